@@ -1,0 +1,47 @@
+#pragma once
+// One program's run: its channel to the screen engine and its printer, from
+// the common start (printer opened, screen library loaded) to the end.
+
+#include <string_view>
+
+#include "kernel/engine_link/engine_link.hpp"
+#include "kernel/report/report_line.hpp"
+#include "kernel/report/report_printer.hpp"
+
+namespace koba {
+
+struct ProgramStart {
+  std::string_view name;     // the program's own name, e.g. "KOBAMENU"
+  std::string_view library;  // "KOBA2.LBR"; empty: no MEMO is sent
+};
+
+inline constexpr std::string_view kPrinterNotReady = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+inline constexpr std::string_view kWaitMessage = "PLEASE WAIT ... CALCULATING.";
+
+class Session {
+ public:
+  // The common start. A program started straight on a terminal does not
+  // write protocol bytes there: it restarts itself under the screen engine.
+  explicit Session(const ProgramStart& start);
+
+  EngineLink& link() { return link_; }
+  ReportPrinter& printer() { return printer_; }
+
+  // Writes a whole report; a printer that cannot be written is reported with
+  // an ERROR and the dialogue goes on.
+  void printReport(const Report& report);
+
+  void showWaitMessage() { link_.message(kWaitMessage); }
+
+ private:
+  EngineLink link_;
+  ReportPrinter printer_;
+};
+
+// Replaces this program by the named one of the suite, found without regard
+// to case beside the running executable, after the printer is flushed and
+// released. Returns only when the program cannot be started: that is shown
+// with an ERROR naming it.
+void handOver(Session& session, std::string_view programName);
+
+}  // namespace koba
