@@ -1,0 +1,38 @@
+#pragma once
+// The decimal step-down root search behind the growth-rate, yield,
+// implied-volatility and yield-to-maturity calculators.
+//
+// Stage k (1..stages) steps down by firstStep / 10^(k-1). Each stage after the
+// first restarts one step of the previous stage above where that stage stopped,
+// then lowers the trial value until the test accepts it or it falls below 0.
+// For a test that refuses every value above a root and accepts every value at or
+// below it:
+//  - with 0 <= root <= start the result is the largest point of the final grid
+//    not above the root: it truncates downwards and never rounds up;
+//  - a root above start is not followed further than start + h(1) + ... +
+//    h(stages-1) (2.11111 for start 2, step 0.1, six stages); callers cap after;
+//  - a root below 0 gives a result in [-h(stages), 0).
+// The first stage evaluates the test at most start / firstStep + 1 times, every
+// later stage at most 11 times. The trial value moves by repeated subtraction,
+// as the figures in use were found, so a root lying exactly on a grid point can
+// be passed by a unit in the last place: that stage then takes one step more.
+
+#include <functional>
+
+namespace koba {
+
+enum class ZeroTrial {
+  Evaluate,   // a trial value of exactly 0 is given to the test like any other
+  EndsStage,  // a trial value of exactly 0 ends the stage unevaluated (the test divides by it)
+};
+
+struct StepDownPlan {
+  double start;
+  double firstStep;
+  int stages;
+  ZeroTrial zeroTrial = ZeroTrial::Evaluate;
+};
+
+double stepDownSearch(const StepDownPlan& plan, const std::function<bool(double trial)>& accepts);
+
+}  // namespace koba
