@@ -1,0 +1,143 @@
+#include "engine/library/library_loader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/temp_directory.hpp"
+
+namespace koba::screens {
+namespace {
+
+using koba::testing::TempDirectory;
+
+constexpr const char* kTwoPartLibrary = R"(# test library
+include parts/menu.lbr
+
+popup PICK.AID 8 20 6 40
+at 9 22 "Print which report?"
+item 1 10 24 "Summary"
+item 2 11 24 "Schedule"
+text EXIT 12 57 1
+end
+
+part EXTRA.AID
+number TOTAL 20 40 #######.###
+end
+)";
+
+constexpr const char* kMenuPart = R"(screen FORM1.AID
+at 1 1 "Title"
+number N 4 40 ##
+text ANINT 5 40 1
+array RETSTRING 8 text 4 7 2
+array PMT 20 number ####.## 5 10
+place 11 5 40
+array YEAR 5 number #### 22 10 across 8
+item 2 3 60 "Second"
+item 1 2 60 "First"
+end
+)";
+
+TEST(LibraryLoader, ReadsScreensFieldsAndItemsAcrossIncludes) {
+  TempDirectory dir;
+  const auto top = dir.write("TEST.LBR", kTwoPartLibrary);
+  dir.write("parts/menu.lbr", kMenuPart);
+  const ScreenLibrary library = loadScreenLibrary(top);
+
+  const Screen* form = library.find("FORM1.AID");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->kind, ScreenKind::Screen);
+  EXPECT_EQ(form->menuItemCount(), 2);
+  EXPECT_EQ(form->items[0].caption, "First");
+  EXPECT_EQ(form->origin, (dir.path() / "parts/menu.lbr").string() + ":1");
+
+  const Field* n = form->field("N");
+  ASSERT_NE(n, nullptr);
+  ASSERT_TRUE(std::holds_alternative<NumberField>(n->kind));
+  EXPECT_EQ(std::get<NumberField>(n->kind).width, 2);
+  EXPECT_EQ(n->positions, (std::vector<Position>{{3, 39}}));
+  EXPECT_TRUE(std::holds_alternative<TextField>(form->field("ANINT")->kind));
+
+  const Field* pmt = form->field("PMT");
+  ASSERT_TRUE(std::holds_alternative<ArrayField>(pmt->kind));
+  const auto& array = std::get<ArrayField>(pmt->kind);
+  EXPECT_EQ(array.elements, 20);
+  EXPECT_EQ(std::get<NumberField>(array.element).decimals, 2);
+  EXPECT_EQ(pmt->positions[0], (Position{4, 9}));
+  EXPECT_EQ(pmt->positions[9], (Position{13, 9}));
+  EXPECT_EQ(pmt->positions[10], (Position{4, 39}));
+  EXPECT_EQ(pmt->positions[19], (Position{13, 39}));
+  EXPECT_EQ(form->field("YEAR")->positions[4], (Position{21, 41}));
+
+  const Screen* pick = library.find("PICK.AID");
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(pick->kind, ScreenKind::Popup);
+  EXPECT_EQ(pick->box.topLeft, (Position{7, 19}));
+  EXPECT_EQ(library.find("EXTRA.AID")->kind, ScreenKind::Part);
+  EXPECT_EQ(library.find("NOSUCH.AID"), nullptr);
+}
+
+TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
+  struct Case {
+    const char* what;
+    std::string library;  // TEST.LBR; it includes other.lbr (written from `other`) where it says so
+    std::string other;
+    std::string expected;  // after "<dir>/"
+  };
+  const std::vector<Case> cases = {
+      {"missing include", "# x\ninclude nothere.lbr\n", "",
+       "TEST.LBR:2: cannot read include file DIR/nothere.lbr"},
+      {"duplicate screen across files", "screen A.AID\nend\ninclude other.lbr\n", "\nscreen A.AID\nend\n",
+       "other.lbr:2: duplicate screen A.AID (first defined at DIR/TEST.LBR:1)"},
+      {"duplicate field", "screen A.AID\nnumber N 1 1 ##\ntext N 2 1 3\nend\n", "",
+       "TEST.LBR:3: duplicate field N in A.AID (first defined at DIR/TEST.LBR:2)"},
+      {"element out of range", "screen A.AID\narray P 8 number ## 1 1\nplace 9 1 40\nend\n", "",
+       "TEST.LBR:3: element 9 is out of range: P has elements 1 to 8"},
+      {"field right of column 80", "screen A.AID\nnumber N 5 75 #######\nend\n", "",
+       "TEST.LBR:2: field N at row 5, column 75 lies outside the layout area (rows 1 to 23, columns 1 to 80)"},
+      {"array running below the layout", "screen A.AID\narray P 12 number ## 15 1\nend\n", "",
+       "TEST.LBR:2: element 10 of field P at row 24, column 1 lies outside the layout area (rows 1 to 23, "
+       "columns 1 to 80)"},
+      {"place moves the run", "screen A.AID\narray P 12 number ## 15 1\nplace 9 1 40\nplace 12 30 1\nend\n", "",
+       "TEST.LBR:4: element 12 of field P at row 30, column 1 lies outside the layout area (rows 1 to 23, "
+       "columns 1 to 80)"},
+      {"field outside its pop-up box", "popup B.AID 5 10 5 20\nnumber N 6 25 #####\nend\n", "",
+       "TEST.LBR:2: field N at row 6, column 25 lies outside the pop-up's box (rows 6 to 8, columns 11 to 28)"},
+      {"text outside the layout", "screen A.AID\nat 24 1 \"x\"\nend\n", "",
+       "TEST.LBR:2: the text runs outside the layout area (rows 1 to 23, columns 1 to 80)"},
+      {"gap in menu items", "screen A.AID\nitem 1 1 1 \"a\"\nitem 3 2 1 \"c\"\nend\n", "",
+       "TEST.LBR:4: the menu items of A.AID must be numbered 1 to 2 without gaps: item 2 is missing"},
+      {"block without end in an include", "include other.lbr\n", "screen A.AID\nat 1 1 \"x\"\n",
+       "other.lbr:1: screen A.AID has no end"},
+      {"unknown directive", "screen A.AID\nlabel 1 1 \"x\"\nend\n", "", "TEST.LBR:2: unknown directive 'label'"},
+      {"bad picture", "screen A.AID\nnumber N 1 1 ##.#.#\nend\n", "",
+       "TEST.LBR:2: '##.#.#' is not a picture such as ####.##"},
+      {"lower-case screen name", "screen komenu.aid\nend\n", "",
+       "TEST.LBR:1: 'komenu.aid' is not an 8.3 screen name in capitals"},
+      {"row zero", "screen A.AID\nnumber N 0 1 ##\nend\n", "",
+       "TEST.LBR:2: the row must be a whole number from 1 on, not '0'"},
+      {"include cycle", "include other.lbr\n", "include TEST.LBR\n",
+       "other.lbr:1: include cycle: DIR/TEST.LBR is already being read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    const auto top = dir.write("TEST.LBR", c.library);
+    if (!c.other.empty()) dir.write("other.lbr", c.other);
+    std::string expected = dir.path().string() + "/" + c.expected;
+    for (auto at = expected.find("DIR"); at != std::string::npos; at = expected.find("DIR")) {
+      expected.replace(at, 3, dir.path().string());
+    }
+    try {
+      loadScreenLibrary(top);
+      ADD_FAILURE() << "loaded without a fault";
+    } catch (const LibraryError& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace koba::screens
