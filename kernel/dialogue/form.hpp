@@ -21,9 +21,9 @@ class Session;
 // and the dialogue continues at `continueAt` (empty: the same field); the key
 // is not looked at.
 struct FieldCheck {
-  std::function<bool()> passes;
-  std::string message;
-  std::string continueAt;
+  std::function<bool()> passes{};
+  std::string message{};
+  std::string continueAt{};
 };
 
 // Where the dialogue goes after a field's own key action.
@@ -31,8 +31,8 @@ enum class StepOutcome { SameField, NextField, FirstField, Restart, Leave };
 
 // A key that means something else on one field than the usual key table says.
 struct KeyOverride {
-  Key key;
-  std::function<StepOutcome()> action;
+  Key key{};
+  std::function<StepOutcome()> action{};
 };
 
 // Converts an entered value before it is stored (for example a percent
@@ -40,45 +40,45 @@ struct KeyOverride {
 using StoreConversion = double (*)(double entered);
 
 struct FormField {
-  std::string name;
+  std::string name{};
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)
   StoreConversion storeAs = nullptr;
-  std::vector<FieldCheck> checks;
-  std::vector<KeyOverride> keyOverrides;
+  std::vector<FieldCheck> checks{};
+  std::vector<KeyOverride> keyOverrides{};
   // Runs when RET or TAB leaves the field forward (for example to prepare rows).
-  std::function<void()> onLeaveForward;
+  std::function<void()> onLeaveForward{};
 };
 
 // One array field of a row: element i is elements[i - 1].
 struct RowColumn {
-  std::string name;
-  std::span<double> elements;
+  std::string name{};
+  std::span<double> elements{};
   StoreConversion storeAs = nullptr;
-  std::vector<FieldCheck> checks;
+  std::vector<FieldCheck> checks{};
 };
 
 // Rows 1 to the count, each asked column by column. The count is read when
 // the rows are entered; a count of 0 or less asks no rows.
 struct RowBlock {
   const double* count = nullptr;
-  std::string labelField;  // shows " i:" on every row when the rows are entered; empty: none
-  std::vector<RowColumn> columns;
+  std::string labelField{};  // shows " i:" on every row when the rows are entered; empty: none
+  std::vector<RowColumn> columns{};
 };
 
 using FormItem = std::variant<FormField, RowBlock>;
 
 struct Form {
-  std::string screen;
-  std::vector<std::string> merges;
+  std::string screen{};
+  std::vector<std::string> merges{};
   std::string_view exitKeys = exit_keys::kForm;
-  std::vector<FormItem> items;
-  std::function<void()> compute;
-  std::function<void()> clear;
-  std::function<void()> report;  // computes first, then prints
+  std::vector<FormItem> items{};
+  std::function<void()> compute{};
+  std::function<void()> clear{};
+  std::function<void()> report{};  // computes first, then prints
   // Runs each time the form has been shown (after USE, MERGE and EXIT),
   // before its first field is asked.
-  std::function<void()> onShow;
+  std::function<void()> onShow{};
 };
 
 // How a form dialogue ended: ESC on any field, or PGD / PGU where declared.

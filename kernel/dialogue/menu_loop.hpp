@@ -15,16 +15,16 @@ namespace koba {
 class Session;
 
 struct MenuItem {
-  int number;  // compared exactly with the reply: 2.5 chooses nothing
-  std::function<void()> action;
+  int number{};  // compared exactly with the reply: 2.5 chooses nothing
+  std::function<void()> action{};
 };
 
 struct MenuSpec {
-  std::string screen;
+  std::string screen{};
   std::string_view exitKeys = exit_keys::kMenu;
-  std::vector<MenuItem> items;
+  std::vector<MenuItem> items{};
   // Runs after every action that returned (the main menu flushes the printer).
-  std::function<void()> afterAction;
+  std::function<void()> afterAction{};
 };
 
 void runMenuLoop(Session& session, const MenuSpec& menu);

@@ -12,12 +12,12 @@ namespace koba {
 class Session;
 
 struct FormPage {
-  Form form;
+  Form form{};
   // Checks made when PGD leaves the page; false keeps the user on it (the
   // check shows its own ERROR).
-  std::function<bool()> mayLeaveForward;
+  std::function<bool()> mayLeaveForward{};
   // Shows the page's stored values again when it is reached going back.
-  std::function<void()> redisplay;
+  std::function<void()> redisplay{};
 };
 
 // Runs the pages from the first until ESC on any page. PGU sets
@@ -25,9 +25,9 @@ struct FormPage {
 void runPages(Session& session, const std::vector<FormPage>& pages, bool& returningFlag);
 
 struct ResultPage {
-  std::string screen;
-  std::function<void()> show;    // the DISPLAYs of the page
-  std::function<void()> report;  // FK9
+  std::string screen{};
+  std::function<void()> show{};    // the DISPLAYs of the page
+  std::function<void()> report{};  // FK9
 };
 
 enum class PageExit { Escape, PageDown, PageUp };

@@ -10,8 +10,8 @@ namespace koba {
 class Session;
 
 struct PrintChoiceItem {
-  int number;
-  std::function<void()> print;
+  int number{};
+  std::function<void()> print{};
 };
 
 enum class PopupClose { BeforePrinting, AfterPrinting };

@@ -22,7 +22,9 @@ struct ScriptOptions {
 
 struct ScriptedRun {
   std::vector<std::string> commands;  // command texts in the order sent
-  std::vector<std::string> replies;   // reply lines written, in order
+  // The reply lines written after each command (empty for unanswered ones).
+  std::vector<std::vector<std::string>> replies;
+  std::string output;                 // the program's raw console output
   std::vector<std::string> printed;   // printer file lines after the run, CR LF removed
   std::string printerFile;            // raw printer file content
   std::string stderrText;

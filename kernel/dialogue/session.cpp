@@ -1,0 +1,19 @@
+#include "kernel/dialogue/session.hpp"
+
+#include "kernel/dialogue/terminal_start.hpp"
+
+namespace koba {
+
+Session::Session(const ProgramStart& start) : printer_(printerDestinationFromEnvironment()) {
+  restartUnderEngineIfOnTerminal(start.name);
+  const bool printerReady = printer_.open();
+  if (!start.library.empty()) link_.memo(start.library);
+  if (!printerReady) link_.error(kPrinterNotReady);
+}
+
+void Session::printReport(const Report& report) {
+  printer_.print(report);
+  if (!printer_.finishReport()) link_.error(kPrinterNotReady);
+}
+
+}  // namespace koba

@@ -1,0 +1,38 @@
+#include "programs/main_menu/main_menu.hpp"
+
+#include <string_view>
+
+#include "kernel/dialogue/menu_loop.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/engine_link/exit_keys.hpp"
+
+namespace koba {
+namespace {
+
+MenuItem handOverItem(Session& session, int number, std::string_view program) {
+  return {number, [&session, program] { handOver(session, program); }};
+}
+
+}  // namespace
+
+void runMainMenu(Session& session) {
+  const MenuSpec menu{
+      .screen = "KOMENU.AID",
+      .exitKeys = exit_keys::kMainMenu,
+      .items =
+          {
+              handOverItem(session, 1, "ZZZKOBA1"),
+              handOverItem(session, 6, "retcalc"),
+              handOverItem(session, 7, "geomean"),
+              handOverItem(session, 9, "DURCALC"),
+              handOverItem(session, 10, "bondrate"),
+              handOverItem(session, 11, "CONVERT"),
+              handOverItem(session, 12, "CALLPUT"),
+          },
+      // Reports printed by a calculator are complete on paper when its menu shows again.
+      .afterAction = [&session] { session.printer().flush(); },
+  };
+  runMenuLoop(session, menu);
+}
+
+}  // namespace koba
