@@ -35,6 +35,12 @@ TEST(MainMenu, NumbersWithoutAnActionShowTheMenuAgain) {
   EXPECT_EQ(run.commands, expected);
 }
 
+TEST(MainMenu, AChoiceThatIsNotANumberAsksTheMenuAgain) {
+  const ScriptedRun run = runScripted("KOBAMENU", {"RET", "two", "ESC"});
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.commands, (Lines{"MEMO,KOBA2.LBR", kMenu[0], kMenu[1], kMenu[2], "MENU,RC"}));
+}
+
 TEST(MainMenu, AProgramThatIsNotInstalledGivesAnErrorAndTheMenuAgain) {
   EXPECT_EQ(checkGolden("KOBAMENU/convert_not_installed"), "");
 }
