@@ -141,7 +141,8 @@ TEST(StepDownSearch, ZeroEndsTheStageUnevaluatedWhenThePlanSaysSo) {
     EXPECT_FALSE(evaluatedZero(run(plan, root)));
   }
 
-  const SearchRun fromZero = run({.start = 0.0, .firstStep = 0.1, .stages = 1, .zeroTrial = ZeroTrial::EndsStage}, -1.0);
+  const SearchRun fromZero =
+      run({.start = 0.0, .firstStep = 0.1, .stages = 1, .zeroTrial = ZeroTrial::EndsStage}, -1.0);
   EXPECT_EQ(fromZero.result, 0.0);
   EXPECT_EQ(fromZero.test.evaluations, 0);
 }
