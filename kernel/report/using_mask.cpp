@@ -55,6 +55,18 @@ std::string groupThousands(std::string_view integerDigits) {
   return grouped;
 }
 
+// The magnitude with the field's decimals, and thousands grouped if it groups.
+std::string fixedPointText(const MaskField& field, double magnitude) {
+  std::string digits = scaledDigits(magnitude, field.decimals);
+  if (static_cast<int>(digits.size()) <= field.decimals) {
+    digits.insert(0, field.decimals + 1 - digits.size(), '0');
+  }
+  const std::string_view integerPart = std::string_view(digits).substr(0, digits.size() - field.decimals);
+  std::string text = field.grouping ? groupThousands(integerPart) : std::string(integerPart);
+  if (field.decimals > 0) text += "." + digits.substr(integerPart.size());
+  return text;
+}
+
 }  // namespace
 
 int UsingMask::fieldCount() const {
@@ -80,15 +92,12 @@ UsingMask parseMask(std::string_view mask) {
 }
 
 std::string fillField(const MaskField& field, double value) {
-  assert(std::isfinite(value));
-  std::string digits = scaledDigits(std::fabs(value), field.decimals);
-  if (static_cast<int>(digits.size()) <= field.decimals) {
-    digits.insert(0, field.decimals + 1 - digits.size(), '0');
-  }
-  const std::string_view integerPart = std::string_view(digits).substr(0, digits.size() - field.decimals);
   std::string text = value < 0 ? "-" : "";
-  text += field.grouping ? groupThousands(integerPart) : std::string(integerPart);
-  if (field.decimals > 0) text += "." + digits.substr(integerPart.size());
+  if (std::isfinite(value)) {
+    text += fixedPointText(field, std::fabs(value));
+  } else {
+    text += std::isnan(value) ? "NAN" : "INF";
+  }
   if (static_cast<int>(text.size()) > field.width) return "%" + text;
   return std::string(field.width - text.size(), ' ') + text;
 }

@@ -47,7 +47,8 @@ struct UsingMask {
 
 UsingMask parseMask(std::string_view mask);
 
-// value: finite (the calculators check their results before printing).
+// A value that is not finite, which the calculators never print, is written
+// as "INF" or "NAN" (with the sign of an infinity) under the same width rule.
 std::string fillField(const MaskField& field, double value);
 
 // values: one per field of the mask, in order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace koba {
@@ -58,6 +59,13 @@ TEST(FillMask, LiteralsAroundFieldsAreCopiedUnchanged) {
   EXPECT_EQ(fillMask("no fields here.", {}), "no fields here.");
   EXPECT_EQ(fillMask("### ###,###,###.##  ###,###,###.##", {12, 1500, 98765.4321}),
             " 12       1,500.00       98,765.43");
+}
+
+TEST(FillMask, ANumberThatIsNotFiniteIsNamedInItsField) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(fillMask("##.##", {inf}), "  INF");
+  EXPECT_EQ(fillMask("##.##", {-inf}), " -INF");
+  EXPECT_EQ(fillMask("##", {std::numeric_limits<double>::quiet_NaN()}), "%NAN");
 }
 
 struct ParseCase {

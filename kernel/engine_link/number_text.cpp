@@ -1,0 +1,139 @@
+#include "kernel/engine_link/number_text.hpp"
+
+#include "kernel/numeric/significant_digits.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace koba {
+namespace {
+
+int plainDigitPlaces(const SignificantDigits& d) {
+  const int count = static_cast<int>(d.digits.size());
+  if (d.exponent >= 0) return std::max(count, d.exponent + 1);
+  return -d.exponent - 1 + count;
+}
+
+std::string plainText(const SignificantDigits& d) {
+  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+  const std::size_t integerDigits = d.exponent + 1;
+  if (d.digits.size() <= integerDigits) return d.digits + std::string(integerDigits - d.digits.size(), '0');
+  return d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+}
+
+std::string exponentText(const SignificantDigits& d) {
+  std::string text = d.digits.substr(0, 1);
+  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  std::string exponentDigits = std::to_string(std::abs(d.exponent));
+  if (exponentDigits.size() < 2) exponentDigits.insert(0, "0");
+  return text + (d.exponent < 0 ? "D-" : "D+") + exponentDigits;
+}
+
+// A reply in the form from_chars reads (no leading "+", "e" for the exponent
+// letter), and the power of ten of its first significant digit, which tells an
+// underflow from an overflow when from_chars finds the value out of range.
+struct ScannedNumber {
+  std::string text;
+  long magnitude = 0;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<ScannedNumber> scanNumber(std::string_view s) {
+  ScannedNumber scanned;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') scanned.text.push_back('-');
+    ++i;
+  }
+  bool significant = false;
+  long integerDigits = 0;
+  long firstSignificantIndex = 0;
+  for (; i < s.size() && isDigit(s[i]); ++i, ++integerDigits) {
+    scanned.text.push_back(s[i]);
+    if (!significant && s[i] != '0') {
+      significant = true;
+      firstSignificantIndex = integerDigits;
+    }
+  }
+  if (significant) scanned.magnitude = integerDigits - 1 - firstSignificantIndex;
+  long fractionDigits = 0;
+  if (i < s.size() && s[i] == '.') {
+    scanned.text.push_back('.');
+    for (++i; i < s.size() && isDigit(s[i]); ++i) {
+      scanned.text.push_back(s[i]);
+      ++fractionDigits;
+      if (!significant && s[i] != '0') {
+        significant = true;
+        scanned.magnitude = -fractionDigits;
+      }
+    }
+  }
+  if (integerDigits + fractionDigits == 0) return std::nullopt;
+
+  if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
+    scanned.text.push_back('e');
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+      negative = s[i] == '-';
+      if (negative) scanned.text.push_back('-');
+      ++i;
+    }
+    if (i == s.size() || !isDigit(s[i])) return std::nullopt;
+    // Saturating: an exponent this large is out of range whatever its digits.
+    constexpr long kExponentLimit = 1'000'000;
+    long exponent = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+      scanned.text.push_back(s[i]);
+      exponent = std::min(kExponentLimit, exponent * 10 + (s[i] - '0'));
+    }
+    scanned.magnitude += negative ? -exponent : exponent;
+  }
+  if (i != s.size()) return std::nullopt;
+  return scanned;
+}
+
+std::string_view trimBlanks(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::string indexText(long long number) {
+  if (number < 0) return std::to_string(number);
+  return " " + std::to_string(number);
+}
+
+std::string valueText(double value) {
+  const std::string sign = value < 0 ? "-" : " ";
+  if (value == 0) return " 0 ";
+  if (!std::isfinite(value)) return sign + (std::isnan(value) ? "NAN" : "INF") + " ";
+  const SignificantDigits d = significantDigits(std::fabs(value), kScreenDigits);
+  const std::string number = plainDigitPlaces(d) > kScreenDigits ? exponentText(d) : plainText(d);
+  return sign + number + " ";
+}
+
+std::optional<double> parseNumberReply(std::string_view line) {
+  const std::string_view text = trimBlanks(line);
+  if (text.empty()) return 0.0;
+  const std::optional<ScannedNumber> scanned = scanNumber(text);
+  if (!scanned) return std::nullopt;
+  double value = 0;
+  const char* end = scanned->text.data() + scanned->text.size();
+  const auto [stop, error] = std::from_chars(scanned->text.data(), end, value);
+  assert(stop == end);
+  if (error == std::errc::result_out_of_range) {
+    if (scanned->magnitude < 0) return 0.0;
+    return std::nullopt;
+  }
+  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace koba
