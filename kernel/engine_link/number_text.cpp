@@ -17,19 +17,39 @@ int plainDigitPlaces(const SignificantDigits& d) {
   return -d.exponent - 1 + count;
 }
 
+// Built by appending: GCC 12 at -O3 misreports "literal" + string as an
+// overlapping copy (-Wrestrict).
 std::string plainText(const SignificantDigits& d) {
-  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+  std::string text;
+  if (d.exponent < 0) {
+    text += '.';
+    text.append(-d.exponent - 1, '0');
+    text += d.digits;
+    return text;
+  }
   const std::size_t integerDigits = d.exponent + 1;
-  if (d.digits.size() <= integerDigits) return d.digits + std::string(integerDigits - d.digits.size(), '0');
-  return d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+  if (d.digits.size() <= integerDigits) {
+    text = d.digits;
+    text.append(integerDigits - d.digits.size(), '0');
+    return text;
+  }
+  text.assign(d.digits, 0, integerDigits);
+  text += '.';
+  text.append(d.digits, integerDigits);
+  return text;
 }
 
 std::string exponentText(const SignificantDigits& d) {
-  std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-  std::string exponentDigits = std::to_string(std::abs(d.exponent));
-  if (exponentDigits.size() < 2) exponentDigits.insert(0, "0");
-  return text + (d.exponent < 0 ? "D-" : "D+") + exponentDigits;
+  std::string text(1, d.digits.front());
+  if (d.digits.size() > 1) {
+    text += '.';
+    text.append(d.digits, 1);
+  }
+  text += d.exponent < 0 ? "D-" : "D+";
+  const std::string exponentDigits = std::to_string(std::abs(d.exponent));
+  if (exponentDigits.size() < 2) text += '0';
+  text += exponentDigits;
+  return text;
 }
 
 // A reply in the form from_chars reads (no leading "+", "e" for the exponent
@@ -107,16 +127,22 @@ std::string_view trimBlanks(std::string_view s) {
 
 std::string indexText(long long number) {
   if (number < 0) return std::to_string(number);
-  return " " + std::to_string(number);
+  std::string text(1, ' ');
+  text += std::to_string(number);
+  return text;
 }
 
 std::string valueText(double value) {
-  const std::string sign = value < 0 ? "-" : " ";
   if (value == 0) return " 0 ";
-  if (!std::isfinite(value)) return sign + (std::isnan(value) ? "NAN" : "INF") + " ";
-  const SignificantDigits d = significantDigits(std::fabs(value), kScreenDigits);
-  const std::string number = plainDigitPlaces(d) > kScreenDigits ? exponentText(d) : plainText(d);
-  return sign + number + " ";
+  std::string text(1, value < 0 ? '-' : ' ');
+  if (std::isfinite(value)) {
+    const SignificantDigits d = significantDigits(std::fabs(value), kScreenDigits);
+    text += plainDigitPlaces(d) > kScreenDigits ? exponentText(d) : plainText(d);
+  } else {
+    text += std::isnan(value) ? "NAN" : "INF";
+  }
+  text += ' ';
+  return text;
 }
 
 std::optional<double> parseNumberReply(std::string_view line) {

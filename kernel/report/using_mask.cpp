@@ -63,7 +63,10 @@ std::string fixedPointText(const MaskField& field, double magnitude) {
   }
   const std::string_view integerPart = std::string_view(digits).substr(0, digits.size() - field.decimals);
   std::string text = field.grouping ? groupThousands(integerPart) : std::string(integerPart);
-  if (field.decimals > 0) text += "." + digits.substr(integerPart.size());
+  if (field.decimals > 0) {
+    text += '.';
+    text.append(digits, integerPart.size());
+  }
   return text;
 }
 
