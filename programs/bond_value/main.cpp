@@ -1,0 +1,16 @@
+// DURCALC: a bond's market value and duration, on one form. ESC on any field
+// hands back to the main menu.
+
+#include "kernel/dialogue/session.hpp"
+#include "programs/bond_value/bond_value_form.hpp"
+
+int main() {
+  koba::Session session({.name = "DURCALC", .library = "KOBA2.LBR"});
+  koba::BondValueInputs inputs;
+  const koba::Form form = koba::bondValueForm(session, inputs);
+  for (;;) {
+    koba::runForm(session, form);
+    // Returns only when KOBAMENU cannot be started; that ERROR is shown and the form comes back.
+    koba::handOver(session, "KOBAMENU");
+  }
+}

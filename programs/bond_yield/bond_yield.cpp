@@ -1,0 +1,81 @@
+#include "programs/bond_yield/bond_yield.hpp"
+
+#include <cassert>
+#include <cmath>
+
+#include "kernel/numeric/rounding.hpp"
+#include "kernel/numeric/step_down_search.hpp"
+
+namespace koba {
+namespace {
+
+// Five stages from 0.4 down in steps of 0.01: the yield per period to six
+// decimals, truncated downwards. A trial of exactly 0 ends its stage because
+// the price formula divides by the yield.
+constexpr StepDownPlan kYieldSearch{.start = 0.4, .firstStep = 0.01, .stages = 5,
+                                    .zeroTrial = ZeroTrial::EndsStage};
+constexpr double kFinalStep = 0.000001;
+
+double couponFractionPerPeriod(const BondYieldInputs& inputs) {
+  return inputs.couponRatePercent * (paysSemiannually(inputs) ? 0.005 : 0.01);
+}
+
+double periods(const BondYieldInputs& inputs) {
+  return paysSemiannually(inputs) ? 2 * inputs.years : inputs.years;
+}
+
+SearchLimit limitOf(double periodYield) {
+  if (periodYield < 0) return SearchLimit::BelowZero;
+  // The grid point below the ceiling lies a whole final step lower.
+  if (periodYield > kYieldCeilingPerPeriod - kFinalStep / 2) return SearchLimit::Ceiling;
+  return SearchLimit::None;
+}
+
+}  // namespace
+
+bool paysSemiannually(const BondYieldInputs& inputs) { return inputs.paymentFrequency == "S"; }
+
+double bondPrice(const BondYieldInputs& inputs, double periodYield) {
+  const double coupon = inputs.maturityValue * couponFractionPerPeriod(inputs);
+  const double growth = std::pow(1 + periodYield, periods(inputs));
+  return coupon * (1 / periodYield - 1 / (periodYield * growth)) +
+         (inputs.maturityValue + inputs.callPenalty) / growth;
+}
+
+BondYieldResults bondYield(const BondYieldInputs& inputs) {
+  if (inputs.marketValue == 0) return {.undefinedBecause = "MARKET VALUE CANNOT BE 0"};
+  const double t = stepDownSearch(
+      kYieldSearch, [&inputs](double trial) { return bondPrice(inputs, trial) >= inputs.marketValue; });
+  // Semiannual yields are doubled to a yearly figure, not compounded.
+  const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
+  const double currentYield = inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue * 0.01;
+  return {.periodYield = t,
+          .currentYieldPercent = round3(currentYield * 100),
+          .yieldToMaturityPercent = round3(yearlyYield * 100),
+          .limit = limitOf(t)};
+}
+
+Report bondYieldReport(const BondYieldInputs& inputs, const BondYieldResults& results) {
+  assert(results.undefinedBecause.empty());
+  return {
+      textLine("***                           YIELD TO MATURITY                            ***"),
+      blankLine(),
+      blankLine(),
+      maskLine("GIVEN:           Coupon Rate of Interest % =        ###.###", {inputs.couponRatePercent}),
+      maskLine("              Market Value of the Security = ##########.###", {inputs.marketValue}),
+      maskLine("                            Maturity Value = ##########.##", {inputs.maturityValue}),
+      maskLine("                         Years to Maturity =        ###.###", {inputs.years}),
+      maskLine("           Call Penalty (if applicable; $) =        ###.###", {inputs.callPenalty}),
+      blankLine(),
+      textLine(paysSemiannually(inputs) ? "         Paying Semiannual Interest" : "         Paying Annual Interest"),
+      blankLine(),
+      maskLine("                         Current Yield (%) =        ###.###", {results.currentYieldPercent}),
+      blankLine(),
+      maskLine("                     Yield to Maturity (%) =        ###.###", {results.yieldToMaturityPercent}),
+      blankLine(),
+      separatorLine(SeparatorLine::HyphenBlank77),
+      blankLine(),
+  };
+}
+
+}  // namespace koba

@@ -1,0 +1,19 @@
+#pragma once
+// BONDRATE's one form: the bond's figures in, the current yield and the yield
+// to maturity out.
+
+#include "kernel/dialogue/form.hpp"
+#include "programs/bond_yield/bond_yield.hpp"
+
+namespace koba {
+
+struct BondYieldDialogue {
+  BondYieldInputs inputs;
+  // A search-limit message is on the message line until a calculation within
+  // the limits clears it.
+  bool limitMessageShown = false;
+};
+
+Form bondYieldForm(Session& session, BondYieldDialogue& dialogue);
+
+}  // namespace koba

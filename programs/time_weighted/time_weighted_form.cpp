@@ -1,0 +1,69 @@
+#include "programs/time_weighted/time_weighted_form.hpp"
+
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/engine_link/number_text.hpp"
+#include "kernel/numeric/rounding.hpp"
+
+namespace koba {
+namespace {
+
+// Rows left from a different N are blanked, all twelve, only when N changes, so
+// entering the same N again keeps the figures on the screen; the rows in use
+// are labelled every time.
+void prepareRows(EngineLink& link, TimeWeightedValues& v) {
+  if (v.years != v.preparedRows) {
+    v.preparedRows = v.years;
+    for (int row = 1; row <= kMaxYears; ++row) {
+      link.clearField("RETSTRING", element(row));
+      link.clearField("DIVIDEND", element(row));
+      link.clearField("PRICE", element(row));
+    }
+  }
+  for (int row = 1; row <= static_cast<int>(v.years); ++row) {
+    link.displayText("RETSTRING", element(row), indexText(row) + ":");
+  }
+}
+
+// Computes and displays; false when the return is undefined (after its ERROR).
+bool computeAndShow(Session& session, TimeWeightedValues& v) {
+  EngineLink& link = session.link();
+  const TimeWeightedResult result = timeWeightedReturn(v);
+  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause) ||
+      undefinedUnlessFinite(link, {result.geometricMean}, "PRICES TOO FAR APART FOR A FINITE RETURN")) {
+    return false;
+  }
+  v.geometricMean = result.geometricMean;
+  link.display("GMEAN", round3(v.geometricMean * 100));
+  return true;
+}
+
+}  // namespace
+
+Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
+  return {
+      .screen = "GEOMEAN.AID",
+      .items =
+          {
+              FormField{.name = "N",
+                        .number = &v.years,
+                        .checks = {{.passes = [&v] { return isYearCount(v.years); },
+                                    .message = "NUMBER OF YEARS MUST BE A WHOLE NUMBER FROM 1 TO 12 ... "
+                                               "CHECK YOUR ENTRIES."}},
+                        .onLeaveForward = [&session, &v] { prepareRows(session.link(), v); }},
+              FormField{.name = "BEGPRICE", .number = &v.beginningPrice},
+              RowBlock{.count = &v.years,
+                       .columns = {{.name = "PRICE", .elements = v.yearEndPrices},
+                                   {.name = "DIVIDEND", .elements = v.dividends}}},
+          },
+      .compute = [&session, &v] { computeAndShow(session, v); },
+      .clear = [&v] { clearYears(v); },
+      .report =
+          [&session, &v] {
+            // An undefined calculation prints nothing: its ERROR is all there is.
+            if (computeAndShow(session, v)) session.printReport(timeWeightedReport(v));
+          },
+  };
+}
+
+}  // namespace koba
