@@ -1,0 +1,241 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <utility>
+
+#include "engine/core/command_arguments.hpp"
+#include "engine/core/screen_painter.hpp"
+#include "engine/library/library_loader.hpp"
+#include "engine_contract/command_frame.hpp"
+
+namespace koba::engine {
+namespace {
+
+using screens::ScreenKind;
+
+[[noreturn]] void fault(const std::string& what, std::string_view command) {
+  throw ProtocolFault(what + ": \"" + std::string(command) + "\"");
+}
+
+struct ScreenVerb {
+  std::string_view verb;
+  ScreenKind kind;
+};
+
+constexpr std::array<ScreenVerb, 3> kScreenVerbs{{
+    {"USE", ScreenKind::Screen},
+    {"MERGE", ScreenKind::Part},
+    {"OPEN", ScreenKind::Popup},
+}};
+
+std::string reply(Key key) { return std::string(keyName(key)) + "\n"; }
+
+}  // namespace
+
+Engine::Engine(std::filesystem::path libraryDirectory) : shelf_(std::move(libraryDirectory)) {}
+
+void Engine::execute(std::string_view command) {
+  assert(!awaitingKey());
+  const std::string_view verb = commandVerb(command);
+  if (verb == "MEMO") return memo(command);
+  if (verb == "USE" || verb == "MERGE" || verb == "OPEN") return showScreen(command);
+  if (verb == "EXIT") return declareExit(command);
+  if (verb == "MENU") return startMenu(command);
+  if (verb == "INPUT") return startInput(command);
+  if (verb == "DISPLAY") return display(command);
+  if (verb == "ERROR") {
+    error_ = argumentOf(command);
+    ++bells_;
+    return;
+  }
+  if (verb == "MESSAGE") {
+    const auto comma = command.find(',');
+    status_ = comma == std::string_view::npos ? "" : std::string(command.substr(comma + 1));
+    if (status_.find_first_not_of(' ') == std::string::npos) status_.clear();
+    return;
+  }
+  if (verb == "CLOSE") {
+    // Closing what is not open leaves the screen as it is: nothing was lost.
+    const auto comma = command.find(',');
+    stack_.close(comma == std::string_view::npos ? std::nullopt : std::optional(command.substr(comma + 1)));
+    return;
+  }
+  fault("sent an unknown verb", command);
+}
+
+void Engine::memo(std::string_view command) {
+  const std::string name = argumentOf(command);
+  try {
+    library_ = &shelf_.load(name);
+    libraryName_ = name;
+  } catch (const screens::LibraryError& error) {
+    throw ProtocolFault("sent \"" + std::string(command) + "\", but the screen library does not load: " +
+                        error.what());
+  }
+}
+
+const screens::ScreenLibrary& Engine::library() {
+  if (!library_) {
+    try {
+      library_ = &shelf_.load(kDefaultLibrary);
+      libraryName_ = kDefaultLibrary;
+    } catch (const screens::LibraryError& error) {
+      throw ProtocolFault("showed a screen with no MEMO before it, and the screen library " +
+                          std::string(kDefaultLibrary) + " does not load: " + error.what());
+    }
+  }
+  return *library_;
+}
+
+void Engine::showScreen(std::string_view command) {
+  const std::string_view verb = commandVerb(command);
+  const ScreenVerb& wanted = *std::find_if(kScreenVerbs.begin(), kScreenVerbs.end(),
+                                           [&](const ScreenVerb& v) { return v.verb == verb; });
+  const screens::Screen* screen = library().find(argumentOf(command));
+  if (!screen) fault("asked for a screen that " + libraryName_ + " lacks", command);
+  if (screen->kind != wanted.kind) {
+    fault("sent " + std::string(verb) + " with " + std::string(screens::screenKindName(screen->kind)) + " " +
+              screen->name + " (USE shows screens, MERGE adds parts, OPEN opens pop-ups)",
+          command);
+  }
+  if (wanted.kind == ScreenKind::Part && stack_.empty()) fault("sent MERGE before any screen was shown", command);
+  switch (wanted.kind) {
+    case ScreenKind::Screen: stack_.use(*screen); break;
+    case ScreenKind::Part: stack_.merge(*screen); break;
+    case ScreenKind::Popup: stack_.open(*screen); break;
+  }
+}
+
+void Engine::declareExit(std::string_view command) {
+  auto declaration = ExitDeclaration::parse(argumentOf(command));
+  if (!declaration) fault("sent an EXIT declaration with an unknown key or letter", command);
+  exit_ = std::move(*declaration);
+}
+
+void Engine::startMenu(std::string_view command) {
+  if (command != "MENU,RC") fault("sent a malformed MENU", command);
+  if (stack_.empty()) fault("asked for a menu before any screen was shown", command);
+  const screens::Screen& screen = *stack_.top().screen;
+  if (screen.items.empty()) fault("asked for a menu on " + screen.name + ", which has no menu items", command);
+  menu_.emplace(screen.menuItemCount());
+}
+
+void Engine::startInput(std::string_view command) {
+  const auto target = parseInputArguments(command);
+  if (!target) fault("sent a malformed INPUT", command);
+  PlacedField& placed = field(target->field, command);
+  const std::size_t element = elementIndex(placed, target->element, command);
+  const auto kind = placed.field->elementKind();
+  std::string start = editableText(placed.values[element], kind);
+  field_.emplace(FieldEntry{&placed, element, FieldEditor(kind, start), start});
+}
+
+void Engine::display(std::string_view command) {
+  const auto arguments = parseDisplayArguments(command);
+  if (!arguments) fault("sent a malformed DISPLAY", command);
+  PlacedField& placed = field(arguments->target.field, command);
+  const std::size_t element = elementIndex(placed, arguments->target.element, command);
+  placed.values[element] = valueOfText(arguments->value, placed.field->elementKind());
+}
+
+std::string Engine::argumentOf(std::string_view command) const {
+  const auto comma = command.find(',');
+  if (comma == std::string_view::npos) fault("sent " + std::string(command) + " without its argument", command);
+  return std::string(command.substr(comma + 1));
+}
+
+PlacedField& Engine::field(const std::string& name, std::string_view command) {
+  if (stack_.empty()) fault("named a field before any screen was shown", command);
+  PlacedField* placed = stack_.find(name);
+  if (!placed) fault("named a field that " + stack_.top().name() + " lacks", command);
+  return *placed;
+}
+
+std::size_t Engine::elementIndex(const PlacedField& placed, std::optional<long> element,
+                                 std::string_view command) const {
+  if (!element) return 0;
+  const long count = static_cast<long>(placed.values.size());
+  if (*element < 1 || *element > count) {
+    fault("asked for element " + std::to_string(*element) + " of " + placed.field->name + ", which has " +
+              (count == 1 ? std::string("element 1 only") : "elements 1 to " + std::to_string(count)),
+          command);
+  }
+  return static_cast<std::size_t>(*element - 1);
+}
+
+std::optional<std::string> Engine::press(const Keystroke& keystroke) {
+  if (!awaitingKey()) return std::nullopt;
+  error_.clear();
+  return menu_ ? pressInMenu(keystroke) : pressInField(keystroke);
+}
+
+std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
+  MenuChooser::Result result = MenuChooser::Result::Refused;
+  if (const Key* key = std::get_if<Key>(&keystroke)) {
+    const ExitAction action = exit_.action(*key);
+    if (action == ExitAction::Ignore) return std::nullopt;
+    std::string lines = reply(*key);
+    if (action == ExitAction::KeyAndValue) lines += std::to_string(menu_->selected()) + "\n";
+    menu_.reset();
+    return lines;
+  }
+  if (const EditKey* edit = std::get_if<EditKey>(&keystroke)) {
+    result = menu_->apply(*edit);
+  } else {
+    result = menu_->type(std::get<Typed>(keystroke).character);
+  }
+  if (result == MenuChooser::Result::Refused) ++bells_;
+  if (result != MenuChooser::Result::Chosen) return std::nullopt;
+  std::string lines = reply(Key::Ret) + std::to_string(menu_->selected()) + "\n";
+  menu_.reset();
+  return lines;
+}
+
+std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
+  FieldEditor& editor = field_->editor;
+  if (const Key* key = std::get_if<Key>(&keystroke)) {
+    const ExitAction action = exit_.action(*key);
+    if (action == ExitAction::Ignore) return std::nullopt;
+    if (action == ExitAction::KeyAlone) {
+      field_.reset();  // the edit is dropped: the field keeps what it held
+      return reply(*key);
+    }
+    if (!editor.complete()) {
+      ++bells_;
+      return std::nullopt;
+    }
+    const std::string text = editor.text();
+    // Untouched, the field keeps its value exactly (a label included).
+    if (text != field_->startText) {
+      field_->placed->values[field_->element] = valueOfText(text, field_->placed->field->elementKind());
+    }
+    field_.reset();
+    return reply(*key) + text + "\n";
+  }
+  const bool accepted = std::holds_alternative<EditKey>(keystroke)
+                            ? editor.apply(std::get<EditKey>(keystroke))
+                            : editor.type(std::get<Typed>(keystroke).character);
+  if (!accepted) ++bells_;
+  return std::nullopt;
+}
+
+void Engine::render(ScreenBuffer& buffer) const {
+  EntryView entry;
+  MessageLines lines{error_, status_, {}};
+  if (menu_) {
+    entry.chosenItem = menu_->selected();
+    lines.help = exit_.menuHelp();
+  } else if (field_) {
+    entry.editing = field_->placed;
+    entry.element = static_cast<int>(field_->element);
+    entry.window = field_->editor.window();
+    entry.cursorColumn = field_->editor.cursorColumn();
+    entry.selected = field_->editor.selected() && !field_->editor.text().empty();
+    lines.help = exit_.formHelp();
+  }
+  paintScreen(stack_, entry, lines, buffer);
+}
+
+}  // namespace koba::engine

@@ -1,0 +1,90 @@
+#pragma once
+// The screen engine's model: it carries out the command texts a program sends,
+// runs the MENU and INPUT entries on the keys it is given, and draws what it
+// shows into a ScreenBuffer. It reads no terminal and no pipe; the back ends
+// (ncurses, headless) feed it and show its buffer.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/exit_declaration.hpp"
+#include "engine/core/field_editor.hpp"
+#include "engine/core/keystroke.hpp"
+#include "engine/core/library_shelf.hpp"
+#include "engine/core/menu_chooser.hpp"
+#include "engine/core/screen_buffer.hpp"
+#include "engine/core/screen_stack.hpp"
+
+namespace koba::engine {
+
+// A command the engine cannot carry out: the program and the engine no longer
+// agree, and the run ends. The text reads after the program's name:
+// "sent an unknown verb: \"FOO,1\"".
+class ProtocolFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Engine {
+ public:
+  // A program that sends no MEMO (ZZZKOBA2) takes its screens from this library.
+  static constexpr std::string_view kDefaultLibrary = "KOBA2.LBR";
+
+  explicit Engine(std::filesystem::path libraryDirectory);
+
+  // Carries out one command text; throws ProtocolFault. Must not be called
+  // while an entry waits for keys.
+  void execute(std::string_view commandText);
+
+  // True while a MENU or INPUT entry waits for keys.
+  bool awaitingKey() const { return menu_.has_value() || field_.has_value(); }
+
+  // Hands one key to the entry under way. When the key ends the entry, the
+  // reply lines ("RET\n2\n", "ESC\n") are returned; keys while no entry is
+  // under way are dropped.
+  std::optional<std::string> press(const Keystroke& keystroke);
+
+  void render(ScreenBuffer& buffer) const;
+
+  // How often the console bell has been rung: once per ERROR and once per key
+  // that an entry refused. A back end rings it when the count grows.
+  int bellCount() const { return bells_; }
+
+ private:
+  struct FieldEntry {
+    PlacedField* placed;
+    std::size_t element;
+    FieldEditor editor;
+    std::string startText;
+  };
+
+  void memo(std::string_view command);
+  void showScreen(std::string_view command);
+  void declareExit(std::string_view command);
+  void startMenu(std::string_view command);
+  void startInput(std::string_view command);
+  void display(std::string_view command);
+
+  const screens::ScreenLibrary& library();
+  std::string argumentOf(std::string_view command) const;
+  PlacedField& field(const std::string& name, std::string_view command);
+  std::size_t elementIndex(const PlacedField& placed, std::optional<long> element, std::string_view command) const;
+  std::optional<std::string> pressInMenu(const Keystroke& keystroke);
+  std::optional<std::string> pressInField(const Keystroke& keystroke);
+
+  LibraryShelf shelf_;
+  const screens::ScreenLibrary* library_ = nullptr;
+  std::string libraryName_;
+  ScreenStack stack_;
+  ExitDeclaration exit_;
+  std::string error_;
+  std::string status_;
+  int bells_ = 0;
+  std::optional<MenuChooser> menu_;
+  std::optional<FieldEntry> field_;
+};
+
+}  // namespace koba::engine

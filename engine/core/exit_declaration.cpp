@@ -1,0 +1,69 @@
+#include "engine/core/exit_declaration.hpp"
+
+#include <array>
+#include <utility>
+
+namespace koba::engine {
+namespace {
+
+std::optional<ExitAction> actionOfLetter(std::string_view letter) {
+  if (letter == "A") return ExitAction::KeyAlone;
+  if (letter == "V") return ExitAction::KeyAndValue;
+  if (letter == "I") return ExitAction::Ignore;
+  return std::nullopt;
+}
+
+constexpr std::array<std::pair<Key, std::string_view>, 3> kFunctionKeyHelp{{
+    {Key::Fk3, "  F3 Compute"},
+    {Key::Fk5, "  F5 Clear"},
+    {Key::Fk9, "  F9 Print"},
+}};
+
+}  // namespace
+
+std::optional<ExitDeclaration> ExitDeclaration::parse(std::string_view pairs) {
+  ExitDeclaration declaration;
+  while (!pairs.empty()) {
+    const auto comma = pairs.find(',');
+    const std::string_view pair = pairs.substr(0, comma);
+    pairs = comma == std::string_view::npos ? std::string_view{} : pairs.substr(comma + 1);
+    const auto equals = pair.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    const auto key = keyFromName(pair.substr(0, equals));
+    const auto action = actionOfLetter(pair.substr(equals + 1));
+    if (!key || !action) return std::nullopt;
+    declaration.actions_[*key] = *action;
+  }
+  return declaration;
+}
+
+ExitAction ExitDeclaration::action(Key key) const {
+  if (key == Key::Ret) return ExitAction::KeyAndValue;
+  const auto found = actions_.find(key);
+  return found == actions_.end() ? ExitAction::Ignore : found->second;
+}
+
+std::string ExitDeclaration::formHelp() const {
+  const auto ends = [&](Key key) { return action(key) != ExitAction::Ignore; };
+  std::string help = ends(Key::Tab) ? "Enter/Tab Next" : "Enter Next";
+  for (const auto& [key, words] : kFunctionKeyHelp) {
+    if (ends(key)) help += words;
+  }
+  if (ends(Key::PgUp) && ends(Key::PgDn)) {
+    help += "  PgUp/PgDn Pages";
+  } else if (ends(Key::PgUp)) {
+    help += "  PgUp Prev page";
+  } else if (ends(Key::PgDn)) {
+    help += "  PgDn Next page";
+  }
+  if (ends(Key::Esc)) help += "  Esc Back";
+  return help;
+}
+
+std::string ExitDeclaration::menuHelp() const {
+  std::string help = "Up/Down or number Choose  Enter Select";
+  if (action(Key::Esc) != ExitAction::Ignore) help += "  Esc Back";
+  return help;
+}
+
+}  // namespace koba::engine

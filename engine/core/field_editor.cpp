@@ -1,0 +1,90 @@
+#include "engine/core/field_editor.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/number_text.hpp"
+
+namespace koba::engine {
+namespace {
+
+bool isNumberField(const screens::ElementKind& kind) {
+  return std::holds_alternative<screens::NumberField>(kind);
+}
+
+}  // namespace
+
+FieldEditor::FieldEditor(const screens::ElementKind& kind, std::string initialText)
+    : kind_(kind),
+      width_(std::visit([](const auto& element) { return element.width; }, kind)),
+      text_(std::move(initialText)),
+      cursor_(text_.size()) {}
+
+bool FieldEditor::apply(EditKey key) {
+  const bool wasSelected = std::exchange(selected_, false);
+  switch (key) {
+    case EditKey::Backspace:
+    case EditKey::Delete:
+      if (wasSelected) {
+        text_.clear();
+        cursor_ = 0;
+        return true;
+      }
+      if (key == EditKey::Backspace) {
+        if (cursor_ == 0) return false;
+        text_.erase(--cursor_, 1);
+      } else {
+        if (cursor_ == text_.size()) return false;
+        text_.erase(cursor_, 1);
+      }
+      return true;
+    case EditKey::Left:
+      if (cursor_ == 0) return wasSelected;
+      --cursor_;
+      return true;
+    case EditKey::Right:
+      if (cursor_ == text_.size()) return wasSelected;
+      ++cursor_;
+      return true;
+    case EditKey::Home: cursor_ = 0; return true;
+    case EditKey::End: cursor_ = text_.size(); return true;
+    case EditKey::Up:
+    case EditKey::Down:
+      selected_ = wasSelected;
+      return false;
+  }
+  return false;
+}
+
+bool FieldEditor::type(char character) {
+  if (character < ' ' || character > '~') return false;
+  std::string edited = selected_ ? std::string{} : text_;
+  const std::size_t at = selected_ ? 0 : cursor_;
+  if (static_cast<int>(edited.size()) >= width_) return false;
+  edited.insert(at, 1, character);
+  if (isNumberField(kind_) && !isNumberPrefix(edited)) return false;
+  text_ = std::move(edited);
+  cursor_ = at + 1;
+  selected_ = false;
+  return true;
+}
+
+bool FieldEditor::complete() const { return !isNumberField(kind_) || text_.empty() || isNumberText(text_); }
+
+int FieldEditor::firstShown() const {
+  // A text wider than the field scrolls so that the cursor stays inside; a
+  // cursor after the last character of a full field stands on that character.
+  const int size = static_cast<int>(text_.size());
+  if (size <= width_) return 0;
+  return std::clamp(static_cast<int>(cursor_) - width_ + 1, 0, size - width_);
+}
+
+std::string FieldEditor::window() const {
+  std::string shown = text_.substr(static_cast<std::size_t>(firstShown()), static_cast<std::size_t>(width_));
+  shown.resize(static_cast<std::size_t>(width_), ' ');
+  return shown;
+}
+
+int FieldEditor::cursorColumn() const { return std::min(static_cast<int>(cursor_) - firstShown(), width_ - 1); }
+
+}  // namespace koba::engine

@@ -1,0 +1,46 @@
+#include "engine/core/field_value.hpp"
+
+#include "engine/core/number_text.hpp"
+
+namespace koba::engine {
+namespace {
+
+std::string_view trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+int widthOf(const screens::ElementKind& kind) {
+  return std::visit([](const auto& element) { return element.width; }, kind);
+}
+
+}  // namespace
+
+FieldValue valueOfText(std::string_view text, const screens::ElementKind& kind) {
+  const std::string_view trimmed = trimBlanks(text);
+  if (trimmed.empty()) return {};
+  if (std::holds_alternative<screens::NumberField>(kind) && isNumberText(trimmed)) {
+    return {FieldValue::Kind::Number, std::string(trimmed)};
+  }
+  return {FieldValue::Kind::Label, std::string(text)};
+}
+
+std::string shownValue(const FieldValue& value, const screens::ElementKind& kind) {
+  const auto width = static_cast<std::size_t>(widthOf(kind));
+  switch (value.kind) {
+    case FieldValue::Kind::Empty: return std::string(width, ' ');
+    case FieldValue::Kind::Number: return showNumber(value.text, std::get<screens::NumberField>(kind));
+    case FieldValue::Kind::Label: break;
+  }
+  // A label wider than its field is a fault of the screen's design: make it seen.
+  if (value.text.size() > width) return std::string(width, '*');
+  return value.text + std::string(width - value.text.size(), ' ');
+}
+
+std::string editableText(const FieldValue& value, const screens::ElementKind& kind) {
+  if (value.kind == FieldValue::Kind::Label && std::holds_alternative<screens::NumberField>(kind)) return {};
+  return value.text;
+}
+
+}  // namespace koba::engine

@@ -1,0 +1,20 @@
+#pragma once
+// One key as the engine model sees it, whichever back end read it: a key that
+// can end an entry (named in replies), an editing key handled inside the
+// engine, or a typed character.
+
+#include <variant>
+
+#include "engine_contract/key_names.hpp"
+
+namespace koba::engine {
+
+enum class EditKey { Left, Right, Up, Down, Home, End, Backspace, Delete };
+
+struct Typed {
+  char character = ' ';
+};
+
+using Keystroke = std::variant<Key, EditKey, Typed>;
+
+}  // namespace koba::engine

@@ -1,0 +1,119 @@
+#include "engine/core/number_text.hpp"
+
+#include <cctype>
+#include <charconv>
+
+namespace koba::engine {
+namespace {
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// How far the text reads as a number, and whether what it read is complete.
+struct NumberScan {
+  std::size_t length = 0;
+  bool complete = false;
+};
+
+NumberScan scanNumber(std::string_view text) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  std::size_t digits = 0;
+  while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    while (at < text.size() && isDigit(text[at])) ++at, ++digits;
+  }
+  if (digits == 0) return {at, false};
+  if (at < text.size() && isExponentMark(text[at])) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t exponentDigits = 0;
+    while (at < text.size() && isDigit(text[at])) ++at, ++exponentDigits;
+    return {at, exponentDigits > 0};
+  }
+  return {at, true};
+}
+
+// Adds one to a string of decimal digits.
+void increment(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+}  // namespace
+
+bool isNumberText(std::string_view text) {
+  const NumberScan scan = scanNumber(text);
+  return scan.complete && scan.length == text.size();
+}
+
+bool isNumberPrefix(std::string_view text) { return scanNumber(text).length == text.size(); }
+
+std::string showNumber(std::string_view text, const screens::NumberField& picture) {
+  const std::string overflow(static_cast<std::size_t>(picture.width), '*');
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+
+  // The value is 0.<digits> times ten to the power pointAt.
+  std::string digits;
+  long pointAt = 0;
+  bool beforePoint = true;
+  std::size_t at = 0;
+  for (; at < text.size() && !isExponentMark(text[at]); ++at) {
+    if (text[at] == '.') {
+      beforePoint = false;
+    } else {
+      if (digits.empty() && text[at] == '0') {
+        if (!beforePoint) --pointAt;
+        continue;
+      }
+      digits += text[at];
+      if (beforePoint) ++pointAt;
+    }
+  }
+  if (at < text.size()) {
+    std::string_view exponent = text.substr(at + 1);
+    if (!exponent.empty() && exponent[0] == '+') exponent.remove_prefix(1);
+    long power = 0;
+    const auto result = std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    if (result.ec != std::errc{}) power = exponent.starts_with('-') ? -100000 : 100000;
+    pointAt += power;
+  }
+  if (digits.empty()) pointAt = 0;
+  if (pointAt > picture.width) return overflow;
+
+  // The value times 10^decimals, rounded to a whole number, as digits.
+  const long scaledPoint = pointAt + picture.decimals;
+  std::string whole;
+  if (scaledPoint > 0) {
+    whole = digits.substr(0, static_cast<std::size_t>(std::min<long>(scaledPoint, static_cast<long>(digits.size()))));
+    whole.append(static_cast<std::size_t>(scaledPoint) - whole.size(), '0');
+  }
+  if (scaledPoint >= 0 && static_cast<std::size_t>(scaledPoint) < digits.size() &&
+      digits[static_cast<std::size_t>(scaledPoint)] >= '5') {
+    increment(whole);
+  }
+  const auto firstNonZero = whole.find_first_not_of('0');
+  whole = firstNonZero == std::string::npos ? "" : whole.substr(firstNonZero);
+  const bool zero = whole.empty();
+  whole.insert(0, static_cast<std::size_t>(std::max<long>(0, picture.decimals + 1 - static_cast<long>(whole.size()))), '0');
+
+  const std::size_t integerLength = whole.size() - static_cast<std::size_t>(picture.decimals);
+  std::string shown = (negative && !zero ? "-" : "") + whole.substr(0, integerLength);
+  if (picture.decimals > 0) shown += "." + whole.substr(integerLength);
+  const auto width = static_cast<std::size_t>(picture.width);
+  if (shown.size() > width && picture.decimals > 0 && whole.substr(0, integerLength) == "0") {
+    shown.erase(shown.size() - static_cast<std::size_t>(picture.decimals) - 2, 1);
+  }
+  if (shown.size() > width) return overflow;
+  return std::string(width - shown.size(), ' ') + shown;
+}
+
+}  // namespace koba::engine

@@ -1,0 +1,31 @@
+#include "engine/core/screen_buffer.hpp"
+
+namespace koba::engine {
+
+void ScreenBuffer::clear() {
+  cells_.fill(Cell{});
+  cursor = Cursor{};
+}
+
+void ScreenBuffer::put(int row, int column, std::string_view text, CellStyle style) {
+  if (row < 0 || row >= kRows) return;
+  for (std::size_t i = 0; i < text.size() && column + static_cast<int>(i) < kColumns; ++i) {
+    if (column + static_cast<int>(i) < 0) continue;
+    cells_[static_cast<std::size_t>(row * kColumns + column) + i] = Cell{text[i], style};
+  }
+}
+
+std::string ScreenBuffer::text() const {
+  std::string result;
+  result.reserve(static_cast<std::size_t>(kRows * (kColumns + 1)));
+  for (int row = 0; row < kRows; ++row) {
+    std::string line;
+    for (int column = 0; column < kColumns; ++column) line += at(row, column).character;
+    line.erase(line.find_last_not_of(' ') + 1);
+    result += line;
+    result += '\n';
+  }
+  return result;
+}
+
+}  // namespace koba::engine

@@ -1,0 +1,58 @@
+#pragma once
+// The 80x25 character screen the engine draws into. A back end shows it (the
+// ncurses one blits it, headless runs write it as text); the model never
+// touches a terminal.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/library/screen_library.hpp"
+
+namespace koba::engine {
+
+// How a cell is shown; the text form ignores it.
+enum class CellStyle : std::uint8_t {
+  Plain,
+  Border,     // a pop-up's frame
+  Field,      // a field's cells
+  Editing,    // the field being edited
+  Selected,   // the content of a field being edited that the next key replaces
+  Choice,     // the chosen menu item
+  Error,      // the message line while it holds an ERROR
+  Status,     // the message line while it holds a MESSAGE
+  Help,       // the key help line
+};
+
+struct Cell {
+  char character = ' ';
+  CellStyle style = CellStyle::Plain;
+};
+
+class ScreenBuffer {
+ public:
+  static constexpr int kRows = screens::kScreenRows;
+  static constexpr int kColumns = screens::kScreenColumns;
+
+  void clear();
+  // Writes text from (row, column) on, cut at the right edge.
+  void put(int row, int column, std::string_view text, CellStyle style);
+  const Cell& at(int row, int column) const { return cells_[static_cast<std::size_t>(row * kColumns + column)]; }
+
+  // Where the terminal's cursor goes; hidden when no entry is under way.
+  struct Cursor {
+    int row = 0;
+    int column = 0;
+    bool visible = false;
+  };
+  Cursor cursor;
+
+  // The screen as 25 lines of text, each without trailing blanks.
+  std::string text() const;
+
+ private:
+  std::array<Cell, static_cast<std::size_t>(kRows * kColumns)> cells_{};
+};
+
+}  // namespace koba::engine

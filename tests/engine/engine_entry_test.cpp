@@ -1,0 +1,95 @@
+// The replies of MENU and INPUT entries: what each key sequence answers.
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/engine_driving.hpp"
+
+namespace koba::engine {
+namespace {
+
+using koba::testing::executeAll;
+using koba::testing::pressAll;
+
+const std::vector<std::string> kForm = {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V"};
+
+struct EntryCase {
+  const char* what;
+  std::vector<std::string> commands;  // after kForm, the last one MENU or INPUT
+  std::vector<std::string> keys;
+  std::optional<std::string> reply;
+};
+
+TEST(EngineEntry, KeysAnswerAsTheExitDeclarationSays) {
+  const std::vector<EntryCase> cases = {
+      {"an untouched number answers its exact text", {"DISPLAY,RATE,= 3.333333333333333 ", "INPUT,RATE,RC"},
+       {"F3"}, "FK3\n3.333333333333333\n"},
+      {"exponent texts come back as sent", {"DISPLAY,RATE,= 1.5D+20 ", "INPUT,RATE,RC"}, {"Enter"},
+       "RET\n1.5D+20\n"},
+      {"typing replaces the content", {"DISPLAY,N,= 7 ", "INPUT,N,RC"}, {"=12", "Tab"}, "TAB\n12\n"},
+      {"a cursor key keeps the content for editing", {"DISPLAY,RATE,= 12.5 ", "INPUT,RATE,RC"},
+       {"End", "Backspace", "=75", "Home", "=-", "Enter"}, "RET\n-12.75\n"},
+      {"Backspace on the selected content empties it", {"DISPLAY,N,= 7 ", "INPUT,N,RC"}, {"Backspace", "Enter"},
+       "RET\n\n"},
+      {"an empty field answers an empty line", {"INPUT,RESULT,RC"}, {"Enter"}, "RET\n\n"},
+      {"letters do not go into a number field", {"INPUT,RATE,RC"}, {"=1x2", "Enter"}, "RET\n12\n"},
+      {"an unfinished number does not end the entry", {"INPUT,RATE,RC"}, {"=1E", "Enter", "=5", "Enter"},
+       "RET\n1E5\n"},
+      {"typing stops at the field's width", {"INPUT,N,RC"}, {"=123", "Enter"}, "RET\n12\n"},
+      {"a text field takes any text", {"INPUT,NAME,RC"}, {"=S a,b", "F9"}, "FK9\nS a,b\n"},
+      {"ESC answers its name alone", {"INPUT,N,RC"}, {"=5", "Esc"}, "ESC\n"},
+      {"an undeclared key does not end the entry", {"EXIT,ESC=A", "INPUT,N,RC"}, {"F3", "Tab", "PgDn"}, std::nullopt},
+      {"an element of an array", {"DISPLAY,VALUE, 2,= 2.5 ", "INPUT,VALUE, 2,RC"}, {"Enter"}, "RET\n2.5\n"},
+      {"a fixed element reads like a spaced one", {"DISPLAY,VALUE, 3,=-.25 ", "INPUT,VALUE,3,RC"}, {"Enter"},
+       "RET\n-.25\n"},
+      {"a label in a number field is passed over", {"DISPLAY,VALUE, 1,= 1:", "INPUT,VALUE, 1,RC"}, {"Enter"},
+       "RET\n\n"},
+      {"a row label is kept with its blanks", {"DISPLAY,RETSTRING, 3,= 3:", "INPUT,RETSTRING, 3,RC"}, {"Enter"},
+       "RET\n 3:\n"},
+      {"the EXIT declaration holds across USE and OPEN", {"USE,MENU.AID", "OPEN,PICK.AID", "CLOSE", "USE,FORM.AID",
+       "INPUT,N,RC"}, {"F5"}, "FK5\n\n"},
+      {"RET on a menu answers the chosen item", {"USE,MENU.AID", "MENU,RC"}, {"Down", "Down", "Enter"},
+       "RET\n3\n"},
+      {"the arrows wrap round", {"USE,MENU.AID", "MENU,RC"}, {"Up", "Enter"}, "RET\n3\n"},
+      {"typing an item number chooses it", {"USE,MENU.AID", "MENU,RC"}, {"=2"}, "RET\n2\n"},
+      {"a number no item has is refused", {"USE,MENU.AID", "MENU,RC"}, {"=7", "Enter"}, "RET\n1\n"},
+      {"ESC on a menu answers its name alone", {"USE,MENU.AID", "MENU,RC"}, {"Down", "Esc"}, "ESC\n"},
+      {"a key declared I does nothing on a menu", {"EXIT,ESC=A,FK9=I", "USE,MENU.AID", "MENU,RC"}, {"F9"},
+       std::nullopt},
+      {"a menu in an open pop-up", {"USE,MENU.AID", "OPEN,PICK.AID", "EXIT,ESC=A", "MENU,RC"}, {"End", "Enter"},
+       "RET\n2\n"},
+      {"the key-wait field of a pop-up", {"OPEN,PICK.AID", "EXIT,ESC=A,FK9=V", "INPUT,EXIT,RC"}, {"F9"},
+       "FK9\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine(KOBA_TEST_SCREEN_DIR);
+    executeAll(engine, kForm);
+    executeAll(engine, c.commands);
+    ASSERT_TRUE(engine.awaitingKey());
+    EXPECT_EQ(pressAll(engine, c.keys), c.reply);
+  }
+}
+
+TEST(EngineEntry, AFieldKeepsWhatTheUserLeftAndEscKeepsTheOldContent) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, kForm);
+  executeAll(engine, {"DISPLAY,RATE,= 2 ", "INPUT,RATE,RC"});
+  EXPECT_EQ(pressAll(engine, {"=4.25", "Enter"}), "RET\n4.25\n");
+  engine.execute("INPUT,RATE,RC");
+  EXPECT_EQ(pressAll(engine, {"=9", "Esc"}), "ESC\n");
+  engine.execute("INPUT,RATE,RC");
+  EXPECT_EQ(pressAll(engine, {"Tab"}), "TAB\n4.25\n");
+}
+
+TEST(EngineEntry, RefusedKeysAndErrorsRingTheBell) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, kForm);
+  engine.execute("ERROR,THE NUMBER CANNOT BE GREATER THAN 8.");
+  EXPECT_EQ(engine.bellCount(), 1);
+  engine.execute("INPUT,N,RC");
+  pressAll(engine, {"=x", "Left"});
+  EXPECT_EQ(engine.bellCount(), 2) << "the letter is refused; Left on a selected content is not";
+}
+
+}  // namespace
+}  // namespace koba::engine

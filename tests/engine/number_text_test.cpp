@@ -1,0 +1,60 @@
+#include "engine/core/number_text.hpp"
+
+#include <gtest/gtest.h>
+
+namespace koba::engine {
+namespace {
+
+using screens::NumberField;
+
+TEST(ShowNumber, RoundsTheDecimalDigitsHalfAwayFromZero) {
+  struct Case {
+    const char* text;
+    NumberField picture;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"12.5", {10, 4}, "   12.5000"},
+      {"3.333333333333333", {10, 4}, "    3.3333"},
+      {".125", {5, 2}, " 0.13"},     // 0.125 is exact in binary; printf would give 0.12
+      {"-.125", {5, 2}, "-0.13"},
+      {"2.5", {2, 0}, " 3"},
+      {"-.001", {5, 2}, " 0.00"},    // no minus sign on a shown zero
+      {"9.999", {5, 2}, "10.00"},
+      {"99.999", {5, 2}, "*****"},   // rounds up past the width
+      {".25", {3, 2}, ".25"},        // the zero before the point gives way
+      {"1D+20", {13, 3}, "*************"},
+      {"1.5D+3", {8, 1}, "  1500.0"},
+      {"1.5D-20", {6, 2}, "  0.00"},
+      {"007.50", {6, 1}, "   7.5"},
+      {"0", {4, 1}, " 0.0"},
+      {"-3.5", {4, 1}, "-3.5"},
+      {"-13.5", {4, 1}, "****"},
+      {"123456789012345678", {6, 0}, "******"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(showNumber(c.text, c.picture), c.shown);
+  }
+}
+
+TEST(NumberText, CompleteNumbersAndTheirPrefixes) {
+  for (const char* text : {"12.5", "-.25", "5.", "+3", "1E5", "1.5D+20", "2e-3"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(isNumberText(text));
+    EXPECT_TRUE(isNumberPrefix(text));
+  }
+  for (const char* text : {"", "-", ".", "1E", "1E+", "-."}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(isNumberText(text));
+    EXPECT_TRUE(isNumberPrefix(text));
+  }
+  for (const char* text : {" 3:", "1E5E", "--1", "1.2.3", "E5", "inf", "1 2"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(isNumberText(text));
+    EXPECT_FALSE(isNumberPrefix(text));
+  }
+}
+
+}  // namespace
+}  // namespace koba::engine
