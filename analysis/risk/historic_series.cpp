@@ -1,0 +1,129 @@
+#include "analysis/risk/historic_series.hpp"
+
+#include <cmath>
+#include <span>
+
+#include "analysis/risk/rows_in_use.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/finite_results.hpp"
+
+namespace koba {
+namespace {
+
+constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 20.";
+constexpr std::string_view kNoMeaningfulCv = "Arithmetic mean = 0, No meaningful CV";
+constexpr std::string_view kTooFewReturns = "A SERIES NEEDS AT LEAST 2 RETURNS";
+constexpr std::string_view kGrowthFactorBelowZero = "GROWTH FACTOR BELOW 0: RETURNS BELOW -100 %";
+constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
+
+std::string_view undefinedWhat(HistoricOutcome outcome) {
+  switch (outcome) {
+    case HistoricOutcome::TooFewReturns: return kTooFewReturns;
+    case HistoricOutcome::GrowthFactorBelowZero: return kGrowthFactorBelowZero;
+    case HistoricOutcome::TooLarge: return kTooLarge;
+    case HistoricOutcome::Computed: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+HistoricCalculation calculateHistoric(HistoricState& state) {
+  const std::size_t rows = rowsInUse(state.count, kMaxPeriods);
+  if (rows < 2) return {HistoricOutcome::TooFewReturns};
+  const std::span<const double> returns(state.returnsPercent.data(), rows);
+
+  double sum = 0;
+  double growthFactor = 1;
+  for (const double r : returns) {
+    sum += r;
+    growthFactor *= 1 + r / 100;
+  }
+  // The mean and the variance divide by the count as entered.
+  const double mean = sum / state.count;
+  if (growthFactor < 0) return {HistoricOutcome::GrowthFactorBelowZero};
+  const double geometricMean = std::pow(growthFactor, 1 / state.count) - 1;
+
+  double squaredDeviations = 0;
+  for (const double r : returns) squaredDeviations += (r - mean) * (r - mean);
+  const double variance = squaredDeviations / (state.count - 1);
+  const double stdDev = std::sqrt(variance);
+  const bool noMeaningfulCv = mean == 0;
+  const double cv = noMeaningfulCv ? 0 : stdDev / mean;
+  if (!allFinite({mean, geometricMean, variance, stdDev, cv})) return {HistoricOutcome::TooLarge};
+
+  state.arithmeticMeanPercent = mean;
+  state.geometricMeanFraction = geometricMean;
+  state.variancePercentSquared = variance;
+  state.stdDevPercent = stdDev;
+  state.coefficientOfVariation = cv;
+  return {HistoricOutcome::Computed, noMeaningfulCv};
+}
+
+void calculateAndShowHistoric(EngineLink& link, HistoricState& state) {
+  const HistoricCalculation calculation = calculateHistoric(state);
+  if (undefinedIf(link, calculation.outcome != HistoricOutcome::Computed, undefinedWhat(calculation.outcome))) {
+    return;
+  }
+  if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
+  link.display("AMEAN", state.arithmeticMeanPercent);
+  link.display("GMEAN", state.geometricMeanFraction * 100);
+  link.display("VAR", state.variancePercentSquared);
+  link.display("STDDEV", state.stdDevPercent);
+  link.display("CV", state.coefficientOfVariation);
+}
+
+Report historicReport(const HistoricState& state) {
+  Report report = {
+      textLine("***                       HISTORIC SERIES STATISTICS                      ***"),
+      blankLine(),
+      blankLine(),
+      maskLine("                            Number of data points    ##", {state.count}),
+  };
+  const std::size_t rows = rowsInUse(state.count, kMaxPeriods);
+  appendNumberedRowListing(report, "PER. ### : #####.### %  ", std::span(state.returnsPercent.data(), rows), 3, 2);
+  const Report results = {
+      maskLine("                    Arithmetic Mean =   #######.### %", {state.arithmeticMeanPercent}),
+      maskLine("                     Geometric Mean =   #######.### %", {state.geometricMeanFraction * 100}),
+      maskLine("                           Variance =   #######.### %", {state.variancePercentSquared}),
+      maskLine("                 Standard Deviation =   #######.### %", {state.stdDevPercent}),
+      maskLine("           Coefficient of Variation =   #######.###", {state.coefficientOfVariation}),
+      blankLine(),
+      separatorLine(SeparatorLine::Hyphens76),
+      blankLine(),
+  };
+  report.insert(report.end(), results.begin(), results.end());
+  return report;
+}
+
+Form historicForm(Session& session, HistoricState& state) {
+  EngineLink& link = session.link();
+  return {
+      .screen = "RISK3.AID",
+      .items =
+          {
+              FormField{.name = "N",
+                        .number = &state.count,
+                        .checks = {{.passes = [&state] { return !(state.count > kMaxPeriods); },
+                                    .message = std::string(kCountTooLarge)}}},
+              RowBlock{.count = &state.count,
+                       .labelField = "RETSTRING",
+                       .columns = {{.name = "RETURN", .elements = state.returnsPercent}}},
+          },
+      .compute = [&link, &state] { calculateAndShowHistoric(link, state); },
+      .clear = [&state] { state = HistoricState{}; },
+      .report =
+          [&session, &state] {
+            calculateAndShowHistoric(session.link(), state);
+            session.printReport(historicReport(state));
+          },
+  };
+}
+
+void runHistoricCalculator(Session& session) {
+  HistoricState state;
+  runForm(session, historicForm(session, state));
+}
+
+}  // namespace koba

@@ -1,0 +1,174 @@
+#include "analysis/risk/linear_regression.hpp"
+
+#include <cmath>
+#include <span>
+
+#include "analysis/risk/rows_in_use.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/finite_results.hpp"
+
+namespace koba {
+namespace {
+
+std::string_view undefinedWhat(RegressionOutcome outcome) {
+  switch (outcome) {
+    case RegressionOutcome::NoObservations: return "NO OBSERVATIONS TO FIT: N IS BELOW 1";
+    case RegressionOutcome::NoSpreadInX: return "NO SPREAD IN X: ALL X VALUES ARE EQUAL";
+    case RegressionOutcome::NoSpreadInY: return "NO SPREAD IN Y: ALL Y VALUES ARE EQUAL";
+    case RegressionOutcome::XEqualUpToRounding: return "NO SPREAD IN X: X VALUES EQUAL UP TO ROUNDING";
+    case RegressionOutcome::YEqualUpToRounding: return "NO SPREAD IN Y: Y VALUES EQUAL UP TO ROUNDING";
+    case RegressionOutcome::TooLarge: return "RESULTS TOO LARGE TO SHOW";
+    case RegressionOutcome::Computed: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+RegressionOutcome calculateRegression(CapmState& capm) {
+  const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
+  if (rows == 0) return RegressionOutcome::NoObservations;
+
+  double sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const double x = capm.X[i];
+    const double y = capm.Y[i];
+    sumX += x;
+    sumY += y;
+    sumXX += x * x;
+    sumYY += y * y;
+    sumXY += x * y;
+  }
+  const double n = capm.N;
+  const double sxy = sumXY - sumX * sumY / n;
+  const double sxx = sumXX - sumX * sumX / n;
+  const double syy = sumYY - sumY * sumY / n;
+  // Equal observations such as 0.1, 0.1, 0.1 can leave a centred sum a tiny
+  // value of either sign; a negative one would go under the square root.
+  if (sxx == 0) return RegressionOutcome::NoSpreadInX;
+  if (syy == 0) return RegressionOutcome::NoSpreadInY;
+  if (sxx < 0) return RegressionOutcome::XEqualUpToRounding;
+  if (syy < 0) return RegressionOutcome::YEqualUpToRounding;
+
+  const double beta = sxy / sxx;
+  const double yMean = sumY / n;
+  const double xMean = sumX / n;
+  const double yIntercept = yMean - beta * xMean;
+  const double r = sxy / std::sqrt(sxx * syy);
+  const double rSquare = 1 - (syy - beta * sxy) / syy;
+  const double xVariance = sxx / (n - 1);
+  const double yVariance = syy / (n - 1);
+  const double xStdDev = std::sqrt(xVariance);
+  const double yStdDev = std::sqrt(yVariance);
+  if (!allFinite({beta, yMean, xMean, yIntercept, r, rSquare, xVariance, yVariance, xStdDev, yStdDev})) {
+    return RegressionOutcome::TooLarge;
+  }
+
+  capm.BETA = beta;
+  capm.YMEAN = yMean;
+  capm.XMEAN = xMean;
+  capm.YINTCPT = yIntercept;
+  capm.R = r;
+  capm.RSQUARE = rSquare;
+  capm.xVariance = xVariance;
+  capm.yVariance = yVariance;
+  capm.xStdDev = xStdDev;
+  capm.yStdDev = yStdDev;
+  return RegressionOutcome::Computed;
+}
+
+void showRegressionError(EngineLink& link, RegressionOutcome outcome) {
+  undefinedIf(link, outcome != RegressionOutcome::Computed, undefinedWhat(outcome));
+}
+
+void displayRegression(EngineLink& link, const CapmState& capm) {
+  link.display("N", capm.N);
+  const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
+  for (std::size_t i = 0; i < rows; ++i) {
+    link.display("X", element(static_cast<long long>(i + 1)), capm.X[i]);
+    link.display("Y", element(static_cast<long long>(i + 1)), capm.Y[i]);
+  }
+  link.display("BETA", capm.BETA);
+  link.display("YINTCPT", capm.YINTCPT);
+  link.display("R", capm.R);
+  link.display("RSQUARE", capm.RSQUARE);
+  link.display("YMEAN", capm.YMEAN);
+  link.display("XMEAN", capm.XMEAN);
+}
+
+Report regressionReport(const CapmState& capm, const RegressionWording& wording) {
+  const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
+  Report report = {
+      textLine(std::string(wording.title)),
+      blankLine(),
+      blankLine(),
+      maskLine("Number of Observations  ##", {capm.N}),
+      blankLine(),
+      textLine("You have entered the following values for X:"),
+  };
+  appendNumberedRowListing(report, "X-OBS ### : #####.##    ", std::span(capm.X.data(), rows), 3, 2);
+  report.push_back(textLine("You have entered the following values for Y:"));
+  appendNumberedRowListing(report, "Y-OBS ### : #####.##    ", std::span(capm.Y.data(), rows), 3, 2);
+  const Report results = {
+      textLine("GIVEN YOUR OBSERVATIONS:"),
+      blankLine(),
+      textLine("The Least-Squares Regression Line, Y = A + BX, is:"),
+      blankLine(),
+      maskLine("                       Y = ####.### + ###.### X", {capm.YINTCPT, capm.BETA}),
+      blankLine(),
+      textLine("WHERE   Y = The Stock's Return, and X = the Market's Return"),
+      blankLine(),
+      maskLine(std::string(wording.slopeLine), {capm.BETA}),
+      blankLine(),
+      maskLine("                                Y Intercept = #########.###", {capm.YINTCPT}),
+      maskLine("    Coefficient of Determination (R-Square) = #########.###", {capm.RSQUARE}),
+      maskLine("Correlation Coefficient (R) between X and Y = #########.###", {capm.R}),
+      maskLine("                Arithmetic Mean Value for X = #########.###", {capm.XMEAN}),
+      maskLine("                             Variance for X = #########.###", {capm.xVariance}),
+      maskLine("                   Standard Deviation for X = #########.###", {capm.xStdDev}),
+      maskLine("                Arithmetic Mean Value for Y = #########.###", {capm.YMEAN}),
+      maskLine("                             Variance for Y = #########.###", {capm.yVariance}),
+      maskLine("                   Standard Deviation for Y = #########.###", {capm.yStdDev}),
+      blankLine(),
+      separatorLine(SeparatorLine::Hyphens76),
+  };
+  report.insert(report.end(), results.begin(), results.end());
+  return report;
+}
+
+Form regressionForm(Session& session, CapmState& capm) {
+  EngineLink& link = session.link();
+  return {
+      .screen = "REGRESS.AID",
+      .items =
+          {
+              FormField{.name = "N",
+                        .number = &capm.N,
+                        .checks = {{.passes = [&capm] { return !(capm.N > kMaxObservations); },
+                                    .message = std::string(kTooManyObservations)}}},
+              RowBlock{.count = &capm.N,
+                       .labelField = "RETSTRING",
+                       .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},
+          },
+      // The held values are displayed whether or not the calculation completed.
+      .compute =
+          [&link, &capm] {
+            showRegressionError(link, calculateRegression(capm));
+            displayRegression(link, capm);
+          },
+      .clear = [&capm] { capm.clearCapm(); },
+      .report =
+          [&session, &capm] {
+            showRegressionError(session.link(), calculateRegression(capm));
+            session.printReport(regressionReport(capm));
+          },
+  };
+}
+
+void runRegressionCalculator(Session& session, CapmState& capm) {
+  capm.clearCapm();
+  runForm(session, regressionForm(session, capm));
+}
+
+}  // namespace koba

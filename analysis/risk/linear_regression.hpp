@@ -1,0 +1,58 @@
+#pragma once
+// Simple linear regression: the least-squares line Y = A + B X through up to 16
+// observation pairs, with the correlation, the coefficient of determination and
+// the mean, variance and standard deviation of X and of Y. Risk menu item 3.
+// The observations and results live in CapmState, where the beta and CAPM
+// forms find them; the beta form runs these routines on its own screen.
+
+#include <string_view>
+
+#include "analysis/analysis_state/capm_state.hpp"
+#include "kernel/dialogue/form.hpp"
+#include "kernel/report/report_line.hpp"
+
+namespace koba {
+
+class EngineLink;
+class Session;
+
+inline constexpr std::string_view kTooManyObservations = "You may only enter a maximum of 16 observations.";
+
+enum class RegressionOutcome {
+  Computed,
+  NoObservations,  // N below 1
+  NoSpreadInX,     // Sxx exactly 0: all X equal
+  NoSpreadInY,     // Syy exactly 0: all Y equal
+  XEqualUpToRounding,  // Sxx a tiny negative left by rounding: its root has no real value
+  YEqualUpToRounding,
+  TooLarge,  // a result overflowed
+};
+
+// A calculation that stops leaves every result as it was.
+RegressionOutcome calculateRegression(CapmState& capm);
+
+// The ERROR for a calculation that stopped; nothing for a complete one.
+void showRegressionError(EngineLink& link, RegressionOutcome outcome);
+
+// N, the observations in use and the results as they stand, complete or not.
+void displayRegression(EngineLink& link, const CapmState& capm);
+
+// The report's title and the label line of the slope, which the beta form words its own way.
+struct RegressionWording {
+  std::string_view title;
+  std::string_view slopeLine;
+};
+
+inline constexpr RegressionWording kRegressionWording = {
+    .title = "*****                     SIMPLE LINEAR REGRESSION                       *****",
+    .slopeLine = "                                      Slope = #########.###",
+};
+
+Report regressionReport(const CapmState& capm, const RegressionWording& wording = kRegressionWording);
+
+Form regressionForm(Session& session, CapmState& capm);
+
+// Entry from the risk menu: clearCapm, then the form; the results stay in capm.
+void runRegressionCalculator(Session& session, CapmState& capm);
+
+}  // namespace koba

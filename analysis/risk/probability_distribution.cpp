@@ -1,0 +1,140 @@
+#include "analysis/risk/probability_distribution.hpp"
+
+#include <cmath>
+
+#include "analysis/risk/rows_in_use.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/finite_results.hpp"
+
+namespace koba {
+namespace {
+
+constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.";
+constexpr std::string_view kNotTotal100 = "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
+constexpr std::string_view kNoMeaningfulCv = "Expected value = 0, No meaningful CV";
+constexpr std::string_view kNegativeVariance = "NEGATIVE VARIANCE FROM NEGATIVE PROBABILITIES";
+constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
+
+constexpr double kProbabilityTolerance = 0.0001;
+
+double percentToFraction(double percent) { return percent / 100; }
+
+}  // namespace
+
+ProbabilityCalculation calculateProbability(ProbabilityState& state) {
+  const std::size_t rows = rowsInUse(state.count, kMaxOutcomes);
+  double probabilitySum = 0;
+  double expected = 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    probabilitySum += state.probabilityFractions[i];
+    expected += state.probabilityFractions[i] * state.returnsPercent[i];
+  }
+  if (!allFinite({probabilitySum, expected})) return {ProbabilityOutcome::TooLarge};
+  state.expectedValuePercent = expected;
+  state.variancePercentSquared = 0;
+  if (probabilitySum - kProbabilityTolerance > 1 || probabilitySum + kProbabilityTolerance < 1) {
+    return {ProbabilityOutcome::NotTotal100};
+  }
+
+  // Each squared deviation is weighted by its probability: no division by the count.
+  double variance = 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const double deviation = state.returnsPercent[i] - expected;
+    variance += deviation * deviation * state.probabilityFractions[i];
+  }
+  if (variance < 0) return {ProbabilityOutcome::NegativeVariance};
+  const double stdDev = std::sqrt(variance);
+  const bool noMeaningfulCv = expected == 0;
+  const double cv = noMeaningfulCv ? 0 : stdDev / expected;
+  if (!allFinite({variance, stdDev, cv})) return {ProbabilityOutcome::TooLarge};
+
+  state.variancePercentSquared = variance;
+  state.stdDevPercent = stdDev;
+  state.coefficientOfVariation = cv;
+  return {ProbabilityOutcome::Computed, noMeaningfulCv};
+}
+
+void calculateAndShowProbability(EngineLink& link, ProbabilityState& state) {
+  const ProbabilityCalculation calculation = calculateProbability(state);
+  switch (calculation.outcome) {
+    case ProbabilityOutcome::NotTotal100:
+      link.error(kNotTotal100);
+      return;
+    case ProbabilityOutcome::NegativeVariance:
+      undefinedIf(link, true, kNegativeVariance);
+      return;
+    case ProbabilityOutcome::TooLarge:
+      undefinedIf(link, true, kTooLarge);
+      return;
+    case ProbabilityOutcome::Computed:
+      break;
+  }
+  if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
+  link.display("EVALUE", state.expectedValuePercent);
+  link.display("VAR", state.variancePercentSquared);
+  link.display("STDDEV", state.stdDevPercent);
+  link.display("CV", state.coefficientOfVariation);
+}
+
+Report probabilityReport(const ProbabilityState& state) {
+  Report report = {
+      textLine("***                  PROBABILITY DISTRIBUTION STATISTICS                   ***"),
+      blankLine(),
+      blankLine(),
+      maskLine("        Number of occurrences in the distribution  #", {state.count}),
+      blankLine(),
+      textLine("                       RETURN              PROBABILITY"),
+  };
+  const std::size_t rows = rowsInUse(state.count, kMaxOutcomes);
+  for (std::size_t i = 0; i < rows; ++i) {
+    report.push_back(maskLine("                      #####.### %            ####.# %",
+                              {state.returnsPercent[i], state.probabilityFractions[i] * 100}));
+  }
+  const Report results = {
+      blankLine(),
+      maskLine("                     Expected Value = #########.### %", {state.expectedValuePercent}),
+      maskLine("                           Variance = #########.### %", {state.variancePercentSquared}),
+      maskLine("                 Standard Deviation = #########.### %", {state.stdDevPercent}),
+      maskLine("           Coefficient of Variation = #########.###", {state.coefficientOfVariation}),
+      blankLine(),
+      separatorLine(SeparatorLine::Hyphens76),
+      blankLine(),
+  };
+  report.insert(report.end(), results.begin(), results.end());
+  return report;
+}
+
+Form probabilityForm(Session& session, ProbabilityState& state) {
+  EngineLink& link = session.link();
+  return {
+      .screen = "RISK2.AID",
+      .items =
+          {
+              FormField{.name = "N",
+                        .number = &state.count,
+                        .checks = {{.passes = [&state] { return !(state.count > kMaxOutcomes); },
+                                    .message = std::string(kCountTooLarge)}}},
+              RowBlock{.count = &state.count,
+                       .labelField = "RETSTRING",
+                       .columns = {{.name = "RETURN", .elements = state.returnsPercent},
+                                   {.name = "PROB",
+                                    .elements = state.probabilityFractions,
+                                    .storeAs = percentToFraction}}},
+          },
+      .compute = [&link, &state] { calculateAndShowProbability(link, state); },
+      .clear = [&state] { state = ProbabilityState{}; },
+      .report =
+          [&session, &state] {
+            calculateAndShowProbability(session.link(), state);
+            session.printReport(probabilityReport(state));
+          },
+  };
+}
+
+void runProbabilityCalculator(Session& session) {
+  ProbabilityState state;
+  runForm(session, probabilityForm(session, state));
+}
+
+}  // namespace koba

@@ -1,0 +1,55 @@
+#pragma once
+// Probability distribution statistics: the expected return, variance, standard
+// deviation and coefficient of variation of up to 8 outcomes, each a return
+// with its probability. Risk menu item 1.
+
+#include <array>
+
+#include "kernel/dialogue/form.hpp"
+#include "kernel/report/report_line.hpp"
+
+namespace koba {
+
+class EngineLink;
+class Session;
+
+inline constexpr int kMaxOutcomes = 8;
+
+struct ProbabilityState {
+  double count = 0;  // N, used as entered
+  std::array<double, kMaxOutcomes> returnsPercent{};
+  std::array<double, kMaxOutcomes> probabilityFractions{};  // entered in percent, stored / 100
+  double expectedValuePercent = 0;
+  double variancePercentSquared = 0;
+  double stdDevPercent = 0;
+  double coefficientOfVariation = 0;
+};
+
+enum class ProbabilityOutcome {
+  Computed,
+  NotTotal100,       // the probabilities miss 100 % by more than 0.0001 (as fractions)
+  NegativeVariance,  // only negative probabilities can give one
+  TooLarge,          // a result overflowed
+};
+
+struct ProbabilityCalculation {
+  ProbabilityOutcome outcome;
+  bool noMeaningfulCv = false;  // the expected value is exactly 0: CV is set to 0
+};
+
+// A calculation that stops leaves the expected value at the sum of the products
+// probability x return, the variance at 0, and the standard deviation and CV of
+// the last complete calculation.
+ProbabilityCalculation calculateProbability(ProbabilityState& state);
+
+// Calculates, shows any ERROR and, when complete, displays the four results.
+void calculateAndShowProbability(EngineLink& link, ProbabilityState& state);
+
+Report probabilityReport(const ProbabilityState& state);
+
+Form probabilityForm(Session& session, ProbabilityState& state);
+
+// Entry from the risk menu: every value starts at 0 on each visit.
+void runProbabilityCalculator(Session& session);
+
+}  // namespace koba

@@ -1,0 +1,24 @@
+#include "analysis/risk/risk_menu.hpp"
+
+#include "analysis/risk/historic_series.hpp"
+#include "analysis/risk/linear_regression.hpp"
+#include "analysis/risk/probability_distribution.hpp"
+#include "kernel/dialogue/menu_loop.hpp"
+#include "kernel/dialogue/session.hpp"
+
+namespace koba {
+
+void runRiskMenu(Session& session, CapmState& capm) {
+  const MenuSpec menu{
+      .screen = "RISK1.AID",
+      .items =
+          {
+              {1, [&session] { runProbabilityCalculator(session); }},
+              {2, [&session] { runHistoricCalculator(session); }},
+              {3, [&session, &capm] { runRegressionCalculator(session, capm); }},
+          },
+  };
+  runMenuLoop(session, menu);
+}
+
+}  // namespace koba

@@ -1,0 +1,17 @@
+// ZZZKOBA2: the risk and return statistics calculators without KOBAMENU's main
+// menu. It is started on its own, after a program of the suite has loaded
+// KOBA2.LBR into the engine, so it sends no MEMO. ESC on its top menu ends it.
+
+#include <cstdlib>
+
+#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/risk/risk_menu.hpp"
+#include "kernel/dialogue/session.hpp"
+
+int main() {
+  koba::Session session({.name = "ZZZKOBA2", .library = ""});
+  koba::CapmState capm;
+  koba::runRiskMenu(session, capm);
+  session.printer().close();
+  return EXIT_SUCCESS;
+}
