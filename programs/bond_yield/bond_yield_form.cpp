@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kNoNonNegativeYield =
     "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.";
 constexpr std::string_view kYieldAtCeiling =
-    "YIELD IS AT THE SEARCH LIMIT OF 41.111% PER PERIOD ... IT MAY BE HIGHER.";
+    "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.";
 
 void showSearchLimit(EngineLink& link, BondYieldDialogue& dialogue, SearchLimit limit) {
   switch (limit) {

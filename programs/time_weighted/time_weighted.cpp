@@ -24,8 +24,7 @@ double relative(const TimeWeightedValues& v, int year) {
 
 std::string zeroStartPrice(int year) {
   if (year == 1) return "INITIAL STOCK PRICE CANNOT BE 0";
-  return "YEAR-END PRICE OF YEAR " + std::to_string(year - 1) + " CANNOT BE 0 BEFORE YEAR " +
-         std::to_string(year);
+  return "PRICE OF YEAR " + std::to_string(year - 1) + " CANNOT BE 0 BEFORE YEAR " + std::to_string(year);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ TimeWeightedResult timeWeightedReturn(const TimeWeightedValues& v) {
     product *= relative(v, year);
   }
   // A negative product has no real root of the power 1 / N.
-  if (product < 0) return {.undefinedBecause = "PRICES AND DIVIDENDS GIVE A NEGATIVE PRODUCT OF RETURNS"};
+  if (product < 0) return {.undefinedBecause = "NEGATIVE PRODUCT OF YEARLY RETURNS HAS NO ROOT"};
   return {.geometricMean = std::pow(product, 1.0 / years) - 1};
 }
 

@@ -48,8 +48,7 @@ Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
               FormField{.name = "N",
                         .number = &v.years,
                         .checks = {{.passes = [&v] { return isYearCount(v.years); },
-                                    .message = "NUMBER OF YEARS MUST BE A WHOLE NUMBER FROM 1 TO 12 ... "
-                                               "CHECK YOUR ENTRIES."}},
+                                    .message = "N MUST BE A WHOLE NUMBER OF YEARS, 1 TO 12 ... CHECK YOUR ENTRIES."}},
                         .onLeaveForward = [&session, &v] { prepareRows(session.link(), v); }},
               FormField{.name = "BEGPRICE", .number = &v.beginningPrice},
               RowBlock{.count = &v.years,

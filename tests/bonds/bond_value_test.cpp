@@ -4,6 +4,7 @@
 
 #include "kernel/numeric/rounding.hpp"
 #include "programs/bond_value/bond_value.hpp"
+#include "tests/bonds/error_command_length.hpp"
 
 namespace koba {
 namespace {
@@ -52,6 +53,7 @@ TEST(BondValue, AZeroMarketRateOrMaturityValueIsUndefined) {
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.because);
     EXPECT_EQ(bondValue(c.inputs).undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 

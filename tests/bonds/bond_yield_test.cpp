@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 
 #include "programs/bond_yield/bond_yield.hpp"
+#include "tests/bonds/error_command_length.hpp"
 
 namespace koba {
 namespace {
@@ -67,6 +67,7 @@ TEST(BondYield, LimitsLieAtTheEndsOfTheSearch) {
 TEST(BondYield, AMarketValueOfZeroHasNoCurrentYield) {
   const BondYieldResults results = bondYield({8, 0, 1000, 10, 0, "S"});
   EXPECT_EQ(results.undefinedBecause, "MARKET VALUE CANNOT BE 0");
+  EXPECT_TRUE(fitsAnErrorCommand(results.undefinedBecause));
 }
 
 }  // namespace

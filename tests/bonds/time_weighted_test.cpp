@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kernel/numeric/rounding.hpp"
+#include "tests/bonds/error_command_length.hpp"
 #include "programs/time_weighted/time_weighted.hpp"
 
 namespace koba {
@@ -57,15 +58,18 @@ TEST(TimeWeightedReturn, ZeroDivisorsAndNegativeProductsAreUndefined) {
     const char* because;
   } const cases[] = {
       {yearsOf(0, {110}, {2}), "INITIAL STOCK PRICE CANNOT BE 0"},
-      {yearsOf(100, {0, 50, 60}, {1, 1, 1}), "YEAR-END PRICE OF YEAR 1 CANNOT BE 0 BEFORE YEAR 2"},
-      {yearsOf(100, {90, 0, 60}, {1, 1, 1}), "YEAR-END PRICE OF YEAR 2 CANNOT BE 0 BEFORE YEAR 3"},
+      {yearsOf(100, {0, 50, 60}, {1, 1, 1}), "PRICE OF YEAR 1 CANNOT BE 0 BEFORE YEAR 2"},
+      {yearsOf(100, {90, 0, 60}, {1, 1, 1}), "PRICE OF YEAR 2 CANNOT BE 0 BEFORE YEAR 3"},
+      {yearsOf(100, {90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 0, 90}, std::vector<double>(12, 0)),
+       "PRICE OF YEAR 11 CANNOT BE 0 BEFORE YEAR 12"},
       // Relatives 1 and -0.5.
-      {yearsOf(100, {100, -50}, {0, 0}), "PRICES AND DIVIDENDS GIVE A NEGATIVE PRODUCT OF RETURNS"},
-      {yearsOf(100, {-10}, {0}), "PRICES AND DIVIDENDS GIVE A NEGATIVE PRODUCT OF RETURNS"},
+      {yearsOf(100, {100, -50}, {0, 0}), "NEGATIVE PRODUCT OF YEARLY RETURNS HAS NO ROOT"},
+      {yearsOf(100, {-10}, {0}), "NEGATIVE PRODUCT OF YEARLY RETURNS HAS NO ROOT"},
   };
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.because);
     EXPECT_EQ(timeWeightedReturn(c.values).undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 
