@@ -8,6 +8,8 @@
 namespace koba {
 namespace {
 
+bool paysSemiannually(const BondValueInputs& inputs) { return inputs.paymentFrequency == "S"; }
+
 // The coupons of whole periods 1, 2, ... up to `periods`, each discounted at
 // `rate` per period. At a positive rate every coupon is worth less than the one
 // before, so once one no longer changes the sum none after it can: stopping
@@ -28,12 +30,12 @@ double discountedCoupons(double coupon, double rate, double periods) {
 BondValueResults bondValue(const BondValueInputs& in) {
   if (in.marketRatePercent == 0) return {.undefinedBecause = "MARKET RATE CANNOT BE 0"};
   if (in.maturityValue == 0) return {.undefinedBecause = "MATURITY VALUE CANNOT BE 0"};
-  const bool semiannual = in.paymentFrequency == "S";
-  const double percentPerPeriod = semiannual ? 0.005 : 0.01;
-  const double coupon = in.couponRatePercent * in.maturityValue * percentPerPeriod;
-  const double y = in.marketRatePercent * percentPerPeriod;
-  const double n = semiannual ? 2 * in.years : in.years;
-  const double c = coupon / in.maturityValue;
+  const bool semiannual = paysSemiannually(in);
+  const double percentToPeriodFraction = semiannual ? 0.005 : 0.01;
+  const double coupon = in.couponRatePercent * in.maturityValue * percentToPeriodFraction;
+  const double y = in.marketRatePercent * percentToPeriodFraction;  // market rate per period, a fraction
+  const double n = semiannual ? 2 * in.years : in.years;             // periods
+  const double c = coupon / in.maturityValue;                        // coupon rate per period, a fraction
 
   const double growth = std::pow(1 + y, n);
   const double value = (in.maturityValue + in.callPenalty) / growth + discountedCoupons(coupon, y, n);
@@ -54,7 +56,7 @@ Report bondValueReport(const BondValueInputs& in, const BondValueResults& result
       maskLine("                            Maturity Value = ##########.###", {in.maturityValue}),
       maskLine("           Call Penalty (if applicable; $) = ##########.###", {in.callPenalty}),
       blankLine(),
-      textLine(in.paymentFrequency == "S" ? "         Paying Semiannual Interest" : "         Paying Annual Interest"),
+      textLine(paysSemiannually(in) ? "         Paying Semiannual Interest" : "         Paying Annual Interest"),
       blankLine(),
       maskLine("                  Market Value of the Bond = ##########.###", {round3(results.marketValue)}),
       maskLine("                      Duration of the Bond = ##########.###", {round3(results.durationYears)}),
