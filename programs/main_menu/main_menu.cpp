@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/risk/risk_menu.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
@@ -16,12 +18,15 @@ MenuItem handOverItem(Session& session, int number, std::string_view program) {
 }  // namespace
 
 void runMainMenu(Session& session) {
+  // The values the analysis calculators share, for the whole run of KOBAMENU.
+  CapmState capm;
   const MenuSpec menu{
       .screen = "KOMENU.AID",
       .exitKeys = exit_keys::kMainMenu,
       .items =
           {
               handOverItem(session, 1, "ZZZKOBA1"),
+              {2, [&session, &capm] { runRiskMenu(session, capm); }},
               handOverItem(session, 6, "retcalc"),
               handOverItem(session, 7, "geomean"),
               handOverItem(session, 9, "DURCALC"),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/golden_transcript.hpp"
 
 namespace koba::testing {
@@ -13,13 +15,20 @@ class RiskTranscript : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RiskTranscript, MatchesTheStoredSession) { EXPECT_EQ(checkGolden(GetParam()), ""); }
 
+std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
+  const std::string path = info.param;
+  return path.substr(path.find('/') + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(KOBAMENU, RiskTranscript,
+                         ::testing::Values("KOBAMENU/risk_probability", "KOBAMENU/risk_historic",
+                                           "KOBAMENU/risk_regression"),
+                         caseName);
+
 INSTANTIATE_TEST_SUITE_P(ZZZKOBA2, RiskTranscript,
                          ::testing::Values("ZZZKOBA2/start_and_end", "ZZZKOBA2/probability_stopped",
                                            "ZZZKOBA2/historic_undefined", "ZZZKOBA2/regression_undefined"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           return name.substr(name.find('/') + 1);
-                         });
+                         caseName);
 
 }  // namespace
 }  // namespace koba::testing
