@@ -226,7 +226,7 @@ void Engine::render(ScreenBuffer& buffer) const {
   MessageLines lines{error_, status_, {}};
   if (menu_) {
     entry.chosenItem = menu_->selected();
-    lines.help = exit_.menuHelp();
+    lines.help = exit_.menuHelp(stack_.top().screen->menuItemCount());
   } else if (field_) {
     entry.editing = field_->placed;
     entry.element = static_cast<int>(field_->element);

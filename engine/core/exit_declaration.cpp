@@ -60,8 +60,8 @@ std::string ExitDeclaration::formHelp() const {
   return help;
 }
 
-std::string ExitDeclaration::menuHelp() const {
-  std::string help = "Up/Down or number Choose  Enter Select";
+std::string ExitDeclaration::menuHelp(int itemCount) const {
+  std::string help = "Up/Down Move  1-" + std::to_string(itemCount) + " Choose  Enter Select";
   if (action(Key::Esc) != ExitAction::Ignore) help += "  Esc Back";
   return help;
 }

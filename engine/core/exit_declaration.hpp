@@ -28,7 +28,7 @@ class ExitDeclaration {
 
   // The one-line key help of a form or a menu under this declaration.
   std::string formHelp() const;
-  std::string menuHelp() const;
+  std::string menuHelp(int itemCount) const;
 
  private:
   std::map<Key, ExitAction> actions_;

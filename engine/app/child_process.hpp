@@ -1,0 +1,53 @@
+#pragma once
+// The program koba runs, on three pipes: its standard input (the engine's
+// replies), its standard output (the command lines) and its standard error
+// (collected and shown once the terminal is restored). It runs in a process
+// group of its own, so keys like Ctrl-C reach koba, which ends it in order.
+// A hand-over replaces the program on the same pipes and goes unnoticed.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace koba::host {
+
+class ChildProcess {
+ public:
+  // Throws std::runtime_error when the pipes or the process cannot be made.
+  ChildProcess(const std::filesystem::path& executable, const std::string& startName);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  int inputFd() const { return input_; }     // write replies here; -1 once closed
+  int outputFd() const { return output_; }   // the program's command lines
+  int errorFd() const { return errors_; }    // the program's standard error
+  pid_t pid() const { return pid_; }
+
+  // Writes reply lines; false when the program no longer reads them.
+  bool write(const std::string& bytes);
+  void closeInput();
+  void closeOutput();
+  void closeErrors();
+
+  // The name of the program running now, which after a hand-over is not the
+  // one started (read from /proc, in capitals), or the start name.
+  std::string currentName() const;
+
+  // Waits for the program to end and returns its wait status.
+  int wait();
+  // Ends a program that still runs: first asked (SIGTERM), then forced.
+  void stop();
+  bool running() const { return !status_.has_value(); }
+
+ private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  int errors_ = -1;
+  std::string startName_;
+  std::optional<int> status_;
+};
+
+}  // namespace koba::host

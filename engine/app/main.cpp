@@ -1,0 +1,124 @@
+// koba: the screen engine. It starts a program of the suite on pipes, carries
+// out the command lines the program writes and answers its menus and fields,
+// in the terminal or, with --headless, from a key script.
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sys/wait.h>
+
+#include "engine/app/child_process.hpp"
+#include "engine/app/conversation.hpp"
+#include "engine/app/headless_run.hpp"
+#include "engine/app/options.hpp"
+#include "engine/app/printer_note.hpp"
+#include "engine/app/program_lookup.hpp"
+#include "engine/app/signal_watch.hpp"
+#include "engine/app/terminal_run.hpp"
+
+namespace {
+
+using namespace koba::host;
+
+// Exit status of koba itself when it cannot run or ends a run for a fault.
+constexpr int kEngineFailure = 2;
+
+int failure(const std::string& message) {
+  std::cerr << "koba: " << message << '\n';
+  return kEngineFailure;
+}
+
+std::filesystem::path screenDirectory(const Options& options) {
+  if (options.screenDirectory) return *options.screenDirectory;
+  const auto installed = ownExecutableDirectory() / "../../share/koba/screens";
+  std::error_code error;
+  if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
+  return KOBA_SOURCE_SCREEN_DIR;
+}
+
+std::optional<std::vector<ScriptStep>> readKeyScript(const std::string& source, std::string& error) {
+  std::ifstream file;
+  if (source != "-") {
+    file.open(source);
+    if (!file) {
+      error = "cannot read the key script " + source;
+      return std::nullopt;
+    }
+  }
+  auto parsed = parseKeyScript(source == "-" ? std::cin : file, source == "-" ? "standard input" : source);
+  if (auto* message = std::get_if<std::string>(&parsed)) {
+    error = *message;
+    return std::nullopt;
+  }
+  return std::get<std::vector<ScriptStep>>(std::move(parsed));
+}
+
+// What the user reads once the run is over (after the terminal is restored).
+int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName, bool headless) {
+  switch (end.kind) {
+    case RunEnd::Kind::Fault: return failure(programName + " " + end.fault);
+    case RunEnd::Kind::Signal:
+      failure(std::string("stopped by SIG") + signalName(end.signal) + "; " + programName + " was ended");
+      return 128 + end.signal;
+    case RunEnd::Kind::ProgramEnded: break;
+  }
+  if (WIFSIGNALED(waitStatus)) {
+    failure(programName + " was killed by SIG" + signalName(WTERMSIG(waitStatus)));
+    return 128 + WTERMSIG(waitStatus);
+  }
+  (headless ? std::cerr : std::cout) << printerNote() << '\n';
+  return WEXITSTATUS(waitStatus);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = parseOptions(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::cerr << "koba: " << *error << '\n' << usageText();
+    return kEngineFailure;
+  }
+  const Options& options = std::get<Options>(parsed);
+  if (options.help) {
+    std::cout << usageText();
+    return EXIT_SUCCESS;
+  }
+  if (options.version) {
+    std::cout << "koba " << KOBA_VERSION << '\n';
+    return EXIT_SUCCESS;
+  }
+  const auto name = suiteProgramName(options.program.empty() ? kFirstProgram : options.program);
+  if (!name) return failure(options.program + " is not a program of the suite (" + suiteProgramList() + ")");
+  std::optional<std::vector<ScriptStep>> script;
+  if (options.keyScript) {
+    std::string error;
+    script = readKeyScript(*options.keyScript, error);
+    if (!script) return failure(error);
+  }
+  const std::filesystem::path programDirectory =
+      options.programDirectory ? std::filesystem::path(*options.programDirectory) : ownExecutableDirectory();
+  const auto executable = findExecutable(programDirectory, *name);
+  if (!executable) return failure(*name + " is not built: there is no such program in " + programDirectory.string());
+  if (options.printer) ::setenv("KOBA_PRINTER", options.printer->c_str(), 1);
+
+  try {
+    Trace trace = options.trace ? Trace(*options.trace) : Trace();
+    SignalWatch signals;
+    koba::engine::Engine engine(screenDirectory(options));
+    ChildProcess program(*executable, *name);
+    Conversation conversation(engine, program, trace);
+    const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
+                              : runInTerminal(conversation, engine, signals);
+    const std::string programName = program.currentName();
+    if (end.kind != RunEnd::Kind::ProgramEnded) program.stop();
+    const int waitStatus = program.wait();
+    conversation.collectErrors();
+    std::cerr << conversation.programErrors();
+    if (!conversation.programErrors().empty() && !conversation.programErrors().ends_with('\n')) std::cerr << '\n';
+    trace.note("end of run, wait status " + std::to_string(waitStatus));
+    return reportEnd(end, waitStatus, programName, script.has_value());
+  } catch (const std::runtime_error& error) {
+    return failure(error.what());
+  }
+}

@@ -1,0 +1,42 @@
+#include "engine/app/terminal_run.hpp"
+
+#include <deque>
+#include <unistd.h>
+
+#include "engine/terminal/curses_terminal.hpp"
+
+namespace koba::host {
+namespace {
+
+constexpr std::size_t kTypeAheadKeys = 64;
+
+}  // namespace
+
+RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, const SignalWatch& signals) {
+  terminal::CursesTerminal terminal;
+  engine::ScreenBuffer buffer;
+  std::deque<engine::Keystroke> typeAhead;
+  int bellsRung = 0;
+  try {
+    for (;;) {
+      while (engine.awaitingKey() && !typeAhead.empty()) {
+        conversation.press(typeAhead.front());
+        typeAhead.pop_front();
+      }
+      for (; bellsRung < engine.bellCount(); ++bellsRung) terminal.ring();
+      engine.render(buffer);
+      terminal.show(buffer);
+      if (conversation.programEnded()) return {};
+      conversation.service({STDIN_FILENO, signals.fd()}, -1);
+      if (signals.caught() != 0) return {RunEnd::Kind::Signal, {}, signals.caught()};
+      // Also after an interrupted wait: a change of size arrives as a key.
+      while (const auto key = terminal.readKey()) {
+        if (!terminal.tooSmall() && typeAhead.size() < kTypeAheadKeys) typeAhead.push_back(*key);
+      }
+    }
+  } catch (const engine::ProtocolFault& fault) {
+    return {RunEnd::Kind::Fault, fault.what(), 0};
+  }
+}
+
+}  // namespace koba::host

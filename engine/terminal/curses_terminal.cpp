@@ -1,0 +1,126 @@
+#include "engine/terminal/curses_terminal.hpp"
+
+#include <curses.h>
+#include <stdexcept>
+#include <string>
+
+#include "engine/terminal/key_translation.hpp"
+
+namespace koba::terminal {
+namespace {
+
+using engine::CellStyle;
+using engine::ScreenBuffer;
+
+// Short, so that Esc answers at once; function keys still arrive whole.
+constexpr int kEscapeDelayMs = 25;
+
+enum ColourPair : short { kErrorColours = 1, kHelpColours = 2 };
+
+chtype attributesOf(CellStyle style) {
+  switch (style) {
+    case CellStyle::Plain: return A_NORMAL;
+    case CellStyle::Border: return A_BOLD;
+    case CellStyle::Field: return A_UNDERLINE;
+    case CellStyle::Editing: return A_REVERSE;
+    case CellStyle::Selected: return A_REVERSE | A_BOLD;
+    case CellStyle::Choice: return A_REVERSE;
+    case CellStyle::Error: return A_BOLD | (has_colors() ? COLOR_PAIR(kErrorColours) : A_REVERSE);
+    case CellStyle::Status: return A_BOLD;
+    case CellStyle::Help: return has_colors() ? COLOR_PAIR(kHelpColours) : A_REVERSE;
+  }
+  return A_NORMAL;
+}
+
+bool isBorder(const ScreenBuffer& buffer, int row, int column) {
+  return row >= 0 && row < ScreenBuffer::kRows && column >= 0 && column < ScreenBuffer::kColumns &&
+         buffer.at(row, column).style == CellStyle::Border;
+}
+
+// Pop-up frames are drawn with '+', '-' and '|' in the buffer; the terminal
+// shows line-drawing characters, each corner chosen by its neighbours.
+chtype borderCharacter(const ScreenBuffer& buffer, int row, int column) {
+  switch (buffer.at(row, column).character) {
+    case '-': return ACS_HLINE;
+    case '|': return ACS_VLINE;
+    default: break;
+  }
+  const bool right = isBorder(buffer, row, column + 1);
+  const bool below = isBorder(buffer, row + 1, column);
+  if (right) return below ? ACS_ULCORNER : ACS_LLCORNER;
+  return below ? ACS_URCORNER : ACS_LRCORNER;
+}
+
+void showTooSmall(int rows, int columns) {
+  const std::string lines[] = {
+      "koba needs a terminal of at least 80 columns and 25 rows;",
+      "this one has " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows.",
+      "Please make it larger.",
+  };
+  for (int i = 0; i < 3; ++i) mvaddnstr(rows / 2 - 1 + i, 0, lines[i].c_str(), columns);
+  curs_set(0);
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() : screen_(newterm(nullptr, stdout, stdin)) {
+  if (!screen_) throw std::runtime_error("cannot use this terminal (is TERM set?)");
+  set_escdelay(kEscapeDelayMs);
+  cbreak();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  if (has_colors()) {
+    start_color();
+    use_default_colors();
+    init_pair(kErrorColours, COLOR_WHITE, COLOR_RED);
+    init_pair(kHelpColours, COLOR_BLACK, COLOR_CYAN);
+  }
+}
+
+CursesTerminal::~CursesTerminal() {
+  endwin();
+  delscreen(screen_);
+}
+
+bool CursesTerminal::tooSmall() const { return LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kColumns; }
+
+void CursesTerminal::show(const ScreenBuffer& buffer) {
+  erase();
+  if (tooSmall()) {
+    showTooSmall(LINES, COLS);
+    refresh();
+    return;
+  }
+  const int top = (LINES - ScreenBuffer::kRows) / 2;
+  const int left = (COLS - ScreenBuffer::kColumns) / 2;
+  for (int row = 0; row < ScreenBuffer::kRows; ++row) {
+    for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
+      const auto& cell = buffer.at(row, column);
+      const chtype shown = cell.style == CellStyle::Border ? borderCharacter(buffer, row, column)
+                                                           : static_cast<unsigned char>(cell.character);
+      mvaddch(top + row, left + column, shown | attributesOf(cell.style));
+    }
+  }
+  if (buffer.cursor.visible) {
+    curs_set(1);
+    move(top + buffer.cursor.row, left + buffer.cursor.column);
+  } else {
+    curs_set(0);
+  }
+  refresh();
+}
+
+void CursesTerminal::ring() { beep(); }
+
+std::optional<engine::Keystroke> CursesTerminal::readKey() {
+  for (;;) {
+    const int key = getch();
+    if (key == ERR) return std::nullopt;
+    if (key == KEY_RESIZE) continue;
+    if (const auto keystroke = translateKey(key)) return keystroke;
+  }
+}
+
+}  // namespace koba::terminal
