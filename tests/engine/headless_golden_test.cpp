@@ -1,0 +1,60 @@
+// Whole screens of headless runs compared with approved dumps in golden/.
+// KOBA_APPROVE=1 writes the screens of this run over the approved ones.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/engine/fixture_run.hpp"
+
+namespace koba::testing {
+namespace {
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(KOBA_TEST_FIXTURE_DIR).parent_path() / "golden";
+
+void compareWithGolden(const std::string& name, const std::string& actual) {
+  const auto golden = kGoldenDir / (name + ".txt");
+  const char* approve = std::getenv("KOBA_APPROVE");
+  if (approve && std::string(approve) == "1") {
+    std::ofstream(golden) << actual;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; approve with KOBA_APPROVE=1";
+  EXPECT_EQ(actual, readWhole(golden)) << "differs from " << golden << "; approve a deliberate change with KOBA_APPROVE=1";
+}
+
+std::string describe(const KobaResult& result, const std::string& replies, const FixtureRun& run) {
+  return result.out + "--- replies the program read ---\n" + replies + "--- koba's standard error ---\n" +
+         run.withoutRunPath(result.err) + "--- exit status " + std::to_string(result.exitCode) + " ---\n";
+}
+
+// Each case plays fixtures/<name>.cmds against the keys of fixtures/<name>.keys.
+TEST(HeadlessGolden, FixtureScreens) {
+  for (const char* name : {"form_fields", "popup_restore", "error_line", "handover"}) {
+    SCOPED_TRACE(name);
+    FixtureRun run;
+    const auto result = runKoba(run.launch(kFixtureDir / (std::string(name) + ".keys"),
+                                           kFixtureDir / (std::string(name) + ".cmds")));
+    compareWithGolden(name, describe(result, run.replies(), run));
+  }
+}
+
+TEST(HeadlessGolden, MainMenuOfKobamenu) {
+  if (!std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / "KOBAMENU")) {
+    GTEST_SKIP() << "KOBAMENU is not built";
+  }
+  TempDirectory dir;
+  const auto result = runKoba(KobaLaunch{
+      .arguments = {"--headless", (kFixtureDir / "main_menu.keys").string()},
+      .environment = {{"KOBA_PRINTER", (dir.path() / "printed.txt").string()}},
+      .workingDirectory = dir.path(),
+      .executable = {},
+  });
+  compareWithGolden("main_menu", result.out + "--- koba's standard error ---\n" +
+                                     replaceAll(result.err, dir.path().string(), "<run>") + "--- exit status " +
+                                     std::to_string(result.exitCode) + " ---\n");
+}
+
+}  // namespace
+}  // namespace koba::testing
