@@ -1,0 +1,62 @@
+#include "tests/e2e/tmux_session.hpp"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <unistd.h>
+
+namespace koba::testing {
+namespace {
+
+// The text, quoted for /bin/sh.
+std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+std::string output(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) text.append(buffer.data(), n);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool tmuxInstalled() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+TmuxSession::TmuxSession(int columns, int rows, const std::string& directory)
+    : socket_("koba-e2e-" + std::to_string(::getpid())) {
+  tmux("new-session -d -s e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
+       quoted(directory) + " " + quoted("env PS1='$ ' bash --norc --noprofile"));
+}
+
+TmuxSession::~TmuxSession() { tmux("kill-server"); }
+
+std::string TmuxSession::tmux(const std::string& arguments) const {
+  return output("tmux -L " + socket_ + " " + arguments + " 2>&1");
+}
+
+void TmuxSession::type(const std::string& text) { tmux("send-keys -t e2e -l " + quoted(text)); }
+
+void TmuxSession::keys(const std::string& keyNames) { tmux("send-keys -t e2e " + keyNames); }
+
+std::string TmuxSession::screen() const { return tmux("capture-pane -t e2e -p"); }
+
+std::string TmuxSession::waitFor(const std::function<bool(const std::string&)>& condition,
+                                 std::chrono::seconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::string shown = screen();
+  while (!condition(shown) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    shown = screen();
+  }
+  return shown;
+}
+
+}  // namespace koba::testing
