@@ -63,9 +63,8 @@ HistoricCalculation calculateHistoric(HistoricState& state) {
 
 void calculateAndShowHistoric(EngineLink& link, HistoricState& state) {
   const HistoricCalculation calculation = calculateHistoric(state);
-  if (undefinedIf(link, calculation.outcome != HistoricOutcome::Computed, undefinedWhat(calculation.outcome))) {
-    return;
-  }
+  const bool stopped = calculation.outcome != HistoricOutcome::Computed;
+  if (undefinedIf(link, stopped, undefinedWhat(calculation.outcome))) return;
   if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
   link.display("AMEAN", state.arithmeticMeanPercent);
   link.display("GMEAN", state.geometricMeanFraction * 100);
@@ -82,7 +81,8 @@ Report historicReport(const HistoricState& state) {
       maskLine("                            Number of data points    ##", {state.count}),
   };
   const std::size_t rows = rowsInUse(state.count, kMaxPeriods);
-  appendNumberedRowListing(report, "PER. ### : #####.### %  ", std::span(state.returnsPercent.data(), rows), 3, 2);
+  appendNumberedRowListing(report, "PER. ### : #####.### %  ", std::span(state.returnsPercent.data(), rows),
+                           3, 2);
   const Report results = {
       maskLine("                    Arithmetic Mean =   #######.### %", {state.arithmeticMeanPercent}),
       maskLine("                     Geometric Mean =   #######.### %", {state.geometricMeanFraction * 100}),

@@ -16,10 +16,10 @@ class Session;
 inline constexpr int kMaxPeriods = 20;
 
 struct HistoricState {
-  double count = 0;  // N, used as entered
+  double count = 0;                                  // N, used as entered
   std::array<double, kMaxPeriods> returnsPercent{};  // per period
   double arithmeticMeanPercent = 0;
-  double geometricMeanFraction = 0;  // shown and printed times 100
+  double geometricMeanFraction = 0;   // shown and printed times 100
   double variancePercentSquared = 0;  // sample variance
   double stdDevPercent = 0;
   double coefficientOfVariation = 0;

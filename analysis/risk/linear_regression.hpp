@@ -20,9 +20,9 @@ inline constexpr std::string_view kTooManyObservations = "You may only enter a m
 
 enum class RegressionOutcome {
   Computed,
-  NoObservations,  // N below 1
-  NoSpreadInX,     // Sxx exactly 0: all X equal
-  NoSpreadInY,     // Syy exactly 0: all Y equal
+  NoObservations,      // N below 1
+  NoSpreadInX,         // Sxx exactly 0: all X equal
+  NoSpreadInY,         // Syy exactly 0: all Y equal
   XEqualUpToRounding,  // Sxx a tiny negative left by rounding: its root has no real value
   YEqualUpToRounding,
   TooLarge,  // a result overflowed

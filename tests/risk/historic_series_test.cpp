@@ -57,7 +57,8 @@ TEST(HistoricSeries, UndefinedSeriesKeepTheEarlierResults) {
   const UndefinedCase cases[] = {
       {"no returns: the mean divides by 0", {}, HistoricOutcome::TooFewReturns},
       {"one return: the sample variance divides by 0", {12}, HistoricOutcome::TooFewReturns},
-      {"one return below -100 % makes the growth factor negative", {-150, 10}, HistoricOutcome::GrowthFactorBelowZero},
+      {"one return below -100 % makes the growth factor negative", {-150, 10},
+       HistoricOutcome::GrowthFactorBelowZero},
       {"results beyond a double", {1e308, 1e308}, HistoricOutcome::TooLarge},
   };
   for (const UndefinedCase& c : cases) {

@@ -54,10 +54,10 @@ TEST(RiskHeadless, EachCalculatorRunsInTheEngine) {
         .workingDirectory = dir.path(),
         .executable = {},
     });
-    const std::string actual = result.out + "--- printed ---\n" + replaceAll(readWhole(printer), "\r\n", "\n") +
-                               "--- koba's standard error ---\n" +
-                               replaceAll(result.err, dir.path().string(), "<run>") + "--- exit status " +
-                               std::to_string(result.exitCode) + " ---\n";
+    const std::string actual =
+        result.out + "--- printed ---\n" + replaceAll(readWhole(printer), "\r\n", "\n") +
+        "--- koba's standard error ---\n" + replaceAll(result.err, dir.path().string(), "<run>") +
+        "--- exit status " + std::to_string(result.exitCode) + " ---\n";
     EXPECT_EQ(result.exitCode, 0);
 
     const auto approved = kHeadlessDir / (std::string(c.name) + ".txt");
