@@ -28,7 +28,10 @@ std::optional<std::string> suiteProgramName(std::string_view name) {
 
 std::string suiteProgramList() {
   std::string list;
-  for (const auto program : kSuitePrograms) list += (list.empty() ? "" : " ") + std::string(program);
+  for (const auto program : kSuitePrograms) {
+    if (!list.empty()) list += ' ';
+    list += program;
+  }
   return list;
 }
 

@@ -43,11 +43,17 @@ std::optional<DisplayArguments> parseDisplayArguments(std::string_view commandTe
   if (!commandText.starts_with(kVerb)) return std::nullopt;
   const auto [field, rest] = firstArgument(commandText.substr(kVerb.size()));
   if (field.empty() || !rest) return std::nullopt;
-  if (rest->starts_with('=')) return DisplayArguments{{std::string(field), std::nullopt}, std::string(rest->substr(1))};
-  const auto [elementText, value] = firstArgument(*rest);
-  const auto element = parseElement(elementText);
-  if (!element || !value || !value->starts_with('=')) return std::nullopt;
-  return DisplayArguments{{std::string(field), element}, std::string(value->substr(1))};
+  DisplayArguments arguments;
+  arguments.target.field = std::string(field);
+  std::string_view value = *rest;
+  if (!value.starts_with('=')) {
+    const auto [elementText, afterElement] = firstArgument(value);
+    arguments.target.element = parseElement(elementText);
+    if (!arguments.target.element || !afterElement || !afterElement->starts_with('=')) return std::nullopt;
+    value = *afterElement;
+  }
+  arguments.value = std::string(value.substr(1));
+  return arguments;
 }
 
 }  // namespace koba::engine

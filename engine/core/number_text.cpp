@@ -106,8 +106,13 @@ std::string showNumber(std::string_view text, const screens::NumberField& pictur
   whole.insert(0, static_cast<std::size_t>(std::max<long>(0, picture.decimals + 1 - static_cast<long>(whole.size()))), '0');
 
   const std::size_t integerLength = whole.size() - static_cast<std::size_t>(picture.decimals);
-  std::string shown = (negative && !zero ? "-" : "") + whole.substr(0, integerLength);
-  if (picture.decimals > 0) shown += "." + whole.substr(integerLength);
+  std::string shown;
+  if (negative && !zero) shown += '-';
+  shown.append(whole, 0, integerLength);
+  if (picture.decimals > 0) {
+    shown += '.';
+    shown.append(whole, integerLength);
+  }
   const auto width = static_cast<std::size_t>(picture.width);
   if (shown.size() > width && picture.decimals > 0 && whole.substr(0, integerLength) == "0") {
     shown.erase(shown.size() - static_cast<std::size_t>(picture.decimals) - 2, 1);

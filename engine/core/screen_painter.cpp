@@ -14,7 +14,8 @@ void paintBox(const screens::Box& box, ScreenBuffer& buffer) {
   const int top = box.topLeft.row;
   const int left = box.topLeft.column;
   const int bottom = top + box.height - 1;
-  const std::string rule = "+" + std::string(static_cast<std::size_t>(box.width - 2), '-') + "+";
+  std::string rule(static_cast<std::size_t>(box.width), '-');
+  rule.front() = rule.back() = '+';
   const std::string inside = std::string(static_cast<std::size_t>(box.width - 2), ' ');
   buffer.put(top, left, rule, CellStyle::Border);
   for (int row = top + 1; row < bottom; ++row) {
@@ -34,7 +35,9 @@ void paintItems(const Screen& screen, int chosenItem, ScreenBuffer& buffer) {
     const bool chosen = item.number == chosenItem;
     char number[8];
     std::snprintf(number, sizeof number, "%c %2d. ", chosen ? '>' : ' ', item.number);
-    buffer.put(item.at.row, item.at.column, number + item.caption, chosen ? CellStyle::Choice : CellStyle::Plain);
+    std::string shown = number;
+    shown += item.caption;
+    buffer.put(item.at.row, item.at.column, shown, chosen ? CellStyle::Choice : CellStyle::Plain);
     if (chosen) {
       buffer.cursor = {item.at.row, item.at.column, true};
     }
