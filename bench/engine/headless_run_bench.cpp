@@ -35,7 +35,10 @@ void BM_HeadlessMenuRoundTrip(benchmark::State& state) {
     keys << "key Esc\n";
   }
   const std::string printer = "KOBA_PRINTER=" + (dir / "printed.txt").string();
-  std::vector<std::string> arguments{koba.string(), "--headless", script.string()};
+  // Started through a small shell that execs koba: a process's peak memory
+  // counts what it held before exec, and this benchmark's is larger than koba's.
+  std::vector<std::string> arguments{"/bin/sh", "-c", "exec \"$0\" \"$@\"", koba.string(), "--headless",
+                                     script.string()};
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
