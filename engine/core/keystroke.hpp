@@ -13,6 +13,7 @@ enum class EditKey { Left, Right, Up, Down, Home, End, Backspace, Delete };
 
 struct Typed {
   char character = ' ';
+  friend bool operator==(const Typed&, const Typed&) = default;
 };
 
 using Keystroke = std::variant<Key, EditKey, Typed>;
