@@ -39,6 +39,26 @@ std::string plainText(const SignificantDigits& d) {
   return text;
 }
 
+// The screen form of a magnitude: the shortest digits that read back as the
+// same double when there are at most 16 of them, else 16 rounded digits. So a
+// rounded result goes out as it was meant (round3 of 8.421 as "8.421", not as
+// "8.420999999999999", the 16 digits of its binary value), and a field the
+// user passes over untouched answers with that same double.
+SignificantDigits screenDigits(double magnitude) {
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = text.find('e');
+  std::string digits(text.substr(0, 1));
+  if (e > 1) digits += text.substr(2, e - 2);
+  if (digits.size() > static_cast<std::size_t>(kScreenDigits)) return significantDigits(magnitude, kScreenDigits);
+  int exponent = 0;
+  const char* exponentStart = text.data() + e + 1;
+  if (*exponentStart == '+') ++exponentStart;
+  std::from_chars(exponentStart, written.ptr, exponent);
+  return {std::move(digits), exponent};
+}
+
 std::string exponentText(const SignificantDigits& d) {
   std::string text(1, d.digits.front());
   if (d.digits.size() > 1) {
@@ -136,7 +156,7 @@ std::string valueText(double value) {
   if (value == 0) return " 0 ";
   std::string text(1, value < 0 ? '-' : ' ');
   if (std::isfinite(value)) {
-    const SignificantDigits d = significantDigits(std::fabs(value), kScreenDigits);
+    const SignificantDigits d = screenDigits(std::fabs(value));
     text += plainDigitPlaces(d) > kScreenDigits ? exponentText(d) : plainText(d);
   } else {
     text += std::isnan(value) ? "NAN" : "INF";

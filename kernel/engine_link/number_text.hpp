@@ -5,9 +5,12 @@
 // indexText: a sign position ("-" or a blank), then the integer's digits:
 //   1 -> " 1", 12 -> " 12", -3 -> "-3".
 //
-// valueText: a sign position, the number, one blank. The number is rounded to
-// 16 significant digits; trailing zeros after the point and a trailing point are
-// dropped, and a magnitude below 1 has no zero before the point:
+// valueText: a sign position, the number, one blank. The number is written
+// with the fewest digits that read back as the same double when 16 or fewer
+// do (a rounded result such as 8.421 stays "8.421"), else rounded to 16
+// significant digits (2/3 gives ".6666666666666666"); trailing zeros after
+// the point and a trailing point are dropped, and a magnitude below 1 has no
+// zero before the point:
 //   12.5 -> " 12.5 ", 3 -> " 3 ", 0.25 -> " .25 ", -0.25 -> "-.25 ", 0 -> " 0 ".
 // A number whose plain notation needs more than 16 digit places is written with
 // an exponent instead: the mantissa by the same rules, "D", the exponent's sign

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <limits>
 #include <optional>
@@ -37,6 +39,13 @@ TEST(ValueText, RoundsToSixteenSignificantDigits) {
   EXPECT_EQ(valueText(123456.78901234567), " 123456.7890123457 ");
   EXPECT_EQ(valueText(1e15), " 1000000000000000 ");
   EXPECT_EQ(valueText(9999999999999998.0), " 9999999999999998 ");
+}
+
+TEST(ValueText, AFigureThatReadsBackInFewerDigitsIsWrittenSo) {
+  // floor(8421.5) / 1000 lies just below 8.421; its 16 digits would read 8.420999999999999.
+  EXPECT_EQ(valueText(std::floor(8.421 * 1000 + 0.5) / 1000), " 8.421 ");
+  EXPECT_EQ(valueText(std::floor(8.771 * 1000 + 0.5) / 1000), " 8.771 ");
+  EXPECT_EQ(valueText(10.0 / 0.9), " 11.11111111111111 ");  // 17 digits needed: 16 rounded
 }
 
 TEST(ValueText, MoreThanSixteenDigitPlacesTakeTheExponentForm) {
