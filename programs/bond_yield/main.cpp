@@ -1,6 +1,7 @@
 // BONDRATE: a bond's yield to maturity and current yield, on one form. ESC on
 // any field hands back to the main menu.
 
+#include "kernel/dialogue/one_form_program.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/bond_yield/bond_yield_form.hpp"
 
@@ -8,9 +9,5 @@ int main() {
   koba::Session session({.name = "BONDRATE", .library = "KOBA2.LBR"});
   koba::BondYieldDialogue dialogue;
   const koba::Form form = koba::bondYieldForm(session, dialogue);
-  for (;;) {
-    koba::runForm(session, form);
-    // Returns only when KOBAMENU cannot be started; that ERROR is shown and the form comes back.
-    koba::handOver(session, "KOBAMENU");
-  }
+  koba::runOneFormProgram(session, form);
 }

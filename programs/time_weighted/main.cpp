@@ -1,6 +1,7 @@
 // GEOMEAN: the time-weighted rate of return of up to 12 years, on one form.
 // ESC on any field hands back to the main menu.
 
+#include "kernel/dialogue/one_form_program.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/time_weighted/time_weighted_form.hpp"
 
@@ -8,9 +9,5 @@ int main() {
   koba::Session session({.name = "GEOMEAN", .library = "KOBA2.LBR"});
   koba::TimeWeightedValues values;
   const koba::Form form = koba::timeWeightedForm(session, values);
-  for (;;) {
-    koba::runForm(session, form);
-    // Returns only when KOBAMENU cannot be started; that ERROR is shown and the form comes back.
-    koba::handOver(session, "KOBAMENU");
-  }
+  koba::runOneFormProgram(session, form);
 }

@@ -1,0 +1,15 @@
+#include "kernel/dialogue/one_form_program.hpp"
+
+#include "kernel/dialogue/form.hpp"
+#include "kernel/dialogue/session.hpp"
+
+namespace koba {
+
+void runOneFormProgram(Session& session, const Form& form) {
+  for (;;) {
+    runForm(session, form);
+    handOver(session, "KOBAMENU");
+  }
+}
+
+}  // namespace koba
