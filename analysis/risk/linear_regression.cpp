@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "analysis/risk/rows_in_use.hpp"
+#include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/finite_results.hpp"
@@ -18,7 +18,7 @@ std::string_view undefinedWhat(RegressionOutcome outcome) {
     case RegressionOutcome::NoSpreadInY: return "NO SPREAD IN Y: ALL Y VALUES ARE EQUAL";
     case RegressionOutcome::XEqualUpToRounding: return "NO SPREAD IN X: X VALUES EQUAL UP TO ROUNDING";
     case RegressionOutcome::YEqualUpToRounding: return "NO SPREAD IN Y: Y VALUES EQUAL UP TO ROUNDING";
-    case RegressionOutcome::TooLarge: return "RESULTS TOO LARGE TO SHOW";
+    case RegressionOutcome::OutOfRange: return "FIGURES TOO LARGE OR TOO SMALL TO FIT";
     case RegressionOutcome::Computed: break;
   }
   return {};
@@ -55,14 +55,17 @@ RegressionOutcome calculateRegression(CapmState& capm) {
   const double yMean = sumY / n;
   const double xMean = sumX / n;
   const double yIntercept = yMean - beta * xMean;
-  const double r = sxy / std::sqrt(sxx * syy);
+  // A product of spreads beyond the double's range would make R 0 or infinite.
+  const double spreadProduct = sxx * syy;
+  if (!std::isfinite(spreadProduct) || spreadProduct == 0) return RegressionOutcome::OutOfRange;
+  const double r = sxy / std::sqrt(spreadProduct);
   const double rSquare = 1 - (syy - beta * sxy) / syy;
   const double xVariance = sxx / (n - 1);
   const double yVariance = syy / (n - 1);
   const double xStdDev = std::sqrt(xVariance);
   const double yStdDev = std::sqrt(yVariance);
   if (!allFinite({beta, yMean, xMean, yIntercept, r, rSquare, xVariance, yVariance, xStdDev, yStdDev})) {
-    return RegressionOutcome::TooLarge;
+    return RegressionOutcome::OutOfRange;
   }
 
   capm.BETA = beta;

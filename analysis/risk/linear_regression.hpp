@@ -25,7 +25,7 @@ enum class RegressionOutcome {
   NoSpreadInY,         // Syy exactly 0: all Y equal
   XEqualUpToRounding,  // Sxx a tiny negative left by rounding: its root has no real value
   YEqualUpToRounding,
-  TooLarge,  // a result overflowed
+  OutOfRange,  // a spread or a result beyond the range of a double
 };
 
 // A calculation that stops leaves every result as it was.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/risk/rows_in_use.hpp"
+#include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/finite_results.hpp"

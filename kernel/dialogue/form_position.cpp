@@ -1,5 +1,7 @@
 #include "kernel/dialogue/form_position.hpp"
 
+#include "kernel/dialogue/rows_in_use.hpp"
+
 #include <algorithm>
 #include <cassert>
 
@@ -9,9 +11,7 @@ int rowsAsked(const RowBlock& rows) {
   assert(rows.count && !rows.columns.empty());
   std::size_t capacity = rows.columns.front().elements.size();
   for (const RowColumn& column : rows.columns) capacity = std::min(capacity, column.elements.size());
-  int asked = 0;
-  while (static_cast<std::size_t>(asked) < capacity && asked + 1 <= *rows.count) ++asked;
-  return asked;
+  return static_cast<int>(rowsInUse(*rows.count, capacity));
 }
 
 FormPosition firstPositionFrom(const Form& form, std::size_t item) {

@@ -67,7 +67,11 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
       // Three times 0.1 leaves Sxx at -3.5e-18 in binary arithmetic.
       {"X equal up to rounding", 3, {0.1, 0.1, 0.1}, {1, 2, 3}, RegressionOutcome::XEqualUpToRounding},
       {"Y equal up to rounding", 3, {1, 2, 3}, {0.1, 0.1, 0.1}, RegressionOutcome::YEqualUpToRounding},
-      {"results beyond a double", 2, {0, 1e200}, {0, 1}, RegressionOutcome::TooLarge},
+      {"results beyond a double", 2, {0, 1e200}, {0, 1}, RegressionOutcome::OutOfRange},
+      {"a product of spreads that overflows", 3, {1e100, 2e100, 3e100}, {1e100, 2e100, 3e100},
+       RegressionOutcome::OutOfRange},
+      {"a product of spreads that underflows", 3, {1e-100, 2e-100, 3e-100}, {1e-100, 2e-100, 3e-100},
+       RegressionOutcome::OutOfRange},
   };
   for (const NoLineCase& c : cases) {
     SCOPED_TRACE(c.source);
