@@ -112,7 +112,7 @@ Form historicForm(Session& session, HistoricState& state) {
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent}}},
           },
       .compute = [&link, &state] { calculateAndShowHistoric(link, state); },
-      .clear = [&state] { state = HistoricState{}; },
+      .clear = [&state] { clearHistoricInputs(state); },
       .report =
           [&session, &state] {
             calculateAndShowHistoric(session.link(), state);
@@ -121,8 +121,13 @@ Form historicForm(Session& session, HistoricState& state) {
   };
 }
 
-void runHistoricCalculator(Session& session) {
-  HistoricState state;
+void clearHistoricInputs(HistoricState& state) {
+  state.count = 0;
+  state.returnsPercent.fill(0);
+}
+
+void runHistoricCalculator(Session& session, HistoricState& state) {
+  clearHistoricInputs(state);
   runForm(session, historicForm(session, state));
 }
 

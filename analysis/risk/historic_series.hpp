@@ -47,7 +47,9 @@ Report historicReport(const HistoricState& state);
 
 Form historicForm(Session& session, HistoricState& state);
 
-// Entry from the risk menu: every value starts at 0 on each visit.
-void runHistoricCalculator(Session& session);
+// Entry from the risk menu. Entry and FK5 clear the inputs (N and the
+// returns); the results stay until the next complete calculation.
+void clearHistoricInputs(HistoricState& state);
+void runHistoricCalculator(Session& session, HistoricState& state);
 
 }  // namespace koba

@@ -8,13 +8,13 @@
 
 namespace koba {
 
-void runRiskMenu(Session& session, CapmState& capm) {
+void runRiskMenu(Session& session, CapmState& capm, RiskValues& values) {
   const MenuSpec menu{
       .screen = "RISK1.AID",
       .items =
           {
               {1, [&session] { runProbabilityCalculator(session); }},
-              {2, [&session] { runHistoricCalculator(session); }},
+              {2, [&session, &values] { runHistoricCalculator(session, values.historic); }},
               {3, [&session, &capm] { runRegressionCalculator(session, capm); }},
           },
   };

@@ -20,13 +20,14 @@ MenuItem handOverItem(Session& session, int number, std::string_view program) {
 void runMainMenu(Session& session) {
   // The values the analysis calculators share, for the whole run of KOBAMENU.
   CapmState capm;
+  RiskValues risk;
   const MenuSpec menu{
       .screen = "KOMENU.AID",
       .exitKeys = exit_keys::kMainMenu,
       .items =
           {
               handOverItem(session, 1, "ZZZKOBA1"),
-              {2, [&session, &capm] { runRiskMenu(session, capm); }},
+              {2, [&session, &capm, &risk] { runRiskMenu(session, capm, risk); }},
               handOverItem(session, 6, "retcalc"),
               handOverItem(session, 7, "geomean"),
               handOverItem(session, 9, "DURCALC"),

@@ -11,7 +11,8 @@
 int main() {
   koba::Session session({.name = "ZZZKOBA2", .library = ""});
   koba::CapmState capm;
-  koba::runRiskMenu(session, capm);
+  koba::RiskValues risk;
+  koba::runRiskMenu(session, capm, risk);
   session.printer().close();
   return EXIT_SUCCESS;
 }

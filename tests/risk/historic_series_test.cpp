@@ -87,5 +87,17 @@ TEST(HistoricSeries, TheMeansDivideByTheCountAsEntered) {
   EXPECT_DOUBLE_EQ(state.variancePercentSquared, (4.0 + 64.0) / 1.5);
 }
 
+TEST(HistoricSeries, EntryAndFk5ClearTheInputsAndKeepTheResults) {
+  HistoricState state = stateWith({10, 20, 30});
+  ASSERT_EQ(calculateHistoric(state).outcome, HistoricOutcome::Computed);
+  clearHistoricInputs(state);
+  EXPECT_EQ(state.count, 0);
+  for (const double r : state.returnsPercent) EXPECT_EQ(r, 0);
+  EXPECT_EQ(state.arithmeticMeanPercent, 20);
+  EXPECT_EQ(state.variancePercentSquared, 100);
+  EXPECT_EQ(state.coefficientOfVariation, 0.5);
+}
+
+
 }  // namespace
 }  // namespace koba
