@@ -9,7 +9,7 @@
 namespace koba {
 
 void runRiskMenu(Session& session, CapmState& capm, RiskValues& values) {
-  const MenuSpec menu{
+  const Menu menu{
       .screen = "RISK1.AID",
       .items =
           {

@@ -63,6 +63,7 @@ struct RowColumn {
 struct RowBlock {
   const double* count = nullptr;
   std::string labelField{};  // shows " i:" on every row when the rows are entered; empty: none
+  std::string labelEnd = ":";  // what follows the row number in a label (": " on some forms)
   std::vector<RowColumn> columns{};
 };
 
@@ -79,6 +80,11 @@ struct Form {
   // Runs each time the form has been shown (after USE, MERGE and EXIT),
   // before its first field is asked.
   std::function<void()> onShow{};
+  // The checks a page makes before PGD leaves it: false (after the check's
+  // own ERROR) keeps the user on the page, at `refusedPageDownAt` (empty: the
+  // first field), without showing the page again.
+  std::function<bool()> mayPageDown{};
+  std::string refusedPageDownAt{};
 };
 
 // How a form dialogue ended: ESC on any field, or PGD / PGU where declared.

@@ -110,9 +110,11 @@ class FormDialogue {
           break;
         case Key::PgDn:
         case Key::PgUp:
-          if (declares(form_.exitKeys, reply.key)) {
-            return reply.key == Key::PgDn ? FormExit::PageDown : FormExit::PageUp;
-          }
+          if (!declares(form_.exitKeys, reply.key)) break;
+          if (reply.key == Key::PgUp) return FormExit::PageUp;
+          if (!form_.mayPageDown || form_.mayPageDown()) return FormExit::PageDown;
+          at = form_.refusedPageDownAt.empty() ? firstPositionFrom(form_, 0)
+                                               : positionOfField(form_, form_.refusedPageDownAt, at);
           break;
         case Key::Ret:
           if (isLastField(form_, at)) {
@@ -161,7 +163,7 @@ class FormDialogue {
     if (rows.labelField.empty()) return;
     const int count = rowsAsked(rows);
     for (int row = 1; row <= count; ++row) {
-      link_.displayText(rows.labelField, element(row), indexText(row) + ":");
+      link_.displayText(rows.labelField, element(row), indexText(row) + rows.labelEnd);
     }
   }
 

@@ -4,7 +4,7 @@
 
 namespace koba {
 
-void runMenuLoop(Session& session, const MenuSpec& menu) {
+void runMenuLoop(Session& session, const Menu& menu) {
   EngineLink& link = session.link();
   for (;;) {
     link.use(menu.screen);

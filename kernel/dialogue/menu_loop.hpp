@@ -19,7 +19,7 @@ struct MenuItem {
   std::function<void()> action{};
 };
 
-struct MenuSpec {
+struct Menu {
   std::string screen{};
   std::string_view exitKeys = exit_keys::kMenu;
   std::vector<MenuItem> items{};
@@ -27,6 +27,6 @@ struct MenuSpec {
   std::function<void()> afterAction{};
 };
 
-void runMenuLoop(Session& session, const MenuSpec& menu);
+void runMenuLoop(Session& session, const Menu& menu);
 
 }  // namespace koba

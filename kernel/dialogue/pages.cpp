@@ -18,9 +18,7 @@ void runPages(Session& session, const std::vector<FormPage>& pages, bool& return
       case FormExit::Escape:
         return;
       case FormExit::PageDown:
-        if (current + 1 < pages.size() && (!page.mayLeaveForward || page.mayLeaveForward())) {
-          ++current;
-        }
+        if (current + 1 < pages.size()) ++current;
         break;
       case FormExit::PageUp:
         if (current > 0) {

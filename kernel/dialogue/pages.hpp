@@ -12,10 +12,7 @@ namespace koba {
 class Session;
 
 struct FormPage {
-  Form form{};
-  // Checks made when PGD leaves the page; false keeps the user on it (the
-  // check shows its own ERROR).
-  std::function<bool()> mayLeaveForward{};
+  Form form{};  // its mayPageDown holds the checks made when PGD leaves the page
   // Shows the page's stored values again when it is reached going back.
   std::function<void()> redisplay{};
 };

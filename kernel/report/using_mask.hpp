@@ -15,8 +15,8 @@
 // cut off:
 //   fillMask("##.#", {3.14159}) == " 3.1", fillMask("##.#", {123.4}) == "%123.4".
 // The value is rounded from its 15 significant digits, the decimal figure the
-// double stands for, so 0.05 gives 0.1 in "##.#" although its binary value lies
-// just below the half (see significant_digits.hpp).
+// double stands for, so 9.995 gives 10.00 in "##.##" although its binary value
+// lies just below the half (see significant_digits.hpp).
 
 #include <initializer_list>
 #include <optional>

@@ -21,7 +21,7 @@ void runMainMenu(Session& session) {
   // The values the analysis calculators share, for the whole run of KOBAMENU.
   CapmState capm;
   RiskValues risk;
-  const MenuSpec menu{
+  const Menu menu{
       .screen = "KOMENU.AID",
       .exitKeys = exit_keys::kMainMenu,
       .items =

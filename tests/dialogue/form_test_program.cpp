@@ -63,6 +63,7 @@ Form countForm(Session& session, TestValues& v) {
                         .checks = {{[&v] { return v.count <= 3; }, "N CANNOT BE GREATER THAN 3.", ""}}},
               RowBlock{.count = &v.count,
                        .labelField = "ROWLABEL",
+                       .labelEnd = ": ",
                        .columns = {{.name = "X", .elements = v.x}, {.name = "Y", .elements = v.y}}},
           },
       .compute = [&session, &v] { compute(session, v); },
@@ -82,12 +83,13 @@ std::vector<FormPage> pages(Session& session, TestValues& v) {
                 .items = {FormField{.name = "A", .number = &v.pageA}},
                 .compute = noop,
                 .clear = [&v] { v.pageA = 0, v.returningFlag = false; },
-                .report = noop},
-       .mayLeaveForward = [&session, &v] {
-         if (v.pageA != 0) return true;
-         session.link().error("ENTER A FIRST.");
-         return false;
-       },
+                .report = noop,
+                .mayPageDown =
+                    [&session, &v] {
+                      if (v.pageA != 0) return true;
+                      session.link().error("ENTER A FIRST.");
+                      return false;
+                    }},
        .redisplay = [&session, &v] { session.link().display("A", v.pageA); }},
       {.form = {.screen = "PAGE2.AID",
                 .exitKeys = exit_keys::kLastPage,
