@@ -5,9 +5,10 @@
 
 namespace koba {
 
-void runOneFormProgram(Session& session, const Form& form) {
+void runOneFormProgram(Session& session, const Form& form, const std::function<void()>& beforeHandOver) {
   for (;;) {
     runForm(session, form);
+    if (beforeHandOver) beforeHandOver();
     handOver(session, "KOBAMENU");
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "kernel/numeric/rounding.hpp"
 
@@ -14,15 +15,36 @@ bool paysSemiannually(const BondValueInputs& inputs) { return inputs.paymentFreq
 // `rate` per period. At a positive rate every coupon is worth less than the one
 // before, so once one no longer changes the sum none after it can: stopping
 // there gives the same figure and keeps a maturity of millions of years from
-// stalling the form. A sum that has overflowed stops too.
-double discountedCoupons(double coupon, double rate, double periods) {
+// stalling the form. A sum that has overflowed stops too. A sum that has not
+// settled within kMostCouponsSummed periods (a rate within a hair of 0, or of
+// -100 %) gives nothing rather than keep the form waiting for hours.
+constexpr double kMostCouponsSummed = 10'000'000;
+
+std::optional<double> discountedCoupons(double coupon, double rate, double periods) {
   double sum = 0;
   for (double t = 1; t <= periods; ++t) {
+    if (t > kMostCouponsSummed) return std::nullopt;
     const double next = sum + coupon / std::pow(1 + rate, t);
     if (next == sum || !std::isfinite(next)) return next;
     sum = next;
   }
   return sum;
+}
+
+// Macaulay duration in periods by the closed form, of the coupons and the
+// maturity value; the call penalty is not in it.
+template <typename Real>
+Real closedFormDuration(Real y, Real c, Real n) {
+  return (1 + y) / y - ((c - y) * n + y + 1) / ((std::pow(1 + y, n) - 1) * c + y);
+}
+
+// The closed form subtracts two terms of about 1/y: for a market rate close to
+// 0 they cancel and leave rounding noise (a 10-year bond at 1E-8 % came out at
+// 373 years). Worked again in extended precision, an honest figure agrees to
+// well within the shown decimals; noise does not.
+bool durationIsPrecise(double y, double c, double n, double durationPeriods) {
+  const long double extended = closedFormDuration<long double>(y, c, n);
+  return std::fabs(static_cast<long double>(durationPeriods) - extended) <= 0.00005L;
 }
 
 }  // namespace
@@ -37,10 +59,13 @@ BondValueResults bondValue(const BondValueInputs& in) {
   const double n = semiannual ? 2 * in.years : in.years;             // periods
   const double c = coupon / in.maturityValue;                        // coupon rate per period, a fraction
 
-  const double growth = std::pow(1 + y, n);
-  const double value = (in.maturityValue + in.callPenalty) / growth + discountedCoupons(coupon, y, n);
-  // Macaulay duration in periods of the coupons and the maturity value; the call penalty is not in it.
-  const double durationPeriods = (1 + y) / y - ((c - y) * n + y + 1) / ((growth - 1) * c + y);
+  const std::optional<double> coupons = discountedCoupons(coupon, y, n);
+  if (!coupons) return {.undefinedBecause = "TOO MANY COUPON PERIODS TO SUM AT THIS RATE"};
+  const double value = (in.maturityValue + in.callPenalty) / std::pow(1 + y, n) + *coupons;
+  const double durationPeriods = closedFormDuration(y, c, n);
+  if (std::isfinite(durationPeriods) && !durationIsPrecise(y, c, n, durationPeriods)) {
+    return {.undefinedBecause = "MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA"};
+  }
   return {.marketValue = value, .durationYears = semiannual ? durationPeriods * 0.5 : durationPeriods};
 }
 

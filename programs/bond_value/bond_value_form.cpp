@@ -14,8 +14,8 @@ std::optional<BondValueResults> computeAndShow(Session& session, const BondValue
   EngineLink& link = session.link();
   const BondValueResults results = bondValue(inputs);
   if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
-      undefinedUnlessFinite(link, {results.marketValue, results.durationYears},
-                            "NO FINITE VALUE AND DURATION FOR THESE RATES")) {
+      undefinedUnlessFinite(link, {round3(results.marketValue), round3(results.durationYears)},
+                            "NO FINITE VALUE AND DURATION FOR THESE FIGURES")) {
     return std::nullopt;
   }
   link.display("MKTVAL", round3(results.marketValue));

@@ -16,8 +16,7 @@ constexpr std::string_view kYieldAtCeiling =
 void showSearchLimit(EngineLink& link, BondYieldDialogue& dialogue, SearchLimit limit) {
   switch (limit) {
     case SearchLimit::None:
-      if (dialogue.limitMessageShown) link.message(" ");
-      dialogue.limitMessageShown = false;
+      clearSearchLimitMessage(link, dialogue);
       return;
     case SearchLimit::BelowZero:
       link.message(kNoNonNegativeYield);
@@ -46,6 +45,11 @@ std::optional<BondYieldResults> computeAndShow(Session& session, BondYieldDialog
 
 }  // namespace
 
+void clearSearchLimitMessage(EngineLink& link, BondYieldDialogue& dialogue) {
+  if (dialogue.limitMessageShown) link.message(" ");
+  dialogue.limitMessageShown = false;
+}
+
 Form bondYieldForm(Session& session, BondYieldDialogue& dialogue) {
   BondYieldInputs& in = dialogue.inputs;
   return {
@@ -60,7 +64,11 @@ Form bondYieldForm(Session& session, BondYieldDialogue& dialogue) {
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
       .compute = [&session, &dialogue] { computeAndShow(session, dialogue); },
-      .clear = [&in] { in = BondYieldInputs{}; },
+      .clear =
+          [&session, &dialogue] {
+            dialogue.inputs = BondYieldInputs{};
+            clearSearchLimitMessage(session.link(), dialogue);
+          },
       .report =
           [&session, &dialogue] {
             // A report with the figures of an undefined calculation would print

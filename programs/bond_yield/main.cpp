@@ -9,5 +9,6 @@ int main() {
   koba::Session session({.name = "BONDRATE", .library = "KOBA2.LBR"});
   koba::BondYieldDialogue dialogue;
   const koba::Form form = koba::bondYieldForm(session, dialogue);
-  koba::runOneFormProgram(session, form);
+  koba::runOneFormProgram(session, form,
+                          [&] { koba::clearSearchLimitMessage(session.link(), dialogue); });
 }

@@ -30,7 +30,8 @@ bool computeAndShow(Session& session, TimeWeightedValues& v) {
   EngineLink& link = session.link();
   const TimeWeightedResult result = timeWeightedReturn(v);
   if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause) ||
-      undefinedUnlessFinite(link, {result.geometricMean}, "PRICES TOO FAR APART FOR A FINITE RETURN")) {
+      undefinedUnlessFinite(link, {round3(result.geometricMean * 100)},
+                            "PRICES TOO FAR APART FOR A FINITE RETURN")) {
     return false;
   }
   v.geometricMean = result.geometricMean;

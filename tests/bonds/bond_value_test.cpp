@@ -41,7 +41,7 @@ TEST(BondValue, ShowsTheFiguresOfTheWorkedExamples) {
   }
 }
 
-TEST(BondValue, AZeroMarketRateOrMaturityValueIsUndefined) {
+TEST(BondValue, ZeroDivisorsAndFiguresBeyondDoublePrecisionAreUndefined) {
   struct UndefinedCase {
     BondValueInputs inputs;
     const char* because;
@@ -49,12 +49,24 @@ TEST(BondValue, AZeroMarketRateOrMaturityValueIsUndefined) {
       {{0, 8, 10, 1000, 0, ""}, "MARKET RATE CANNOT BE 0"},
       {{0, 8, 10, 1000, 0, "S"}, "MARKET RATE CANNOT BE 0"},
       {{10, 8, 10, 0, 0, ""}, "MATURITY VALUE CANNOT BE 0"},
+      // The closed form's terms of about 1/y cancel: 1E-6 % gave 7.704 years, 1E-8 % 373 years.
+      {{1e-6, 8, 10, 1000, 0, ""}, "MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA"},
+      {{-1e-8, 8, 10, 1000, 0, ""}, "MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA"},
+      // Coupons of about equal worth for ever: the sum would not settle for hours.
+      {{1e-9, 8, 1e12, 1000, 0, ""}, "TOO MANY COUPON PERIODS TO SUM AT THIS RATE"},
   };
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.because);
     EXPECT_EQ(bondValue(c.inputs).undefinedBecause, c.because);
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
+}
+
+TEST(BondValue, ASmallButHonestMarketRateStillGivesItsDuration) {
+  // At 0.01 % a year the 8 % bond's duration is just below its 7.99... limit for y -> 0.
+  const BondValueResults results = bondValue({0.01, 8, 10, 1000, 0, ""});
+  EXPECT_EQ(results.undefinedBecause, "");
+  EXPECT_NEAR(results.durationYears, 7.99, 0.01);
 }
 
 }  // namespace

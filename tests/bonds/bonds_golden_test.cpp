@@ -18,15 +18,16 @@ void expectGoldens(std::initializer_list<const char*> cases) {
 }
 
 TEST(BondYieldProgram, MatchesItsTranscripts) {
-  expectGoldens({"BONDRATE/computed_and_printed", "BONDRATE/annual_keys", "BONDRATE/search_limits"});
+  expectGoldens({"BONDRATE/computed_and_printed", "BONDRATE/annual_keys", "BONDRATE/search_limits",
+                 "BONDRATE/limit_message_cleared"});
 }
 
 TEST(BondValueProgram, MatchesItsTranscripts) {
-  expectGoldens({"DURCALC/computed_and_printed", "DURCALC/undefined"});
+  expectGoldens({"DURCALC/computed_and_printed", "DURCALC/undefined", "DURCALC/out_of_range"});
 }
 
 TEST(TimeWeightedProgram, MatchesItsTranscripts) {
-  expectGoldens({"GEOMEAN/computed_and_printed", "GEOMEAN/undefined"});
+  expectGoldens({"GEOMEAN/computed_and_printed", "GEOMEAN/undefined", "GEOMEAN/out_of_range"});
 }
 
 TEST(MainMenuHandOver, ReachesEachOneFormProgramAndComesBack) {
