@@ -5,7 +5,7 @@
 
 #include "engine/library/library_loader.hpp"
 #include "tests/consistency/transcript_check.hpp"
-#include "tests/engine/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "tests/e2e/tmux_session.hpp"
-#include "tests/engine/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::screens {
 namespace {

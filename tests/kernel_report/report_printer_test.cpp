@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "printed_text.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba {
 namespace {
 
+using testing::TempDirectory;
 using testing_support::readWhole;
-using testing_support::ScratchDir;
 using testing_support::writeWhole;
 
 PrinterDestination fileAt(const std::filesystem::path& path) {
@@ -22,8 +23,8 @@ PrinterDestination fileAt(const std::filesystem::path& path) {
 }
 
 TEST(ReportPrinter, AppendsEachWholeReportAfterWhatTheFileHolds) {
-  const ScratchDir dir;
-  const std::filesystem::path file = dir.path("LPT1.PRN");
+  const TempDirectory dir;
+  const std::filesystem::path file = dir.path() / "LPT1.PRN";
   writeWhole(file, "EARLIER REPORT\r\n");
 
   ReportPrinter printer(fileAt(file));
@@ -43,8 +44,8 @@ TEST(ReportPrinter, AppendsEachWholeReportAfterWhatTheFileHolds) {
 }
 
 TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
-  const ScratchDir dir;
-  const std::filesystem::path file = dir.path("out.txt");
+  const TempDirectory dir;
+  const std::filesystem::path file = dir.path() / "out.txt";
   ReportPrinter printer(fileAt(file));
   const std::vector<double> one{1};
   printer.printUsing("A##", one, LineEnd::Stay);
@@ -58,8 +59,8 @@ TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
 }
 
 TEST(ReportPrinter, PipesReportsIntoTheCommandUntilClosed) {
-  const ScratchDir dir;
-  const std::filesystem::path file = dir.path("piped.txt");
+  const TempDirectory dir;
+  const std::filesystem::path file = dir.path() / "piped.txt";
   writeWhole(file, "OLD\r\n");
 
   ReportPrinter printer({PrinterDestination::Kind::Pipe, "cat >> '" + file.string() + "'"});
@@ -97,9 +98,9 @@ const std::array kUnwritable{
 TEST(ReportPrinter, AnUnwritableDestinationDropsTheReportAndTheProgramGoesOn) {
   for (const UnwritableCase& c : kUnwritable) {
     SCOPED_TRACE(c.name);
-    const ScratchDir dir;
-    std::filesystem::create_directory(dir.path("printer"));
-    const std::filesystem::path target = dir.path(c.relativePath);
+    const TempDirectory dir;
+    std::filesystem::create_directory(dir.path() / "printer");
+    const std::filesystem::path target = dir.path() / c.relativePath;
 
     ReportPrinter printer(fileAt(target));
     EXPECT_FALSE(printer.open());
@@ -107,7 +108,7 @@ TEST(ReportPrinter, AnUnwritableDestinationDropsTheReportAndTheProgramGoesOn) {
     EXPECT_FALSE(printer.finishReport());
 
     if (!c.directoryToCreate) continue;
-    std::filesystem::create_directory(dir.path(c.directoryToCreate));
+    std::filesystem::create_directory(dir.path() / c.directoryToCreate);
     printer.printLine("KEPT");
     EXPECT_TRUE(printer.finishReport()) << "the next report opens the destination afresh";
     printer.close();
@@ -126,11 +127,11 @@ int descriptorsOfAChild() {
 }
 
 TEST(ReportPrinter, AProgramStartedLaterInheritsNoPrinterDescriptor) {
-  const ScratchDir dir;
+  const TempDirectory dir;
   const int before = descriptorsOfAChild();
   ASSERT_GT(before, 0);
 
-  ReportPrinter toFile(fileAt(dir.path("file.txt")));
+  ReportPrinter toFile(fileAt(dir.path() / "file.txt"));
   ASSERT_TRUE(toFile.open());
   ReportPrinter toPipe({PrinterDestination::Kind::Pipe, "cat > /dev/null"});
   toPipe.printLine("started");

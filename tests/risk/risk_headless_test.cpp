@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/engine/koba_process.hpp"
-#include "tests/engine/temp_directory.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine_contract/command_frame.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {
@@ -34,22 +35,6 @@ std::string trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "koba-run-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 void writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
@@ -143,7 +128,7 @@ ScriptedRun runScripted(const std::string& program, const std::vector<std::strin
                         const ScriptOptions& options) {
   std::signal(SIGPIPE, SIG_IGN);
   ScriptedRun run;
-  TemporaryDirectory directory;
+  TempDirectory directory;
   const std::string printerFile = (directory.path() / "printer.prn").string();
   {
     std::ofstream(printerFile, std::ios::binary) << options.printerContent;
