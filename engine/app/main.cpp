@@ -16,6 +16,7 @@
 #include "engine/app/program_lookup.hpp"
 #include "engine/app/signal_watch.hpp"
 #include "engine/app/terminal_run.hpp"
+#include "engine_contract/program_directory.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ int failure(const std::string& message) {
 
 std::filesystem::path screenDirectory(const Options& options) {
   if (options.screenDirectory) return *options.screenDirectory;
-  const auto installed = ownExecutableDirectory() / "../../share/koba/screens";
+  const auto installed = koba::ownExecutableDirectory() / "../../share/koba/screens";
   std::error_code error;
   if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal();
   return KOBA_SOURCE_SCREEN_DIR;
@@ -97,8 +98,8 @@ int main(int argc, char** argv) {
     if (!script) return failure(error);
   }
   const std::filesystem::path programDirectory =
-      options.programDirectory ? std::filesystem::path(*options.programDirectory) : ownExecutableDirectory();
-  const auto executable = findExecutable(programDirectory, *name);
+      options.programDirectory ? std::filesystem::path(*options.programDirectory) : koba::ownExecutableDirectory();
+  const auto executable = koba::findProgram(programDirectory, *name);
   if (!executable) return failure(*name + " is not built: there is no such program in " + programDirectory.string());
   if (options.printer) ::setenv("KOBA_PRINTER", options.printer->c_str(), 1);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <unistd.h>
 
 namespace koba::host {
 namespace {
@@ -33,25 +32,6 @@ std::string suiteProgramList() {
     list += program;
   }
   return list;
-}
-
-std::filesystem::path ownExecutableDirectory() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-}
-
-std::optional<std::filesystem::path> findExecutable(const std::filesystem::path& directory,
-                                                    std::string_view name) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    const auto path = entry.path();
-    if (sameIgnoringCase(path.filename().string(), name) && entry.is_regular_file() &&
-        ::access(path.c_str(), X_OK) == 0) {
-      return path;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace koba::host

@@ -1,9 +1,8 @@
 #pragma once
-// The programs koba starts: one of the eight of the suite, found without
-// regard to case in the directory of koba's own executable (or another one
-// named for development).
+// The programs koba starts: one of the eight of the suite, found with
+// findProgram (engine_contract/program_directory.hpp) in the directory of
+// koba's own executable (or another one named for development).
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +17,5 @@ std::optional<std::string> suiteProgramName(std::string_view name);
 
 // "KOBAMENU ZZZKOBA1 RETCALC ...", for messages.
 std::string suiteProgramList();
-
-// The directory koba's executable lies in (/proc/self/exe resolved).
-std::filesystem::path ownExecutableDirectory();
-
-// The file of that name in the directory, matched without regard to case.
-std::optional<std::filesystem::path> findExecutable(const std::filesystem::path& directory,
-                                                    std::string_view name);
 
 }  // namespace koba::host

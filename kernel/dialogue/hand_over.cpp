@@ -3,7 +3,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "kernel/dialogue/program_directory.hpp"
+#include "engine_contract/program_directory.hpp"
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {

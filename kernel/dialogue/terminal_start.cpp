@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "kernel/dialogue/program_directory.hpp"
+#include "engine_contract/program_directory.hpp"
 
 namespace koba {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The programs of the suite live in one directory: the running program finds
-// the others (and the screen engine) beside its own executable.
+// The programs of the suite and the screen engine live in one directory: each
+// finds the others beside its own executable, by name without regard to case.
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "kernel/dialogue/program_directory.hpp"
+#include "engine_contract/program_directory.hpp"
 
 #include <strings.h>
 #include <system_error>
