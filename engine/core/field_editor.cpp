@@ -16,7 +16,7 @@ bool isNumberField(const screens::ElementKind& kind) {
 
 FieldEditor::FieldEditor(const screens::ElementKind& kind, std::string initialText)
     : kind_(kind),
-      width_(std::visit([](const auto& element) { return element.width; }, kind)),
+      width_(screens::elementWidth(kind)),
       text_(std::move(initialText)),
       cursor_(text_.size()) {}
 

@@ -11,10 +11,6 @@ std::string_view trimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-int widthOf(const screens::ElementKind& kind) {
-  return std::visit([](const auto& element) { return element.width; }, kind);
-}
-
 }  // namespace
 
 FieldValue valueOfText(std::string_view text, const screens::ElementKind& kind) {
@@ -27,7 +23,7 @@ FieldValue valueOfText(std::string_view text, const screens::ElementKind& kind) 
 }
 
 std::string shownValue(const FieldValue& value, const screens::ElementKind& kind) {
-  const auto width = static_cast<std::size_t>(widthOf(kind));
+  const auto width = static_cast<std::size_t>(screens::elementWidth(kind));
   switch (value.kind) {
     case FieldValue::Kind::Empty: return std::string(width, ' ');
     case FieldValue::Kind::Number: return showNumber(value.text, std::get<screens::NumberField>(kind));

@@ -4,15 +4,17 @@
 
 namespace koba::screens {
 
+int elementWidth(const ElementKind& kind) {
+  return std::visit([](const auto& element) { return element.width; }, kind);
+}
+
 ElementKind Field::elementKind() const {
   if (const auto* array = std::get_if<ArrayField>(&kind)) return array->element;
   if (const auto* number = std::get_if<NumberField>(&kind)) return *number;
   return std::get<TextField>(kind);
 }
 
-int Field::width() const {
-  return std::visit([](const auto& element) { return element.width; }, elementKind());
-}
+int Field::width() const { return elementWidth(elementKind()); }
 
 const Field* Screen::field(std::string_view fieldName) const {
   const auto found = std::find_if(fields.begin(), fields.end(),

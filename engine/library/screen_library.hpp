@@ -35,6 +35,9 @@ struct TextField {
 
 using ElementKind = std::variant<NumberField, TextField>;
 
+// The characters one element occupies on screen.
+int elementWidth(const ElementKind& kind);
+
 struct ArrayField {
   int elements = 0;  // numbered 1..elements
   ElementKind element;
