@@ -66,6 +66,14 @@ struct Area {
   }
 };
 
+// An element of kind "number" with its picture, or "text" with its width.
+ElementKind elementKindOf(std::string_view kindWord, const std::string& spec, const Source& at) {
+  if (kindWord == "text") return TextField{parseNumber(at, spec, "the width")};
+  const auto picture = parsePicture(spec);
+  if (!picture) fail(at, "'" + spec + "' is not a picture such as ####.##");
+  return NumberField{picture->width, picture->decimals};
+}
+
 // The width a menu item takes on screen: marker, blank, two-digit number,
 // point, blank, caption.
 int menuItemWidth(const std::string& caption) { return 6 + static_cast<int>(caption.size()); }
@@ -248,13 +256,8 @@ void Loader::addField(const LineWords& line, const Source& at) {
   field.name = line.words[1];
   field.positions = {position(line.words[2], line.words[3], at)};
   field.origin = at.text();
-  if (number) {
-    const auto picture = parsePicture(line.words[4]);
-    if (!picture) fail(at, "'" + line.words[4] + "' is not a picture such as ####.##");
-    field.kind = NumberField{picture->width, picture->decimals};
-  } else {
-    field.kind = TextField{parseNumber(at, line.words[4], "the width")};
-  }
+  field.kind = std::visit([](const auto& element) -> FieldKind { return element; },
+                          elementKindOf(line.words[0], line.words[4], at));
   block_->fields.push_back(std::move(field));
   elementSources_.push_back({at});
 }
@@ -268,15 +271,7 @@ void Loader::addArray(const LineWords& line, const Source& at) {
   }
   checkFieldName(w[1], at);
   const int count = parseNumber(at, w[2], "the element count");
-  ElementKind element = TextField{};
-  if (w[3] == "number") {
-    const auto picture = parsePicture(w[4]);
-    if (!picture) fail(at, "'" + w[4] + "' is not a picture such as ####.##");
-    element = NumberField{picture->width, picture->decimals};
-  } else {
-    element = TextField{parseNumber(at, w[4], "the width")};
-  }
-  block_->fields.push_back(Field{.name = w[1], .kind = ArrayField{count, element},
+  block_->fields.push_back(Field{.name = w[1], .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
                                  .positions = std::vector<Position>(static_cast<std::size_t>(count)),
                                  .origin = at.text()});
   elementSources_.emplace_back(static_cast<std::size_t>(count), at);
