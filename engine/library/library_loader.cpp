@@ -67,10 +67,10 @@ struct Area {
 };
 
 // An element of kind "number" with its picture, or "text" with its width.
-ElementKind elementKindOf(std::string_view kindWord, const std::string& spec, const Source& at) {
-  if (kindWord == "text") return TextField{parseNumber(at, spec, "the width")};
-  const auto picture = parsePicture(spec);
-  if (!picture) fail(at, "'" + spec + "' is not a picture such as ####.##");
+ElementKind elementKindOf(std::string_view kindWord, const std::string& shape, const Source& at) {
+  if (kindWord == "text") return TextField{parseNumber(at, shape, "the width")};
+  const auto picture = parsePicture(shape);
+  if (!picture) fail(at, "'" + shape + "' is not a picture such as ####.##");
   return NumberField{picture->width, picture->decimals};
 }
 
