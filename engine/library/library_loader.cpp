@@ -93,6 +93,8 @@ class Loader {
   void addField(const LineWords& line, const Source& at);
   void addArray(const LineWords& line, const Source& at);
   void place(const LineWords& line, const Source& at);
+  void addHelp(const LineWords& line, const Source& at);
+  void setEscCaption(const LineWords& line, const Source& at);
   void placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
                 std::size_t positionWord, const Source& at);
   Position position(const std::string& row, const std::string& column, const Source& at) const;
@@ -146,6 +148,8 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (name == "number" || name == "text") return addField(line, at);
   if (name == "array") return addArray(line, at);
   if (name == "place") return place(line, at);
+  if (name == "help") return addHelp(line, at);
+  if (name == "esc") return setEscCaption(line, at);
   fail(at, "unknown directive '" + name + "'");
 }
 
@@ -308,6 +312,26 @@ void Loader::placeRun(std::size_t fieldIndex, int firstElement, const std::vecto
     elementSources_[fieldIndex][e - 1] = at;
     (across ? next.column : next.row) += step;
   }
+}
+
+void Loader::addHelp(const LineWords& line, const Source& at) {
+  requireBlock("help", at);
+  if (line.words.size() != 1 || !line.quoted) fail(at, "usage: help \"text\"");
+  if (static_cast<int>(line.quoted->size()) > kHelpLineWidth) {
+    fail(at, "a help line holds at most " + std::to_string(kHelpLineWidth) + " characters");
+  }
+  block_->help.push_back(*line.quoted);
+}
+
+void Loader::setEscCaption(const LineWords& line, const Source& at) {
+  requireBlock("esc", at);
+  if (block_->kind == ScreenKind::Part) fail(at, "a part takes the Esc caption of its screen");
+  if (line.words.size() != 1 || !line.quoted || line.quoted->empty()) fail(at, "usage: esc \"caption\"");
+  if (static_cast<int>(line.quoted->size()) > kEscCaptionWidth) {
+    fail(at, "an Esc caption holds at most " + std::to_string(kEscCaptionWidth) + " characters");
+  }
+  if (!block_->escCaption.empty()) fail(at, "duplicate esc caption in " + block_->name);
+  block_->escCaption = *line.quoted;
 }
 
 Position Loader::position(const std::string& row, const std::string& column, const Source& at) const {

@@ -17,6 +17,9 @@ inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 // Rows 24 and 25 belong to the engine: its message line and its key help line.
 inline constexpr int kLayoutRows = 23;
+// The longest help line: it must fit a boxed pop-up inside the 80 columns.
+inline constexpr int kHelpLineWidth = 76;
+inline constexpr int kEscCaptionWidth = 12;
 
 struct Position {
   int row = 0;
@@ -86,6 +89,10 @@ struct Screen {
   std::vector<TextLine> texts;
   std::vector<Field> fields;
   std::vector<MenuItem> items;  // in number order 1..n
+  // The screen's F1 help, line by line as written in the library.
+  std::vector<std::string> help;
+  // What Esc does here, for the key help ("Quit", "Main menu"); empty: "Back".
+  std::string escCaption;
   std::string origin;
 
   const Field* field(std::string_view fieldName) const;

@@ -37,6 +37,10 @@ place 11 5 40
 array YEAR 5 number #### 22 10 across 8
 item 2 3 60 "Second"
 item 1 2 60 "First"
+esc "Main menu"
+help "What the form computes."
+help ""
+help "N: the number of years."
 end
 )";
 
@@ -51,6 +55,8 @@ TEST(LibraryLoader, ReadsScreensFieldsAndItemsAcrossIncludes) {
   EXPECT_EQ(form->kind, ScreenKind::Screen);
   EXPECT_EQ(form->menuItemCount(), 2);
   EXPECT_EQ(form->items[0].caption, "First");
+  EXPECT_EQ(form->escCaption, "Main menu");
+  EXPECT_EQ(form->help, (std::vector<std::string>{"What the form computes.", "", "N: the number of years."}));
   EXPECT_EQ(form->origin, (dir.path() / "parts/menu.lbr").string() + ":1");
 
   const Field* n = form->field("N");
@@ -112,6 +118,10 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
       {"block without end in an include", "include other.lbr\n", "screen A.AID\nat 1 1 \"x\"\n",
        "other.lbr:1: screen A.AID has no end"},
       {"unknown directive", "screen A.AID\nlabel 1 1 \"x\"\nend\n", "", "TEST.LBR:2: unknown directive 'label'"},
+      {"help line too long", "screen A.AID\nhelp \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"\nend\n", "",
+       "TEST.LBR:2: a help line holds at most 76 characters"},
+      {"esc caption in a part", "part A.AID\nesc \"Quit\"\nend\n", "",
+       "TEST.LBR:2: a part takes the Esc caption of its screen"},
       {"bad picture", "screen A.AID\nnumber N 1 1 ##.#.#\nend\n", "",
        "TEST.LBR:2: '##.#.#' is not a picture such as ####.##"},
       {"lower-case screen name", "screen komenu.aid\nend\n", "",
