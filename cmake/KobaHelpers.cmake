@@ -5,6 +5,12 @@ function(koba_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # Every menu choice that hands over starts a program afresh: linked statically,
+  # a start costs no dynamic loading (about half of a dynamic program's start).
+  # Sanitizer builds cannot link statically.
+  if(KOBA_STATIC_PROGRAMS)
+    target_link_options(${name} PRIVATE -static)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOBA_BIN_DIR})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/koba)
   set_property(GLOBAL APPEND PROPERTY KOBA_PROGRAMS ${name})

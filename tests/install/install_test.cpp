@@ -4,42 +4,31 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/support/shell_output.hpp"
 
 namespace {
 
-std::string output(const std::string& command, int& status) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; pipe && (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) text.append(buffer.data(), n);
-  status = pipe ? ::pclose(pipe) : -1;
-  return text;
-}
+using koba::testing::shellOutput;
 
 TEST(Install, TheInstalledSuiteRunsAndHandsOver) {
   const auto prefix = std::filesystem::path(::testing::TempDir()) / "koba-install";
   std::filesystem::remove_all(prefix);
-  int status = 0;
-  const std::string log = output(std::string(KOBA_CMAKE_COMMAND) + " --install " + KOBA_BUILD_DIR + " --prefix " +
-                                     prefix.string() + " 2>&1",
-                                 status);
-  ASSERT_EQ(status, 0) << log;
+  const auto install = shellOutput(std::string(KOBA_CMAKE_COMMAND) + " --install " + KOBA_BUILD_DIR + " --prefix " +
+                                   prefix.string() + " 2>&1");
+  ASSERT_TRUE(install.exitedWith(0)) << install.text;
 
   const auto script = prefix / "keys.txt";
   std::ofstream(script) << "dump\ntype 10\ndump\nkey Esc\ndump\nkey Esc\n";
   // Run from elsewhere, with the source tree out of reach, so only the installed screens can serve.
-  const std::string screens = output("cd " + ::testing::TempDir() + " && env -u KOBA_SOURCE_DIR " +
-                                         (prefix / "bin" / "koba").string() + " --printer " +
-                                         (prefix / "reports.prn").string() + " --headless " + script.string() + " 2>&1",
-                                     status);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << screens;
+  const auto run = shellOutput("cd " + ::testing::TempDir() + " && env -u KOBA_SOURCE_DIR " +
+                               (prefix / "bin" / "koba").string() + " --printer " +
+                               (prefix / "reports.prn").string() + " --headless " + script.string() + " 2>&1");
+  const std::string& screens = run.text;
+  EXPECT_TRUE(run.exitedWith(0)) << screens;
   const auto mainMenu = screens.find("M A I N   M E N U");
   const auto bondForm = screens.find("Y I E L D   T O   M A T U R I T Y");
   ASSERT_NE(mainMenu, std::string::npos) << screens;
