@@ -14,12 +14,13 @@ namespace koba::engine {
 
 class Pager {
  public:
-  // The box of rows 2 to 22, columns 2 to 79 of the layout: the inside holds
-  // the 76 characters of a help line, and the screen beneath shows round it.
+  // The box of rows 2 to 22 of the layout, the screen's full width: the
+  // inside holds a report line of 78 characters, and the screen beneath shows
+  // above and below it.
   static constexpr int kTop = 1;
-  static constexpr int kLeft = 1;
+  static constexpr int kLeft = 0;
   static constexpr int kHeight = 21;
-  static constexpr int kWidth = 78;
+  static constexpr int kWidth = 80;
   static constexpr int kTextRows = kHeight - 2;
   static constexpr int kTextColumns = kWidth - 2;
 
