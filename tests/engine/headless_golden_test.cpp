@@ -56,5 +56,20 @@ TEST(HeadlessGolden, MainMenuOfKobamenu) {
                                      std::to_string(result.exitCode) + " ---\n");
 }
 
+TEST(HeadlessGolden, PrintNoteReportViewerAndHelpInTheRealPrograms) {
+  if (!std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / "BONDRATE")) {
+    GTEST_SKIP() << "BONDRATE is not built";
+  }
+  TempDirectory dir;
+  const auto result = runKoba(KobaLaunch{
+      .arguments = {"--headless", (kFixtureDir / "print_and_help.keys").string()},
+      .environment = {{"KOBA_PRINTER", "printed.txt"}},
+      .workingDirectory = dir.path(),
+      .executable = {},
+  });
+  compareWithGolden("print_and_help", result.out + "--- koba's standard error ---\n" + result.err +
+                                          "--- exit status " + std::to_string(result.exitCode) + " ---\n");
+}
+
 }  // namespace
 }  // namespace koba::testing
