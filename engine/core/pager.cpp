@@ -48,10 +48,9 @@ void Pager::paint(ScreenBuffer& buffer) const {
   const int bottom = kTop + kHeight - 1;
   std::string rule(static_cast<std::size_t>(kWidth), '-');
   rule.front() = rule.back() = '+';
-  std::string heading = rule;
-  const std::string label = (" " + title_ + " ").substr(0, static_cast<std::size_t>(kWidth - 4));
-  heading.replace(2, label.size(), label);
-  buffer.put(kTop, kLeft, heading, CellStyle::Border);
+  // The labels on the frame are text, not frame: a terminal draws the frame in line characters.
+  buffer.put(kTop, kLeft, rule, CellStyle::Border);
+  buffer.put(kTop, kLeft + 2, (" " + title_ + " ").substr(0, static_cast<std::size_t>(kWidth - 4)), CellStyle::Plain);
   const std::string blank(static_cast<std::size_t>(kTextColumns), ' ');
   for (int row = 0; row < kTextRows; ++row) {
     const int screenRow = kTop + 1 + row;
@@ -59,19 +58,19 @@ void Pager::paint(ScreenBuffer& buffer) const {
     buffer.put(screenRow, kLeft + 1, blank, CellStyle::Plain);
     const std::size_t index = static_cast<std::size_t>(top_ + row);
     if (index < lines_.size() && static_cast<int>(lines_[index].size()) > left_) {
-      buffer.put(screenRow, kLeft + 1, std::string_view(lines_[index]).substr(static_cast<std::size_t>(left_), kTextColumns),
+      buffer.put(screenRow, kLeft + 1,
+                 std::string_view(lines_[index]).substr(static_cast<std::size_t>(left_), kTextColumns),
                  CellStyle::Plain);
     }
     buffer.put(screenRow, kLeft + kWidth - 1, "|", CellStyle::Border);
   }
-  std::string footer = rule;
+  buffer.put(bottom, kLeft, rule, CellStyle::Border);
   if (!lines_.empty()) {
     const int last = std::min(static_cast<int>(lines_.size()), top_ + kTextRows);
     const std::string where = " lines " + std::to_string(top_ + 1) + "-" + std::to_string(last) + " of " +
                               std::to_string(lines_.size()) + " ";
-    footer.replace(footer.size() - 2 - where.size(), where.size(), where);
+    buffer.put(bottom, kLeft + kWidth - 2 - static_cast<int>(where.size()), where, CellStyle::Plain);
   }
-  buffer.put(bottom, kLeft, footer, CellStyle::Border);
   buffer.cursor.visible = false;
 }
 
