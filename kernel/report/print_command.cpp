@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine_contract/report_notice.hpp"
+
 namespace koba {
 namespace {
 
@@ -55,6 +57,7 @@ std::string withReason(std::string what, const std::string& errors) {
   // Nothing else of this program reaches the command, the engine's report
   // notice descriptor included (it is kept across hand-overs, so not close-on-exec).
   ::close_range(3, ~0U, 0);
+  ::unsetenv(std::string(kReportNoticeVariable).c_str());
   std::signal(SIGPIPE, SIG_DFL);
   ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
   ::_exit(127);

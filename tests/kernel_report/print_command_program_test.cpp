@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "held_command.hpp"
 #include "printed_text.hpp"
 #include "tests/support/scripted_engine.hpp"
 #include "tests/support/temp_directory.hpp"
@@ -22,6 +20,7 @@ using testing::runScripted;
 using testing::ScriptedRun;
 using testing::ScriptOptions;
 using testing::TempDirectory;
+using testing_support::HeldCommand;
 using testing_support::readWhole;
 
 const std::vector<std::string> kPrintTwiceAndLeave{
@@ -83,28 +82,15 @@ TEST(PrintCommandProgram, AFailingCommandGivesTheErrorAndTheDialogueGoesOn) {
   }
 }
 
-// The command waits on a FIFO that the test opens only after the run: the
-// reports and the hand-over must not wait for it.
 TEST(PrintCommandProgram, ACommandThatKeepsRunningDoesNotHoldUpTheDialogueOrTheHandOver) {
   const TempDirectory dir;
-  const auto fifo = dir.path() / "release";
-  const auto done = dir.path() / "done";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const ScriptedRun run =
-      printThrough("cat > /dev/null; read line < '" + fifo.string() + "'; echo \"$line\" >> '" + done.string() + "'");
+  const HeldCommand held(dir.path());
+  const ScriptedRun run = printThrough(held.commandLine());
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(afterEachPrint(run), (std::vector<std::string>{"INPUT,CRATE,RC", "INPUT,CRATE,RC"}));
   EXPECT_EQ(run.commands.back(), "MENU,RC") << "KOBAMENU took over";
-  EXPECT_FALSE(std::filesystem::exists(done)) << "the commands were still waiting when the run ended";
-
-  // Both commands wait on the FIFO; one write releases each reader in turn.
-  for (int released = 0; released < 2; ++released) {
-    const int release = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(release, 0);
-    ASSERT_EQ(::write(release, "go\n", 3), 3);
-    ::close(release);
-  }
+  EXPECT_FALSE(held.anyRunEnded()) << "the commands were still waiting when the run ended";
 }
 
 }  // namespace

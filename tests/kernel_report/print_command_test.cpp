@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "held_command.hpp"
 #include "printed_text.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -16,6 +14,7 @@ namespace koba {
 namespace {
 
 using testing::TempDirectory;
+using testing_support::HeldCommand;
 using testing_support::readWhole;
 using End = PrintCommandRun::End;
 
@@ -52,23 +51,12 @@ TEST(PrintCommand, AFailingCommandFailsTheReportAndSaysWhy) {
   }
 }
 
-// The command waits on a FIFO that only the test opens, so it runs on
-// after the report for as long as the test wants; without a bound on the
-// wait the run would never come back.
 TEST(PrintCommand, ACommandStillRunningAfterTheWaitLimitIsLeftToFinish) {
   const TempDirectory dir;
-  const auto fifo = dir.path() / "release";
-  const auto done = dir.path() / "done";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  PrintCommand command("cat > /dev/null; read line < '" + fifo.string() + "'; echo \"$line\" > '" + done.string() + "'",
-                       std::chrono::milliseconds(100));
+  const HeldCommand held(dir.path());
+  PrintCommand command(held.commandLine(), std::chrono::milliseconds(100));
   EXPECT_EQ(command.run("REPORT\r\n").end, End::StillRunning);
-  EXPECT_FALSE(std::filesystem::exists(done)) << "the command was still waiting";
-
-  const int release = ::open(fifo.c_str(), O_WRONLY);
-  ASSERT_GE(release, 0);
-  ASSERT_EQ(::write(release, "go\n", 3), 3);
-  ::close(release);
+  EXPECT_FALSE(held.anyRunEnded()) << "the command was still waiting";
 }
 
 }  // namespace
