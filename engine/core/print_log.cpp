@@ -50,7 +50,7 @@ std::string PrintLog::noteFor(const ReportNotice& notice) {
   const bool pipe = isPipe(notice.destination);
   const auto note = [&](const std::string& where) {
     if (notice.outcome == ReportNotice::Outcome::Running) {
-      return "REPORT HANDED OVER: " + lines + " TO " + where + " (STILL RUNNING)";
+      return "REPORT SENT: " + lines + " TO " + where + ", STILL PRINTING";
     }
     return "REPORT PRINTED: " + lines + (pipe ? " PIPED TO " : " TO ") + where;
   };
