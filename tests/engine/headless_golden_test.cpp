@@ -54,6 +54,7 @@ TEST(HeadlessGolden, MainMenuOfKobamenu) {
   compareWithGolden("main_menu", result.out + "--- koba's standard error ---\n" +
                                      replaceAll(result.err, dir.path().string(), "<run>") + "--- exit status " +
                                      std::to_string(result.exitCode) + " ---\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "printed.txt")) << "nothing printed, so no printer file";
 }
 
 TEST(HeadlessGolden, PrintNoteReportViewerAndHelpInTheRealPrograms) {
