@@ -131,7 +131,12 @@ void Conversation::collectNotices() {
       break;
     }
   }
-  while (auto notice = notices_.next()) engine_.notePrint(std::move(*notice));
+  while (auto notice = notices_.next()) {
+    const bool failed = notice->outcome == ReportNotice::Outcome::Failed;
+    trace_.note(failed ? "report not printed to " + notice->destination + ": " + notice->detail
+                       : "report notice: " + engine::PrintLog::noteFor(*notice));
+    engine_.notePrint(std::move(*notice));
+  }
 }
 
 void Conversation::carryOut() {
