@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 // What is kept of the command's standard error: enough for its last lines.
 constexpr std::size_t kKeptErrorBytes = 4096;
 constexpr std::size_t kLongestDetail = 160;
+constexpr int kReadsAtOnce = 64;
 // How often a command that has closed its descriptors is looked at until it ends.
 constexpr int kExitPollMs = 5;
 
@@ -46,6 +47,25 @@ std::string statusText(int status) {
 std::string withReason(std::string what, const std::string& errors) {
   const std::string line = lastLine(errors);
   return line.empty() ? what : what + ": " + line;
+}
+
+// Reads what the command's standard error holds now, keeping the end of it;
+// closes the descriptor at its end. A command that writes without end cannot
+// keep the printer reading: each call reads a bounded amount.
+void keepErrors(int& fd, std::string& kept) {
+  char bytes[1024];
+  for (int reads = 0; fd >= 0 && reads < kReadsAtOnce; ++reads) {
+    const ssize_t got = ::read(fd, bytes, sizeof bytes);
+    if (got > 0) {
+      kept.append(bytes, static_cast<std::size_t>(got));
+      if (kept.size() > kKeptErrorBytes) kept.erase(0, kept.size() - kKeptErrorBytes);
+    } else if (got < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (got == 0 || errno != EAGAIN) closeFd(fd);
+      return;
+    }
+  }
 }
 
 // The command's side of the pipes; never returns.
@@ -132,17 +152,12 @@ PrintCommandRun PrintCommand::run(std::string_view report) {
         if (written < 0 && errno != EAGAIN && errno != EINTR) refused = true;
         if (report.empty() || refused) closeFd(toCommand);
       } else {
-        char bytes[1024];
-        const ssize_t got = ::read(fromCommand, bytes, sizeof bytes);
-        if (got > 0) {
-          errorText.append(bytes, static_cast<std::size_t>(got));
-          if (errorText.size() > kKeptErrorBytes) errorText.erase(0, errorText.size() - kKeptErrorBytes);
-        } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-          closeFd(fromCommand);
-        }
+        keepErrors(fromCommand, errorText);
       }
     }
   }
+  // A command that has ended has left all it wrote in the pipe.
+  if (status) keepErrors(fromCommand, errorText);
   const bool taken = !refused && report.empty();
   closeFd(toCommand);
   closeFd(fromCommand);
