@@ -84,6 +84,11 @@ std::string PrintLog::summary() const {
     const std::string& destination = printed_.back().destination;
     line += reports(static_cast<int>(printed_.size())) +
             (isPipe(destination) ? " piped to " + commandOf(destination) : " appended to " + destination);
+    // Whether those the command had not finished were printed is not known.
+    const auto running = std::count_if(printed_.begin(), printed_.end(), [](const ReportNotice& notice) {
+      return notice.outcome == ReportNotice::Outcome::Running;
+    });
+    if (running > 0) line += " (" + std::to_string(running) + " still printing when last seen)";
   } else if (failures_ == 0) {
     line += "no report was printed";
   }

@@ -29,7 +29,8 @@ class PrintLog {
   std::vector<std::string> viewerLines() const;
 
   // The line koba writes when the run is over:
-  // "koba: 3 reports appended to LPT1.PRN", "koba: no report was printed", ...
+  // "koba: 3 reports appended to LPT1.PRN", "koba: no report was printed", ...;
+  // reports a command had not finished printing are counted apart.
   std::string summary() const;
 
  private:

@@ -43,7 +43,7 @@ TEST(PrintLog, TheEndLineCountsThePrintedAndTheFailed) {
       {"one to a file", {notice(Outcome::Printed, "LPT1.PRN")}, "koba: 1 report appended to LPT1.PRN"},
       {"piped, one still printing",
        {notice(Outcome::Printed, "|lp"), notice(Outcome::Running, "|lp")},
-       "koba: 2 reports piped to lp"},
+       "koba: 2 reports piped to lp (1 still printing when last seen)"},
       {"every one failed",
        {notice(Outcome::Failed, "/nonexistent/dir/x.prn", "No such file or directory"),
         notice(Outcome::Failed, "/nonexistent/dir/x.prn", "No such file or directory")},
