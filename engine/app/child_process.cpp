@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine_contract/report_notice.hpp"
+
 namespace koba::host {
 namespace {
 
@@ -26,6 +28,8 @@ Pipe makePipe() {
   return {fds[0], fds[1]};
 }
 
+constexpr int kNoticeDescriptor = 3;
+
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
@@ -38,6 +42,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   Pipe in = makePipe();
   Pipe out = makePipe();
   Pipe err = makePipe();
+  Pipe notices = makePipe();
   const std::string path = executable.string();
   const std::string argument0 = executable.filename().string();
   pid_ = ::fork();
@@ -47,6 +52,13 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
     ::dup2(in.read, STDIN_FILENO);
     ::dup2(out.write, STDOUT_FILENO);
     ::dup2(err.write, STDERR_FILENO);
+    // Descriptor 3 is not close-on-exec, so hand-overs keep it.
+    if (notices.write == kNoticeDescriptor) {
+      ::fcntl(kNoticeDescriptor, F_SETFD, 0);
+    } else {
+      ::dup2(notices.write, kNoticeDescriptor);
+    }
+    ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);
     char* const arguments[] = {const_cast<char*>(argument0.c_str()), nullptr};
@@ -58,9 +70,11 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   ::close(in.read);
   ::close(out.write);
   ::close(err.write);
+  ::close(notices.write);
   input_ = in.write;
   output_ = out.read;
   errors_ = err.read;
+  notices_ = notices.read;
 }
 
 ChildProcess::~ChildProcess() {
@@ -68,6 +82,7 @@ ChildProcess::~ChildProcess() {
   closeInput();
   closeOutput();
   closeErrors();
+  closeNotices();
 }
 
 bool ChildProcess::write(const std::string& bytes) {
@@ -84,6 +99,7 @@ bool ChildProcess::write(const std::string& bytes) {
 void ChildProcess::closeInput() { closeFd(input_); }
 void ChildProcess::closeOutput() { closeFd(output_); }
 void ChildProcess::closeErrors() { closeFd(errors_); }
+void ChildProcess::closeNotices() { closeFd(notices_); }
 
 std::string ChildProcess::currentName() const {
   std::string name;

@@ -1,7 +1,9 @@
 #pragma once
 // The program koba runs, on three pipes: its standard input (the engine's
 // replies), its standard output (the command lines) and its standard error
-// (collected and shown once the terminal is restored). It runs in a process
+// (collected and shown once the terminal is restored); and a fourth, the
+// program's descriptor 3 named in KOBA_REPORT_FD, on which it announces the
+// reports it prints (engine_contract/report_notice.hpp). It runs in a process
 // group of its own, so keys like Ctrl-C reach koba, which ends it in order.
 // A hand-over replaces the program on the same pipes and goes unnoticed.
 
@@ -23,6 +25,7 @@ class ChildProcess {
   int inputFd() const { return input_; }     // write replies here; -1 once closed
   int outputFd() const { return output_; }   // the program's command lines
   int errorFd() const { return errors_; }    // the program's standard error
+  int noticeFd() const { return notices_; }  // its report notices; -1 once closed
   pid_t pid() const { return pid_; }
 
   // Writes reply lines; false when the program no longer reads them.
@@ -30,6 +33,7 @@ class ChildProcess {
   void closeInput();
   void closeOutput();
   void closeErrors();
+  void closeNotices();
 
   // The name of the program running now, which after a hand-over is not the
   // one started (read from /proc, in capitals), or the start name.
@@ -46,6 +50,7 @@ class ChildProcess {
   int input_ = -1;
   int output_ = -1;
   int errors_ = -1;
+  int notices_ = -1;
   std::string startName_;
   std::optional<int> status_;
 };

@@ -29,23 +29,29 @@ Conversation::Conversation(engine::Engine& engine, ChildProcess& program, Trace&
     : engine_(engine), program_(program), trace_(trace) {
   setNonBlocking(program_.outputFd());
   setNonBlocking(program_.errorFd());
+  setNonBlocking(program_.noticeFd());
 }
 
 std::vector<int> Conversation::service(const std::vector<int>& extraFds, int timeoutMs) {
   std::vector<pollfd> watched;
-  if (program_.outputFd() >= 0) watched.push_back({program_.outputFd(), POLLIN, 0});
-  if (program_.errorFd() >= 0) watched.push_back({program_.errorFd(), POLLIN, 0});
+  const int output = program_.outputFd();
+  const int errors = program_.errorFd();
+  if (output >= 0) watched.push_back({output, POLLIN, 0});
+  if (errors >= 0) watched.push_back({errors, POLLIN, 0});
+  if (program_.noticeFd() >= 0) watched.push_back({program_.noticeFd(), POLLIN, 0});
   const std::size_t firstExtra = watched.size();
   for (int fd : extraFds) watched.push_back({fd, POLLIN, 0});
   std::vector<int> ready;
   if (::poll(watched.data(), watched.size(), timeoutMs) <= 0) return ready;
+  // A notice is written before the commands that follow its report.
+  collectNotices();
   for (std::size_t i = 0; i < watched.size(); ++i) {
     if (watched[i].revents == 0) continue;
     if (i >= firstExtra) {
       ready.push_back(watched[i].fd);
-    } else if (watched[i].fd == program_.errorFd()) {
+    } else if (watched[i].fd == errors) {
       collectErrors();
-    } else {
+    } else if (watched[i].fd == output) {
       takeOutput();
     }
   }
@@ -108,6 +114,28 @@ void Conversation::collectErrors() {
     }
     if (n == 0) program_.closeErrors();
     return;
+  }
+}
+
+void Conversation::collectNotices() {
+  char bytes[4096];
+  while (program_.noticeFd() >= 0) {
+    const ssize_t n = ::read(program_.noticeFd(), bytes, sizeof bytes);
+    if (n > 0) {
+      notices_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      // End of the descriptor: every program of the run has ended.
+      if (n == 0 || errno != EAGAIN) program_.closeNotices();
+      break;
+    }
+  }
+  while (auto notice = notices_.next()) {
+    const bool failed = notice->outcome == ReportNotice::Outcome::Failed;
+    trace_.note(failed ? "report not printed to " + notice->destination + ": " + notice->detail
+                       : "report notice: " + engine::PrintLog::noteFor(*notice));
+    engine_.notePrint(std::move(*notice));
   }
 }
 

@@ -2,7 +2,9 @@
 // The traffic between the engine and the program it runs: the program's
 // output is cut into lines, each line unframed and carried out in order, and
 // the reply of each entry written back. Commands that arrive while an entry
-// waits for keys wait their turn. Used alike by the terminal and the headless
+// waits for keys wait their turn. The program's report notices are taken in
+// before its commands, so the note of a report is there when the next entry
+// starts. Used alike by the terminal and the headless
 // runs; faults are thrown as engine::ProtocolFault.
 
 #include <deque>
@@ -12,6 +14,7 @@
 #include "engine/app/child_process.hpp"
 #include "engine/app/trace.hpp"
 #include "engine/core/engine.hpp"
+#include "engine_contract/report_notice.hpp"
 
 namespace koba::host {
 
@@ -36,6 +39,9 @@ class Conversation {
   const std::string& programErrors() const { return errorText_; }
   // Takes in what the program's standard error holds now, without waiting.
   void collectErrors();
+  // Takes in the report notices the program has written, without waiting,
+  // and hands them to the engine.
+  void collectNotices();
 
  private:
   void takeOutput();
@@ -47,6 +53,7 @@ class Conversation {
   std::string partialLine_;
   std::deque<std::string> pending_;  // command texts not yet carried out
   std::string errorText_;
+  ReportNoticeReader notices_;
 };
 
 }  // namespace koba::host

@@ -12,7 +12,6 @@
 #include "engine/app/conversation.hpp"
 #include "engine/app/headless_run.hpp"
 #include "engine/app/options.hpp"
-#include "engine/app/printer_note.hpp"
 #include "engine/app/program_lookup.hpp"
 #include "engine/app/signal_watch.hpp"
 #include "engine/app/terminal_run.hpp"
@@ -56,7 +55,8 @@ std::optional<std::vector<ScriptStep>> readKeyScript(const std::string& source, 
 }
 
 // What the user reads once the run is over (after the terminal is restored).
-int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName, bool headless) {
+int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName, bool headless,
+              const std::string& printSummary) {
   switch (end.kind) {
     case RunEnd::Kind::Fault: return failure(programName + " " + end.fault);
     case RunEnd::Kind::Signal:
@@ -68,7 +68,7 @@ int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName,
     failure(programName + " was killed by SIG" + signalName(WTERMSIG(waitStatus)));
     return 128 + WTERMSIG(waitStatus);
   }
-  (headless ? std::cerr : std::cout) << printerNote() << '\n';
+  (headless ? std::cerr : std::cout) << printSummary << '\n';
   return WEXITSTATUS(waitStatus);
 }
 
@@ -115,10 +115,11 @@ int main(int argc, char** argv) {
     if (end.kind != RunEnd::Kind::ProgramEnded) program.stop();
     const int waitStatus = program.wait();
     conversation.collectErrors();
+    conversation.collectNotices();
     std::cerr << conversation.programErrors();
     if (!conversation.programErrors().empty() && !conversation.programErrors().ends_with('\n')) std::cerr << '\n';
     trace.note("end of run, wait status " + std::to_string(waitStatus));
-    return reportEnd(end, waitStatus, programName, script.has_value());
+    return reportEnd(end, waitStatus, programName, script.has_value(), engine.printLog().summary());
   } catch (const std::runtime_error& error) {
     return failure(error.what());
   }

@@ -168,7 +168,51 @@ std::size_t Engine::elementIndex(const PlacedField& placed, std::optional<long> 
 std::optional<std::string> Engine::press(const Keystroke& keystroke) {
   if (!awaitingKey()) return std::nullopt;
   error_.clear();
+  printNote_.clear();
+  if (pager_) {
+    if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
+      openPager(*own);
+    } else if (!pager_->press(keystroke)) {
+      pager_.reset();
+    }
+    return std::nullopt;
+  }
+  if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
+    openPager(*own);
+    return std::nullopt;
+  }
   return menu_ ? pressInMenu(keystroke) : pressInField(keystroke);
+}
+
+void Engine::notePrint(ReportNotice notice) {
+  if (notice.outcome != ReportNotice::Outcome::Failed) printNote_ = PrintLog::noteFor(notice);
+  printLog_.add(std::move(notice));
+}
+
+void Engine::openPager(EngineKey key) {
+  if (key == EngineKey::Reports) {
+    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerLines());
+    return;
+  }
+  // The help of the topmost layer that has any: a pop-up's own, else the screen's.
+  std::vector<std::string> help;
+  std::string title = "Help";
+  for (auto layer = stack_.layers().rbegin(); layer != stack_.layers().rend() && help.empty(); ++layer) {
+    help = layer->screen->help;
+    title = "Help: " + layer->screen->name;
+  }
+  if (help.empty()) help.push_back("There is no help for this screen.");
+  pager_.emplace(title, std::move(help));
+}
+
+std::string Engine::keyHelp() const {
+  if (pager_) return pager_->keyHelp();
+  std::string help = menu_ ? exit_.menuHelp(stack_.top().screen->menuItemCount()) : exit_.formHelp();
+  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
+  for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
+    if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) return help + engineKeys;
+  }
+  return help;
 }
 
 std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
@@ -223,19 +267,18 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
 
 void Engine::render(ScreenBuffer& buffer) const {
   EntryView entry;
-  MessageLines lines{error_, status_, {}};
+  MessageLines lines{error_, printNote_.empty() ? status_ : printNote_, awaitingKey() ? keyHelp() : std::string()};
   if (menu_) {
     entry.chosenItem = menu_->selected();
-    lines.help = exit_.menuHelp(stack_.top().screen->menuItemCount());
   } else if (field_) {
     entry.editing = field_->placed;
     entry.element = static_cast<int>(field_->element);
     entry.window = field_->editor.window();
     entry.cursorColumn = field_->editor.cursorColumn();
     entry.selected = field_->editor.selected() && !field_->editor.text().empty();
-    lines.help = exit_.formHelp();
   }
   paintScreen(stack_, entry, lines, buffer);
+  if (pager_) pager_->paint(buffer);
 }
 
 }  // namespace koba::engine

@@ -15,6 +15,8 @@
 #include "engine/core/keystroke.hpp"
 #include "engine/core/library_shelf.hpp"
 #include "engine/core/menu_chooser.hpp"
+#include "engine/core/pager.hpp"
+#include "engine/core/print_log.hpp"
 #include "engine/core/screen_buffer.hpp"
 #include "engine/core/screen_stack.hpp"
 
@@ -49,6 +51,12 @@ class Engine {
 
   void render(ScreenBuffer& buffer) const;
 
+  // A report a program printed, or failed to print: a printed one is noted
+  // on the message line until the next key (an ERROR shows first) and kept
+  // for the F2 viewer.
+  void notePrint(ReportNotice notice);
+  const PrintLog& printLog() const { return printLog_; }
+
   // How often the console bell has been rung: once per ERROR and once per key
   // that an entry refused. A back end rings it when the count grows.
   int bellCount() const { return bells_; }
@@ -72,6 +80,8 @@ class Engine {
   std::string argumentOf(std::string_view command) const;
   PlacedField& field(const std::string& name, std::string_view command);
   std::size_t elementIndex(const PlacedField& placed, std::optional<long> element, std::string_view command) const;
+  void openPager(EngineKey key);
+  std::string keyHelp() const;
   std::optional<std::string> pressInMenu(const Keystroke& keystroke);
   std::optional<std::string> pressInField(const Keystroke& keystroke);
 
@@ -85,6 +95,9 @@ class Engine {
   int bells_ = 0;
   std::optional<MenuChooser> menu_;
   std::optional<FieldEntry> field_;
+  PrintLog printLog_;
+  std::string printNote_;
+  std::optional<Pager> pager_;
 };
 
 }  // namespace koba::engine

@@ -8,7 +8,7 @@
 namespace koba::engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Keystroke>, 16> kNames{{
+constexpr std::array<std::pair<std::string_view, Keystroke>, 18> kNames{{
     {"esc", Key::Esc},
     {"enter", Key::Ret},
     {"tab", Key::Tab},
@@ -25,6 +25,8 @@ constexpr std::array<std::pair<std::string_view, Keystroke>, 16> kNames{{
     {"end", EditKey::End},
     {"backspace", EditKey::Backspace},
     {"delete", EditKey::Delete},
+    {"f1", EngineKey::Help},
+    {"f2", EngineKey::Reports},
 }};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {

@@ -1,6 +1,7 @@
 #pragma once
 // The names of keys in key scripts (headless runs, tests): Esc, Enter, Tab,
-// F3, F5, F9, PgUp, PgDn, Left, Right, Up, Down, Home, End, Backspace, Delete,
+// F1, F2, F3, F5, F9, PgUp, PgDn, Left, Right, Up, Down, Home, End, Backspace,
+// Delete,
 // matched without regard to case.
 
 #include <optional>

@@ -15,6 +15,8 @@ std::optional<engine::Keystroke> translateKey(int cursesKey) {
     case '\r':
     case KEY_ENTER: return Key::Ret;
     case '\t': return Key::Tab;
+    case KEY_F(1): return engine::EngineKey::Help;
+    case KEY_F(2): return engine::EngineKey::Reports;
     case KEY_F(3): return Key::Fk3;
     case KEY_F(5): return Key::Fk5;
     case KEY_F(9): return Key::Fk9;

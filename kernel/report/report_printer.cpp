@@ -1,9 +1,9 @@
 #include "kernel/report/report_printer.hpp"
 
 #include <cerrno>
-#include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "kernel/report/using_mask.hpp"
@@ -25,13 +25,21 @@ bool writeAll(int fd, std::string_view data) {
 
 }  // namespace
 
-ReportPrinter::ReportPrinter(PrinterDestination destination) : destination_(std::move(destination)) {}
+ReportPrinter::ReportPrinter(PrinterDestination destination) : destination_(std::move(destination)) {
+  if (destination_.kind == PrinterDestination::Kind::Pipe) command_.emplace(destination_.target);
+}
 
 ReportPrinter::~ReportPrinter() { close(); }
 
 bool ReportPrinter::open() {
-  if (destination_.kind == PrinterDestination::Kind::Pipe) return true;
-  return openChannel();
+  if (destination_.kind == PrinterDestination::Kind::Pipe || fd_ >= 0) return true;
+  const std::filesystem::path file = destination_.target;
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) {
+    return !std::filesystem::is_directory(file, error) && ::access(file.c_str(), W_OK) == 0;
+  }
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 void ReportPrinter::append(std::string_view text, LineEnd end) {
@@ -59,10 +67,27 @@ void ReportPrinter::print(const Report& report) {
 
 bool ReportPrinter::finishReport() {
   if (collected_.empty()) return true;
-  const bool written = openChannel() && writeAll(fd_, collected_);
+  const ReportNotice notice = writeReport(std::move(collected_));
   collected_.clear();
-  if (!written) release();
-  return written;
+  announcer_.announce(notice);
+  return notice.outcome != ReportNotice::Outcome::Failed;
+}
+
+ReportNotice ReportPrinter::writeReport(std::string text) {
+  ReportNotice notice{ReportNotice::Outcome::Printed, destination_.describe(), {}, {}};
+  if (command_) {
+    const PrintCommandRun run = command_->run(text);
+    if (run.end == PrintCommandRun::End::StillRunning) notice.outcome = ReportNotice::Outcome::Running;
+    if (run.end == PrintCommandRun::End::Failed) notice.outcome = ReportNotice::Outcome::Failed;
+    notice.detail = run.detail;
+  } else if (!openFile()) {
+    notice = {ReportNotice::Outcome::Failed, notice.destination, std::strerror(errno), {}};
+  } else if (!writeAll(fd_, text)) {
+    notice = {ReportNotice::Outcome::Failed, notice.destination, std::strerror(errno), {}};
+    release();
+  }
+  notice.text = std::move(text);
+  return notice;
 }
 
 void ReportPrinter::flush() { finishReport(); }
@@ -70,50 +95,17 @@ void ReportPrinter::flush() { finishReport(); }
 void ReportPrinter::close() {
   flush();
   release();
+  if (command_) command_->reapEnded();
 }
 
-bool ReportPrinter::openChannel() {
-  if (fd_ >= 0) return true;
-  if (destination_.kind == PrinterDestination::Kind::Pipe) return startCommand();
-  fd_ = ::open(destination_.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+bool ReportPrinter::openFile() {
+  if (fd_ < 0) fd_ = ::open(destination_.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   return fd_ >= 0;
-}
-
-bool ReportPrinter::startCommand() {
-  // A command that ends before reading everything must give a write error
-  // here, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
-  const char* commandLine = destination_.target.c_str();
-  const pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(ends[0]);
-    ::close(ends[1]);
-    return false;
-  }
-  if (pid == 0) {
-    ::dup2(ends[0], STDIN_FILENO);
-    const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (discard >= 0) ::dup2(discard, STDOUT_FILENO);
-    std::signal(SIGPIPE, SIG_DFL);
-    ::execl("/bin/sh", "sh", "-c", commandLine, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(ends[0]);
-  fd_ = ends[1];
-  command_ = pid;
-  return true;
 }
 
 void ReportPrinter::release() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (command_ > 0) {
-    while (::waitpid(command_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
-  command_ = -1;
 }
 
 }  // namespace koba

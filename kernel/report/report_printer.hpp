@@ -6,19 +6,21 @@
 // continued by the next printUsing or printLine; printBlank writes a line end
 // alone, which ends an open line or else makes an empty one.
 //
-// A file destination is appended to and never truncated. A pipe destination
-// starts its command at the first report and keeps it running until close(),
-// which waits for it; the command's output is discarded, because this
-// program's standard output is the engine's command channel. Both descriptors
-// are close-on-exec, so a hand-over to another program does not inherit them,
-// and a command that has gone away gives a write error, not a SIGPIPE.
+// A file destination is created at the first report, appended to and never
+// truncated; its descriptor is close-on-exec, so a hand-over to another
+// program does not inherit it. A pipe destination runs its command once per
+// report (print_command.hpp), so a spooler prints each report at once and a
+// failing command is seen at the report it failed. Each finished report is
+// announced to the screen engine (report_announcer.hpp).
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
+#include "kernel/report/print_command.hpp"
 #include "kernel/report/printer_destination.hpp"
+#include "kernel/report/report_announcer.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -30,8 +32,8 @@ class ReportPrinter {
   ReportPrinter(const ReportPrinter&) = delete;
   ReportPrinter& operator=(const ReportPrinter&) = delete;
 
-  // A file is opened here; a pipe's command starts with the first report.
-  // False when the file cannot be opened; finishReport() tries again.
+  // Checks that the file can be written, without making it (it is made by
+  // the first report). False when it cannot; finishReport() tries again.
   bool open();
 
   void printLine(std::string_view text);
@@ -40,28 +42,30 @@ class ReportPrinter {
   void print(const Report& report);
 
   // Writes the lines collected since the last report. False when the
-  // destination cannot be opened or written; the report is then dropped and the
-  // channel released, so the next report opens it afresh.
+  // destination cannot be opened or written, or its command fails; the report
+  // is then dropped and a file released, so the next report opens it afresh.
   bool finishReport();
 
   // Hands any collected lines to the destination now (the points where a
   // program lets its printer catch up: back at the main menu, before a hand-over).
   void flush();
 
-  // Flushes and releases the channel; a pipe's command is waited for.
+  // Flushes and releases the channel. A print command is not waited for
+  // beyond its wait limit.
   void close();
 
   const PrinterDestination& destination() const { return destination_; }
 
  private:
   void append(std::string_view text, LineEnd end);
-  bool openChannel();
-  bool startCommand();
+  ReportNotice writeReport(std::string text);
+  bool openFile();
   void release();
 
   PrinterDestination destination_;
   int fd_ = -1;
-  pid_t command_ = -1;
+  std::optional<PrintCommand> command_;
+  ReportAnnouncer announcer_;
   std::string collected_;
 };
 

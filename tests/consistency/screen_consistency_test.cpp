@@ -1,6 +1,6 @@
 // Every screen and field that the golden protocol transcripts show the
 // programs using must be in the screen libraries, with the kind the command
-// needs. No transcripts yet, nothing to check.
+// needs; and every screen and pop-up that asks for a key has its F1 help.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,16 @@
 namespace koba::testing {
 namespace {
 
-TEST(ScreenConsistency, TranscriptsUseOnlyWhatTheLibrariesHold) {
+Libraries suiteLibraries() {
   Libraries libraries;
   for (const char* name : {"KOBA1.LBR", "KOBA2.LBR"}) {
     libraries.emplace(name, screens::loadScreenLibrary(std::filesystem::path(KOBA_SCREEN_DIR) / name));
   }
+  return libraries;
+}
+
+TEST(ScreenConsistency, TranscriptsUseOnlyWhatTheLibrariesHold) {
+  const Libraries libraries = suiteLibraries();
   const std::filesystem::path golden = KOBA_GOLDEN_DIR;
   std::vector<std::filesystem::path> transcripts;
   std::error_code error;
@@ -27,6 +32,18 @@ TEST(ScreenConsistency, TranscriptsUseOnlyWhatTheLibrariesHold) {
   std::sort(transcripts.begin(), transcripts.end());
   for (const auto& transcript : transcripts) {
     for (const auto& fault : checkTranscript(transcript, libraries)) ADD_FAILURE() << fault;
+  }
+}
+
+// A part adds to the screen it is merged into, whose help covers it.
+TEST(ScreenConsistency, EveryScreenAndPopupWithFieldsOrItemsHasHelp) {
+  for (const auto& [libraryName, library] : suiteLibraries()) {
+    for (const auto& [name, screen] : library.screens()) {
+      if (screen.kind == screens::ScreenKind::Part || (screen.fields.empty() && screen.items.empty())) continue;
+      const bool hasText = std::any_of(screen.help.begin(), screen.help.end(),
+                                       [](const std::string& line) { return !line.empty(); });
+      EXPECT_TRUE(hasText) << libraryName << ": " << name << " (" << screen.origin << ") has no help lines";
+    }
   }
 }
 

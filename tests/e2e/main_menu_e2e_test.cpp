@@ -80,7 +80,8 @@ TEST(TerminalEndToEnd, MainMenuConvertErrorAndTheTerminalRestored) {
   screen = session.waitFor([](const std::string& s) { return s.find("speed") != std::string::npos; });
   EXPECT_NE(screen.find("KOBA-EXIT=0"), std::string::npos) << screen;
   EXPECT_TRUE(hasWord(screen, "icanon") && hasWord(screen, "echo")) << "the terminal is not restored\n" << screen;
-  EXPECT_NE(screen.find("printed reports go to " + dir.path().string() + "/LPT1.PRN"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("koba: no report was printed"), std::string::npos) << screen;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "LPT1.PRN")) << "a printer file is made by the first report only";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(EngineScreen, MessageLineAndKeyHelp) {
   engine.execute("MESSAGE, ");
   EXPECT_EQ(shownRow(engine, 24), "");
   executeAll(engine, {"USE,MENU.AID", "EXIT,ESC=A,FK9=I", "MENU,RC"});
-  EXPECT_EQ(shownRow(engine, 25), "Up/Down Move  1-3 Choose  Enter Select  Esc Back");
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down Move  1-3 Choose  Enter Select  Esc Back  F1 Help");
   EXPECT_EQ(shownRow(engine, 5), "                             >  1. Form");
 }
 

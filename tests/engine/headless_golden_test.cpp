@@ -54,6 +54,22 @@ TEST(HeadlessGolden, MainMenuOfKobamenu) {
   compareWithGolden("main_menu", result.out + "--- koba's standard error ---\n" +
                                      replaceAll(result.err, dir.path().string(), "<run>") + "--- exit status " +
                                      std::to_string(result.exitCode) + " ---\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "printed.txt")) << "nothing printed, so no printer file";
+}
+
+TEST(HeadlessGolden, PrintNoteReportViewerAndHelpInTheRealPrograms) {
+  if (!std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / "BONDRATE")) {
+    GTEST_SKIP() << "BONDRATE is not built";
+  }
+  TempDirectory dir;
+  const auto result = runKoba(KobaLaunch{
+      .arguments = {"--headless", (kFixtureDir / "print_and_help.keys").string()},
+      .environment = {{"KOBA_PRINTER", "printed.txt"}},
+      .workingDirectory = dir.path(),
+      .executable = {},
+  });
+  compareWithGolden("print_and_help", result.out + "--- koba's standard error ---\n" + result.err +
+                                          "--- exit status " + std::to_string(result.exitCode) + " ---\n");
 }
 
 }  // namespace

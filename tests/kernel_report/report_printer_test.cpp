@@ -43,6 +43,21 @@ TEST(ReportPrinter, AppendsEachWholeReportAfterWhatTheFileHolds) {
   EXPECT_EQ(readWhole(file), "EARLIER REPORT\r\nFIRST\r\n 3.1 and  2\r\nSECOND\r\n\r\n");
 }
 
+TEST(ReportPrinter, TheFileIsMadeByTheFirstReportNotByTheStart) {
+  const TempDirectory dir;
+  const std::filesystem::path file = dir.path() / "LPT1.PRN";
+  ReportPrinter printer(fileAt(file));
+  EXPECT_TRUE(printer.open()) << "the directory can take the file";
+  printer.flush();
+  printer.close();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "a run that prints nothing leaves no file";
+
+  ReportPrinter printing(fileAt(file));
+  printing.printLine("ONLY");
+  EXPECT_TRUE(printing.finishReport());
+  EXPECT_EQ(readWhole(file), "ONLY\r\n");
+}
+
 TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
   const TempDirectory dir;
   const std::filesystem::path file = dir.path() / "out.txt";
@@ -58,7 +73,7 @@ TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
   EXPECT_EQ(readWhole(file), "A 1 then text\r\nB 1C 1\r\n\r\n");
 }
 
-TEST(ReportPrinter, PipesReportsIntoTheCommandUntilClosed) {
+TEST(ReportPrinter, PipesEachReportIntoARunOfTheCommand) {
   const TempDirectory dir;
   const std::filesystem::path file = dir.path() / "piped.txt";
   writeWhole(file, "OLD\r\n");
@@ -69,7 +84,7 @@ TEST(ReportPrinter, PipesReportsIntoTheCommandUntilClosed) {
   EXPECT_TRUE(printer.finishReport());
   printer.printLine("TWO");
   EXPECT_TRUE(printer.finishReport());
-  printer.close();  // waits for the command, so its output is complete
+  printer.close();
 
   EXPECT_EQ(readWhole(file), "OLD\r\nONE\r\nTWO\r\n");
 }

@@ -1,0 +1,104 @@
+// The notices a program's printer gives the screen engine of its reports:
+// what the printer announces for each outcome, and how the engine's reader
+// takes them back from the bytes as they come.
+
+#include "engine_contract/report_notice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "kernel/report/report_printer.hpp"
+#include "tests/support/temp_directory.hpp"
+
+namespace koba {
+namespace {
+
+using testing::TempDirectory;
+
+// A pipe named in KOBA_REPORT_FD for the printers made while it lives.
+class NoticePipe {
+ public:
+  NoticePipe() {
+    EXPECT_EQ(::pipe2(ends_, O_CLOEXEC | O_NONBLOCK), 0);
+    ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(ends_[1]).c_str(), 1);
+  }
+  ~NoticePipe() {
+    ::unsetenv(std::string(kReportNoticeVariable).c_str());
+    ::close(ends_[0]);
+    ::close(ends_[1]);
+  }
+  std::vector<ReportNotice> notices() {
+    char bytes[4096];
+    for (ssize_t n; (n = ::read(ends_[0], bytes, sizeof bytes)) > 0;) reader_.feed({bytes, static_cast<std::size_t>(n)});
+    std::vector<ReportNotice> all;
+    while (auto notice = reader_.next()) all.push_back(*notice);
+    return all;
+  }
+
+ private:
+  int ends_[2] = {-1, -1};
+  ReportNoticeReader reader_;
+};
+
+TEST(ReportNotice, ThePrinterAnnouncesEachReportWithItsOutcomeDestinationAndText) {
+  const TempDirectory dir;
+  NoticePipe pipe;
+  const std::string file = (dir.path() / "LPT1.PRN").string();
+  ReportPrinter toFile({PrinterDestination::Kind::File, file});
+  toFile.printLine("ONE");
+  toFile.printBlank();
+  ASSERT_TRUE(toFile.finishReport());
+  ReportPrinter toFailingCommand({PrinterDestination::Kind::Pipe, "echo jammed >&2; exit 2"});
+  toFailingCommand.printLine("TWO");
+  ASSERT_FALSE(toFailingCommand.finishReport());
+  ReportPrinter nowhere({PrinterDestination::Kind::File, (dir.path() / "missing" / "x.prn").string()});
+  nowhere.printLine("THREE");
+  ASSERT_FALSE(nowhere.finishReport());
+
+  const auto notices = pipe.notices();
+  ASSERT_EQ(notices.size(), 3u);
+  EXPECT_EQ(notices[0].outcome, ReportNotice::Outcome::Printed);
+  EXPECT_EQ(notices[0].destination, file);
+  EXPECT_EQ(notices[0].text, "ONE\r\n\r\n");
+  EXPECT_EQ(notices[0].lineCount(), 2);
+  EXPECT_EQ(notices[1].outcome, ReportNotice::Outcome::Failed);
+  EXPECT_EQ(notices[1].destination, "|echo jammed >&2; exit 2");
+  EXPECT_EQ(notices[1].detail, "exit status 2: jammed");
+  EXPECT_EQ(notices[2].outcome, ReportNotice::Outcome::Failed);
+  EXPECT_EQ(notices[2].detail, "No such file or directory");
+}
+
+TEST(ReportNotice, TheReaderTakesNoticesInPiecesAndStopsAtBytesThatAreNone) {
+  const ReportNotice first{ReportNotice::Outcome::Running, "|lp -d office", "", "A\r\n\nB\r\n"};
+  const ReportNotice second{ReportNotice::Outcome::Failed, "/tmp/x\ny.prn", "exit status 1:\r\nfull", ""};
+  const std::string bytes = encodeReportNotice(first) + encodeReportNotice(second);
+  ReportNoticeReader reader;
+  std::vector<ReportNotice> read;
+  for (char byte : bytes) {
+    reader.feed(std::string_view(&byte, 1));
+    while (auto notice = reader.next()) read.push_back(*notice);
+  }
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].destination, "|lp -d office");
+  EXPECT_EQ(read[0].text, first.text);
+  EXPECT_EQ(read[0].lineCount(), 3);
+  EXPECT_EQ(read[1].destination, "/tmp/x y.prn") << "a line end in a name cannot break the notice";
+  EXPECT_EQ(read[1].detail, "exit status 1:  full");
+
+  for (const char* broken : {"printed x\n\n\n", "spoiled 3\nLPT1.PRN\n\nABC", "printed -1\n\n\n", "printed 99999999999\n\n\n"}) {
+    SCOPED_TRACE(broken);
+    ReportNoticeReader garbled;
+    garbled.feed(broken);
+    EXPECT_FALSE(garbled.next());
+    garbled.feed(encodeReportNotice(first));
+    EXPECT_FALSE(garbled.next()) << "nothing after a broken notice is trusted";
+  }
+}
+
+}  // namespace
+}  // namespace koba
