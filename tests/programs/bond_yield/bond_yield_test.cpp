@@ -4,7 +4,7 @@
 
 
 #include "programs/bond_yield/bond_yield.hpp"
-#include "tests/bonds/error_command_length.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {

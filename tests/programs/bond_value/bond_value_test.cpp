@@ -4,7 +4,7 @@
 
 #include "kernel/numeric/rounding.hpp"
 #include "programs/bond_value/bond_value.hpp"
-#include "tests/bonds/error_command_length.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {

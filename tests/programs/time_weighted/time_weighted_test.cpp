@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kernel/numeric/rounding.hpp"
-#include "tests/bonds/error_command_length.hpp"
+#include "tests/support/error_command_length.hpp"
 #include "programs/time_weighted/time_weighted.hpp"
 
 namespace koba {
