@@ -1,5 +1,7 @@
 #include "engine/app/child_process.hpp"
 
+#include "engine_contract/letter_case.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -105,9 +107,7 @@ std::string ChildProcess::currentName() const {
   std::string name;
   if (running()) std::getline(std::ifstream("/proc/" + std::to_string(pid_) + "/comm"), name);
   if (name.empty()) return startName_;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name;
+  return inCapitals(name);
 }
 
 int ChildProcess::wait() {

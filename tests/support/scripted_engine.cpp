@@ -1,5 +1,8 @@
 #include "tests/support/scripted_engine.hpp"
 
+#include "engine_contract/trim_blanks.hpp"
+#include "tests/support/whole_file.hpp"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -30,12 +33,6 @@ std::string shownBytes(std::string_view bytes) {
   return shown.str();
 }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 void writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -48,8 +45,7 @@ void writeAll(int fd, const std::string& bytes) {
 
 // Splits the printer file into lines, insisting on CR LF line ends.
 void readPrinted(const std::string& file, ScriptedRun& run) {
-  std::ifstream in(file, std::ios::binary);
-  run.printerFile.assign(std::istreambuf_iterator<char>(in), {});
+  run.printerFile = readWholeFile(file);
   std::size_t start = 0;
   while (start < run.printerFile.size()) {
     const auto end = run.printerFile.find("\r\n", start);
@@ -103,7 +99,7 @@ class Conversation {
     const std::string& key = script_[next_++];
     written.push_back(key);
     bytes += key + "\n";
-    if (trimmed(key) != "ESC" && next_ < script_.size()) {
+    if (trimBlanks(key) != "ESC" && next_ < script_.size()) {
       written.push_back(script_[next_]);
       bytes += script_[next_++] + "\n";
     }
