@@ -172,7 +172,6 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
 }
 
 std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
-  MenuChooser::Result result = MenuChooser::Result::Refused;
   if (const Key* key = std::get_if<Key>(&keystroke)) {
     const ExitAction action = exit_.action(*key);
     if (action == ExitAction::Ignore) return std::nullopt;
@@ -181,16 +180,11 @@ std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
     menu_.reset();
     return lines;
   }
-  if (const EditKey* edit = std::get_if<EditKey>(&keystroke)) {
-    result = menu_->apply(*edit);
-  } else {
-    result = menu_->type(std::get<Typed>(keystroke).character);
-  }
-  if (result == MenuChooser::Result::Refused) ++bells_;
-  if (result != MenuChooser::Result::Chosen) return std::nullopt;
-  std::string lines = reply(Key::Ret) + std::to_string(menu_->selected()) + "\n";
-  menu_.reset();
-  return lines;
+  const bool accepted = std::holds_alternative<EditKey>(keystroke)
+                            ? menu_->apply(std::get<EditKey>(keystroke))
+                            : menu_->type(std::get<Typed>(keystroke).character);
+  if (!accepted) ++bells_;
+  return std::nullopt;
 }
 
 std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
@@ -224,16 +218,18 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
 void Engine::render(ScreenBuffer& buffer) const {
   EntryView entry;
   MessageLines lines{error_, status_, {}};
+  const screens::Screen* shown = stack_.empty() ? nullptr : stack_.top().screen;
   if (menu_) {
     entry.chosenItem = menu_->selected();
-    lines.help = exit_.menuHelp(stack_.top().screen->menuItemCount());
+    entry.digitsTyped = !menu_->typedDigits().empty();
+    lines.help = exit_.menuHelp(shown->menuItemCount(), entry.digitsTyped, shown->escCaption);
   } else if (field_) {
     entry.editing = field_->placed;
     entry.element = static_cast<int>(field_->element);
     entry.window = field_->editor.window();
     entry.cursorColumn = field_->editor.cursorColumn();
     entry.selected = field_->editor.selected() && !field_->editor.text().empty();
-    lines.help = exit_.formHelp();
+    lines.help = exit_.formHelp(shown->escCaption);
   }
   paintScreen(stack_, entry, lines, buffer);
 }

@@ -30,8 +30,13 @@ std::string output(const std::string& command) {
 
 bool tmuxInstalled() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
-TmuxSession::TmuxSession(int columns, int rows, const std::string& directory)
-    : socket_("koba-e2e-" + std::to_string(::getpid())) {
+// A server of its own for each session, even for sessions one after another.
+std::string freshSocketName() {
+  static int sessions = 0;
+  return "koba-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions);
+}
+
+TmuxSession::TmuxSession(int columns, int rows, const std::string& directory) : socket_(freshSocketName()) {
   tmux("new-session -d -s e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        quoted(directory) + " " + quoted("env PS1='$ ' bash --norc --noprofile"));
 }

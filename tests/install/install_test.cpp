@@ -33,7 +33,7 @@ TEST(Install, TheInstalledSuiteRunsAndHandsOver) {
   ASSERT_EQ(status, 0) << log;
 
   const auto script = prefix / "keys.txt";
-  std::ofstream(script) << "dump\ntype 10\ndump\nkey Esc\ndump\nkey Esc\n";
+  std::ofstream(script) << "dump\ntype 10\nkey Enter\ndump\nkey Esc\ndump\nkey Esc\n";
   // Run from elsewhere, with the source tree out of reach, so only the installed screens can serve.
   const std::string screens = output("cd " + ::testing::TempDir() + " && env -u KOBA_SOURCE_DIR " +
                                          (prefix / "bin" / "koba").string() + " --printer " +
