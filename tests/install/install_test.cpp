@@ -12,6 +12,8 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "tests/support/temp_directory.hpp"
+
 namespace {
 
 std::string output(const std::string& command, int& status) {
@@ -24,8 +26,9 @@ std::string output(const std::string& command, int& status) {
 }
 
 TEST(Install, TheInstalledSuiteRunsAndHandsOver) {
-  const auto prefix = std::filesystem::path(::testing::TempDir()) / "koba-install";
-  std::filesystem::remove_all(prefix);
+  // A directory of its own: test runs of other build trees may install at the same time.
+  const koba::testing::TempDirectory installed;
+  const auto prefix = installed.path() / "koba-install";
   int status = 0;
   const std::string log = output(std::string(KOBA_CMAKE_COMMAND) + " --install " + KOBA_BUILD_DIR + " --prefix " +
                                      prefix.string() + " 2>&1",
@@ -35,7 +38,7 @@ TEST(Install, TheInstalledSuiteRunsAndHandsOver) {
   const auto script = prefix / "keys.txt";
   std::ofstream(script) << "dump\ntype 10\nkey Enter\ndump\nkey Esc\ndump\nkey Esc\n";
   // Run from elsewhere, with the source tree out of reach, so only the installed screens can serve.
-  const std::string screens = output("cd " + ::testing::TempDir() + " && env -u KOBA_SOURCE_DIR " +
+  const std::string screens = output("cd " + installed.path().string() + " && env -u KOBA_SOURCE_DIR " +
                                          (prefix / "bin" / "koba").string() + " --printer " +
                                          (prefix / "reports.prn").string() + " --headless " + script.string() + " 2>&1",
                                      status);
@@ -45,7 +48,6 @@ TEST(Install, TheInstalledSuiteRunsAndHandsOver) {
   ASSERT_NE(mainMenu, std::string::npos) << screens;
   ASSERT_NE(bondForm, std::string::npos) << screens;
   EXPECT_NE(screens.find("M A I N   M E N U", bondForm), std::string::npos) << "back to the main menu\n" << screens;
-  std::filesystem::remove_all(prefix);
 }
 
 }  // namespace
