@@ -1,6 +1,6 @@
 // A terminal smaller than 80x24 gets the request to enlarge it, which says
 // how to leave; Esc, q and Ctrl-C leave there with the program ended and the
-// terminal restored.
+// terminal restored, and once enlarged the terminal shows the screen.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,27 @@ TEST(SizeRequest, EscQAndCtrlCLeaveCleanly) {
     EXPECT_TRUE(contains(screen, c.note)) << screen;
     EXPECT_TRUE(terminalRestored(screen)) << "the terminal is not restored\n" << screen;
   }
+}
+
+TEST(SizeRequest, EnlargedToEightyByTwentyFourTheScreenComes) {
+  if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+  TempDirectory dir;
+  TmuxSession session(80, 23, dir.path().string());
+  session.type(std::string(KOBA_BIN_DIR) + "/koba; echo KOBA-EXIT=$?; stty -a");
+  session.keys("Enter");
+  std::string screen = session.waitFor([](const std::string& s) { return contains(s, "80 columns and 23 rows."); });
+  ASSERT_TRUE(contains(screen, "80 columns and 23 rows.")) << screen;
+
+  session.resize(80, 24);
+  const auto mainMenu = [](const std::string& s) {
+    return contains(s, "M A I N   M E N U") && contains(lastLine(s), "Esc Quit");
+  };
+  screen = session.waitFor(mainMenu);
+  ASSERT_TRUE(mainMenu(screen)) << screen;
+  session.keys("Escape");
+  screen = session.waitFor(sttyShown);
+  EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << screen;
+  EXPECT_TRUE(terminalRestored(screen)) << screen;
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ void TmuxSession::type(const std::string& text) { tmux("send-keys -t e2e -l " + 
 
 void TmuxSession::keys(const std::string& keyNames) { tmux("send-keys -t e2e " + keyNames); }
 
+void TmuxSession::resize(int columns, int rows) {
+  tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
 std::string TmuxSession::screen() const { return tmux("capture-pane -t e2e -p"); }
 
 std::string TmuxSession::waitFor(const std::function<bool(const std::string&)>& condition,
