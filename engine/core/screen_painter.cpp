@@ -96,12 +96,10 @@ void paintSharedLine(int row, const std::string& message, CellStyle messageStyle
                      ScreenBuffer& buffer) {
   if (message.empty()) return paintLine(row, help, CellStyle::Help, buffer);
   paintLine(row, message, messageStyle, buffer);
-  const std::size_t used = message.size() + 1;  // one blank: the styles tell the two apart
-  if (used >= static_cast<std::size_t>(ScreenBuffer::kColumns)) return;
-  const std::string tail = helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns) - used);
-  if (tail.empty()) return;
-  const int column = ScreenBuffer::kColumns - static_cast<int>(tail.size());
-  buffer.put(row, column, tail, CellStyle::Help);
+  if (message.size() >= static_cast<std::size_t>(ScreenBuffer::kColumns)) return;
+  // The help may touch the message: their styles tell them apart.
+  const std::string tail = helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns) - message.size());
+  buffer.put(row, ScreenBuffer::kColumns - static_cast<int>(tail.size()), tail, CellStyle::Help);
 }
 
 }  // namespace

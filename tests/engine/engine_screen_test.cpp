@@ -107,6 +107,7 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
        "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8. F5 Clear  F9 Print  Esc Back"},
       {"an error of 78 characters takes the row", {"ERROR," + longError}, longError},
       {"Esc fits beside an error of 71", {"ERROR," + longError.substr(0, 71)}, longError.substr(0, 71) + " Esc Back"},
+      {"and touches one of 72", {"ERROR," + longError.substr(0, 72)}, longError.substr(0, 72) + "Esc Back"},
       {"an error before the message in force", {"MESSAGE,WAIT", "ERROR,CHECK N."},
        "CHECK N.                Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  Esc Back"},
   };
