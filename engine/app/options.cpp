@@ -50,7 +50,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
 
 std::string usageText() {
   return "usage: koba [OPTIONS] [PROGRAM]\n"
-         "Runs a program of the investment analysis suite in this terminal (80x24 at least).\n"
+         "Runs a program of the suite of investment calculators in a terminal of 80x24 or more.\n"
          "\n"
          "PROGRAM (any case; KOBAMENU, the main menu, unless named):\n"
          "  KOBAMENU  main menu: risk, CAPM, stock valuation, statements, portfolios\n"
@@ -60,10 +60,10 @@ std::string usageText() {
          "  ZZZKOBA2  risk and return statistics on their own\n"
          "\n"
          "Options:\n"
-         "  --printer DEST      where printed reports go: a file, or |command (sets KOBA_PRINTER)\n"
+         "  --printer DEST      where reports go: a file, or |command (sets KOBA_PRINTER)\n"
          "  --trace FILE        write every command and reply to FILE\n"
-         "  --headless SCRIPT   no terminal: take keys from SCRIPT (- for standard input) and\n"
-         "                      write the screen at each 'dump' to standard output\n"
+         "  --headless SCRIPT   no terminal: keys from SCRIPT (- for standard input), the\n"
+         "                      screen at each 'dump' to standard output\n"
          "  --screens DIR       take the screen libraries from DIR\n"
          "  --programs DIR      take the programs from DIR instead of koba's own directory\n"
          "  -h, --help          this text\n"
