@@ -50,7 +50,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
 
 std::string usageText() {
   return "usage: koba [OPTIONS] [PROGRAM]\n"
-         "Runs a program of the suite of investment calculators in a terminal of 80x24 or more.\n"
+         "Runs a program of the investment analysis suite in a terminal of 80x24 or more.\n"
          "\n"
          "PROGRAM (any case; KOBAMENU, the main menu, unless named):\n"
          "  KOBAMENU  main menu: risk, CAPM, stock valuation, statements, portfolios\n"
