@@ -1,6 +1,6 @@
 // A whole koba process: headless, driving the real KOBAMENU, each round trip
-// is a key that ends the main menu's entry (item 11, which KOBAMENU answers
-// with an error and the menu again) up to the next MENU and a redraw. Also
+// is item 11 typed and chosen with Enter (which KOBAMENU answers with an error
+// and the menu again) up to the next MENU and a redraw. Also
 // the run's peak memory as wait4 reports it for koba: the larger of koba's
 // own and that of the program it ran and reaped.
 
@@ -31,7 +31,7 @@ void BM_HeadlessMenuRoundTrip(benchmark::State& state) {
   const auto script = dir / "keys";
   {
     std::ofstream keys(script);
-    for (int i = 0; i < kRoundTrips; ++i) keys << "type 11\n";
+    for (int i = 0; i < kRoundTrips; ++i) keys << "type 11\nkey Enter\n";
     keys << "key Esc\n";
   }
   const std::string printer = "KOBA_PRINTER=" + (dir / "printed.txt").string();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/app/child_process.hpp"
 #include "engine/app/conversation.hpp"
@@ -62,6 +63,9 @@ int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName,
     case RunEnd::Kind::Signal:
       failure(std::string("stopped by SIG") + signalName(end.signal) + "; " + programName + " was ended");
       return 128 + end.signal;
+    case RunEnd::Kind::Left:
+      std::cerr << "koba: left at the request for a larger terminal; " << programName << " was ended\n";
+      return EXIT_SUCCESS;
     case RunEnd::Kind::ProgramEnded: break;
   }
   if (WIFSIGNALED(waitStatus)) {
@@ -91,6 +95,9 @@ int main(int argc, char** argv) {
   }
   const auto name = suiteProgramName(options.program.empty() ? kFirstProgram : options.program);
   if (!name) return failure(options.program + " is not a program of the suite (" + suiteProgramList() + ")");
+  if (!options.keyScript && (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0)) {
+    return failure("standard input and output must be a terminal; start koba in one, or give --headless KEYSCRIPT");
+  }
   std::optional<std::vector<ScriptStep>> script;
   if (options.keyScript) {
     std::string error;

@@ -29,7 +29,7 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       options.help = true;
       continue;
     }
-    if (argument == "--version") {
+    if (argument == "--version" || argument == "-V") {
       options.version = true;
       continue;
     }
@@ -50,15 +50,32 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
 
 std::string usageText() {
   return "usage: koba [OPTIONS] [PROGRAM]\n"
-         "Runs a program of the investment analysis suite (KOBAMENU unless named) in the terminal.\n"
+         "Runs a program of the investment analysis suite in a terminal of 80x24 or more.\n"
          "\n"
-         "  --printer DEST      where printed reports go: a file, or |command (sets KOBA_PRINTER)\n"
+         "PROGRAM (any case; KOBAMENU, the main menu, unless named):\n"
+         "  KOBAMENU  main menu: risk, CAPM, stock valuation, statements, portfolios\n"
+         "  ZZZKOBA1  time value of money        RETCALC   rates of return\n"
+         "  CALLPUT   option valuation           BONDRATE  bond yield to maturity\n"
+         "  DURCALC   bond value and duration    GEOMEAN   time-weighted return\n"
+         "  ZZZKOBA2  risk and return statistics on their own\n"
+         "\n"
+         "Options:\n"
+         "  --printer DEST      where reports go: a file, or |command (sets KOBA_PRINTER)\n"
          "  --trace FILE        write every command and reply to FILE\n"
-         "  --headless SCRIPT   no terminal: take keys from SCRIPT (- for standard input) and\n"
-         "                      write the screen at each 'dump' to standard output\n"
+         "  --headless SCRIPT   no terminal: keys from SCRIPT (- for standard input), the\n"
+         "                      screen at each 'dump' to standard output\n"
          "  --screens DIR       take the screen libraries from DIR\n"
          "  --programs DIR      take the programs from DIR instead of koba's own directory\n"
-         "  --help, --version\n";
+         "  -h, --help          this text\n"
+         "  -V, --version       koba's version\n"
+         "\n"
+         "Keys:\n"
+         "  menus   Up/Down or the item's number, then Enter; Esc leaves\n"
+         "  forms   Enter next field (on the last one: compute), Tab next field,\n"
+         "          F3 compute, F5 clear, F9 print, PgUp/PgDn pages, Esc leaves\n"
+         "  fields  typing replaces the content; Left/Right/Home/End edit it;\n"
+         "          Backspace/Delete delete\n"
+         "The bottom line names the keys of the screen shown and what Esc does there.\n";
 }
 
 }  // namespace koba::host

@@ -2,7 +2,7 @@
 // koba's command line:
 //   koba [--printer DEST] [--trace FILE] [--screens DIR] [--programs DIR] [PROGRAM]
 //   koba --headless KEYSCRIPT [the same options] [PROGRAM]
-//   koba --help | --version
+//   koba -h | --help | -V | --version
 
 #include <optional>
 #include <string>

@@ -207,16 +207,25 @@ void Engine::openPager(EngineKey key) {
 
 std::string Engine::keyHelp() const {
   if (pager_) return pager_->keyHelp();
-  std::string help = menu_ ? exit_.menuHelp(stack_.top().screen->menuItemCount()) : exit_.formHelp();
-  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
-  for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
-    if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) return help + engineKeys;
+  const screens::Screen* shown = stack_.top().screen;
+  std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
+                           : exit_.formHelp(shown->escCaption);
+  // koba's own keys go just before Esc, so that Esc stays the last group: a
+  // shared 24-row bottom line leaves groups out from the left.
+  const std::size_t esc = help.rfind("Esc ");
+  const std::size_t at = esc == std::string::npos ? help.size() : esc;
+  const std::string reports = printLog_.printed().empty() ? "" : "F2 Reports  ";
+  for (const std::string& engineKeys : {"F1 Help  " + reports, reports}) {
+    const std::string joined = esc == std::string::npos && !help.empty() ? "  " + engineKeys.substr(0, engineKeys.size() - 2)
+                                                                         : engineKeys;
+    if (help.size() + joined.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
+      return help.insert(at, joined);
+    }
   }
   return help;
 }
 
 std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
-  MenuChooser::Result result = MenuChooser::Result::Refused;
   if (const Key* key = std::get_if<Key>(&keystroke)) {
     const ExitAction action = exit_.action(*key);
     if (action == ExitAction::Ignore) return std::nullopt;
@@ -225,16 +234,11 @@ std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
     menu_.reset();
     return lines;
   }
-  if (const EditKey* edit = std::get_if<EditKey>(&keystroke)) {
-    result = menu_->apply(*edit);
-  } else {
-    result = menu_->type(std::get<Typed>(keystroke).character);
-  }
-  if (result == MenuChooser::Result::Refused) ++bells_;
-  if (result != MenuChooser::Result::Chosen) return std::nullopt;
-  std::string lines = reply(Key::Ret) + std::to_string(menu_->selected()) + "\n";
-  menu_.reset();
-  return lines;
+  const bool accepted = std::holds_alternative<EditKey>(keystroke)
+                            ? menu_->apply(std::get<EditKey>(keystroke))
+                            : menu_->type(std::get<Typed>(keystroke).character);
+  if (!accepted) ++bells_;
+  return std::nullopt;
 }
 
 std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
@@ -270,6 +274,7 @@ void Engine::render(ScreenBuffer& buffer) const {
   MessageLines lines{error_, printNote_.empty() ? status_ : printNote_, awaitingKey() ? keyHelp() : std::string()};
   if (menu_) {
     entry.chosenItem = menu_->selected();
+    entry.digitsTyped = !menu_->typedDigits().empty();
   } else if (field_) {
     entry.editing = field_->placed;
     entry.element = static_cast<int>(field_->element);

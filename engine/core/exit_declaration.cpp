@@ -19,6 +19,10 @@ constexpr std::array<std::pair<Key, std::string_view>, 3> kFunctionKeyHelp{{
     {Key::Fk9, "  F9 Print"},
 }};
 
+std::string escHelp(std::string_view escCaption) {
+  return "  Esc " + std::string(escCaption.empty() ? "Back" : escCaption);
+}
+
 }  // namespace
 
 std::optional<ExitDeclaration> ExitDeclaration::parse(std::string_view pairs) {
@@ -43,7 +47,7 @@ ExitAction ExitDeclaration::action(Key key) const {
   return found == actions_.end() ? ExitAction::Ignore : found->second;
 }
 
-std::string ExitDeclaration::formHelp() const {
+std::string ExitDeclaration::formHelp(std::string_view escCaption) const {
   const auto ends = [&](Key key) { return action(key) != ExitAction::Ignore; };
   std::string help = ends(Key::Tab) ? "Enter/Tab Next" : "Enter Next";
   for (const auto& [key, words] : kFunctionKeyHelp) {
@@ -56,13 +60,14 @@ std::string ExitDeclaration::formHelp() const {
   } else if (ends(Key::PgDn)) {
     help += "  PgDn Next page";
   }
-  if (ends(Key::Esc)) help += "  Esc Back";
+  if (ends(Key::Esc)) help += escHelp(escCaption);
   return help;
 }
 
-std::string ExitDeclaration::menuHelp(int itemCount) const {
-  std::string help = "Up/Down Move  1-" + std::to_string(itemCount) + " Choose  Enter Select";
-  if (action(Key::Esc) != ExitAction::Ignore) help += "  Esc Back";
+std::string ExitDeclaration::menuHelp(int itemCount, bool digitsTyped, std::string_view escCaption) const {
+  std::string help = digitsTyped ? "Enter Choose  Backspace Erase"
+                                 : "Up/Down or 1-" + std::to_string(itemCount) + " Pick  Enter Choose";
+  if (action(Key::Esc) != ExitAction::Ignore) help += escHelp(escCaption);
   return help;
 }
 

@@ -26,9 +26,12 @@ class ExitDeclaration {
 
   ExitAction action(Key key) const;
 
-  // The one-line key help of a form or a menu under this declaration.
-  std::string formHelp() const;
-  std::string menuHelp(int itemCount) const;
+  // The one-line key help of a form or a menu under this declaration, its
+  // groups two blanks apart. escCaption says what Esc does on the screen
+  // shown ("Quit", "Main menu"); empty: "Back". A menu with digits typed
+  // that wait for Enter says how to go on with them.
+  std::string formHelp(std::string_view escCaption) const;
+  std::string menuHelp(int itemCount, bool digitsTyped, std::string_view escCaption) const;
 
  private:
   std::map<Key, ExitAction> actions_;

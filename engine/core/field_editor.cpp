@@ -1,6 +1,7 @@
 #include "engine/core/field_editor.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/number_text.hpp"
@@ -10,6 +11,11 @@ namespace {
 
 bool isNumberField(const screens::ElementKind& kind) {
   return std::holds_alternative<screens::NumberField>(kind);
+}
+
+bool isCodeLetterField(const screens::ElementKind& kind) {
+  const auto* text = std::get_if<screens::TextField>(&kind);
+  return text && text->width == 1;
 }
 
 }  // namespace
@@ -58,6 +64,7 @@ bool FieldEditor::apply(EditKey key) {
 
 bool FieldEditor::type(char character) {
   if (character < ' ' || character > '~') return false;
+  if (isCodeLetterField(kind_)) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
   std::string edited = selected_ ? std::string{} : text_;
   const std::size_t at = selected_ ? 0 : cursor_;
   if (static_cast<int>(edited.size()) >= width_) return false;

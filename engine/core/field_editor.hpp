@@ -3,7 +3,9 @@
 // selected: the first typed character replaces it, Backspace or Delete empty
 // it, and a cursor key keeps it and starts editing inside it (the cursor
 // starts at its end). Typing stops at the field's width; a number field takes
-// only what can still become a number.
+// only what can still become a number. A text field one character wide holds
+// a code letter ("S" for semiannual): a letter typed there becomes a capital,
+// on screen and in the reply.
 
 #include <string>
 

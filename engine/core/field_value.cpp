@@ -23,7 +23,8 @@ std::string shownValue(const FieldValue& value, const screens::ElementKind& kind
   }
   // A label wider than its field is a fault of the screen's design: make it seen.
   if (value.text.size() > width) return std::string(width, '*');
-  return value.text + std::string(width - value.text.size(), ' ');
+  // Right-aligned, so that row labels line up on their colons (" 9:" over "10:").
+  return std::string(width - value.text.size(), ' ') + value.text;
 }
 
 std::string editableText(const FieldValue& value, const screens::ElementKind& kind) {

@@ -24,7 +24,8 @@ struct FieldValue {
 // with its blanks.
 FieldValue valueOfText(std::string_view text, const screens::ElementKind& kind);
 
-// The characters the element shows: exactly the field's width.
+// The characters the element shows: exactly the field's width. Numbers follow
+// the picture; labels and texts are right-aligned.
 std::string shownValue(const FieldValue& value, const screens::ElementKind& kind);
 
 // Where editing starts: the exact number text or the text of a text field.

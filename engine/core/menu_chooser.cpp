@@ -2,34 +2,31 @@
 
 namespace koba::engine {
 
-MenuChooser::Result MenuChooser::apply(EditKey key) {
+bool MenuChooser::apply(EditKey key) {
+  if (key == EditKey::Backspace && typed_ != 0) {
+    typed_ /= 10;
+    if (typed_ != 0) selected_ = typed_;
+    return true;
+  }
   typed_ = 0;
   switch (key) {
-    case EditKey::Up: selected_ = selected_ == 1 ? itemCount_ : selected_ - 1; return Result::Moved;
-    case EditKey::Down: selected_ = selected_ == itemCount_ ? 1 : selected_ + 1; return Result::Moved;
-    case EditKey::Home: selected_ = 1; return Result::Moved;
-    case EditKey::End: selected_ = itemCount_; return Result::Moved;
-    default: return Result::Refused;
+    case EditKey::Up: selected_ = selected_ == 1 ? itemCount_ : selected_ - 1; return true;
+    case EditKey::Down: selected_ = selected_ == itemCount_ ? 1 : selected_ + 1; return true;
+    case EditKey::Home: selected_ = 1; return true;
+    case EditKey::End: selected_ = itemCount_; return true;
+    default: return false;
   }
 }
 
-MenuChooser::Result MenuChooser::type(char character) {
-  if (character < '0' || character > '9') return Result::Refused;
-  const int digit = character - '0';
-  // Items are numbered 1..n without gaps, so digits begin an item's number
-  // exactly when they read as 1..n; digits that lead nowhere start afresh.
-  typed_ = typed_ * 10 + digit;
-  if (typed_ > itemCount_) typed_ = digit;
-  if (typed_ < 1 || typed_ > itemCount_) {
-    typed_ = 0;
-    return Result::Refused;
-  }
+bool MenuChooser::type(char character) {
+  if (character < '0' || character > '9') return false;
+  // Items are numbered 1..n without gaps: a digit that would make no item's
+  // number is refused and what was typed before it stays.
+  const int extended = typed_ * 10 + (character - '0');
+  if (extended < 1 || extended > itemCount_) return false;
+  typed_ = extended;
   selected_ = typed_;
-  if (typed_ * 10 > itemCount_) {
-    typed_ = 0;
-    return Result::Chosen;
-  }
-  return Result::Moved;
+  return true;
 }
 
 }  // namespace koba::engine

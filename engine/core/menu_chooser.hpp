@@ -1,8 +1,12 @@
 #pragma once
 // Choosing an item of a menu: the arrow keys move the choice (wrapping round),
 // Home and End go to the first and last item, and typing an item's number
-// moves to it; as soon as the digits typed name one item and begin no other
-// ("2" of 13 items, or "13"), that item is chosen at once.
+// moves to it. Only Enter chooses: digits never choose by themselves, so "1"
+// then Enter is item 1 and "1", "1" then Enter is item 11, however slowly
+// they are typed, and an Enter typed after the number never falls on the
+// screen that comes next.
+
+#include <string>
 
 #include "engine/core/keystroke.hpp"
 
@@ -12,12 +16,13 @@ class MenuChooser {
  public:
   explicit MenuChooser(int itemCount) : itemCount_(itemCount) {}
 
-  enum class Result { Refused, Moved, Chosen };
-
-  Result apply(EditKey key);
-  Result type(char character);
+  // False when the key is refused (the engine rings the bell).
+  bool apply(EditKey key);
+  bool type(char character);
 
   int selected() const { return selected_; }  // 1..itemCount
+  // The digits typed so far that wait for Enter ("1"); empty when none.
+  std::string typedDigits() const { return typed_ == 0 ? std::string{} : std::to_string(typed_); }
 
  private:
   int itemCount_;

@@ -1,6 +1,10 @@
 #include "engine/core/screen_buffer.hpp"
 
+#include <cassert>
+
 namespace koba::engine {
+
+ScreenBuffer::ScreenBuffer(int rows) : rows_(rows) { assert(rows == kRows || rows == kFewestRows); }
 
 void ScreenBuffer::clear() {
   cells_.fill(Cell{});
@@ -8,7 +12,7 @@ void ScreenBuffer::clear() {
 }
 
 void ScreenBuffer::put(int row, int column, std::string_view text, CellStyle style) {
-  if (row < 0 || row >= kRows) return;
+  if (row < 0 || row >= rows_) return;
   for (std::size_t i = 0; i < text.size() && column + static_cast<int>(i) < kColumns; ++i) {
     if (column + static_cast<int>(i) < 0) continue;
     cells_[static_cast<std::size_t>(row * kColumns + column) + i] = Cell{text[i], style};
@@ -17,8 +21,8 @@ void ScreenBuffer::put(int row, int column, std::string_view text, CellStyle sty
 
 std::string ScreenBuffer::text() const {
   std::string result;
-  result.reserve(static_cast<std::size_t>(kRows * (kColumns + 1)));
-  for (int row = 0; row < kRows; ++row) {
+  result.reserve(static_cast<std::size_t>(rows_ * (kColumns + 1)));
+  for (int row = 0; row < rows_; ++row) {
     std::string line;
     for (int column = 0; column < kColumns; ++column) line += at(row, column).character;
     line.erase(line.find_last_not_of(' ') + 1);

@@ -1,7 +1,8 @@
 #pragma once
-// The 80x25 character screen the engine draws into. A back end shows it (the
-// ncurses one blits it, headless runs write it as text); the model never
-// touches a terminal.
+// The character screen the engine draws into: 80 columns and 25 rows, or 24
+// in a terminal of 24 rows, where the engine's two bottom lines share one.
+// A back end shows it (the ncurses one blits it, headless runs write it as
+// text); the model never touches a terminal.
 
 #include <array>
 #include <cstdint>
@@ -34,7 +35,13 @@ class ScreenBuffer {
  public:
   static constexpr int kRows = screens::kScreenRows;
   static constexpr int kColumns = screens::kScreenColumns;
+  // The fewest rows: the screen's own rows and one line for the engine.
+  static constexpr int kFewestRows = screens::kLayoutRows + 1;
 
+  // rows is kRows or kFewestRows.
+  explicit ScreenBuffer(int rows = kRows);
+
+  int rows() const { return rows_; }
   void clear();
   // Writes text from (row, column) on, cut at the right edge.
   void put(int row, int column, std::string_view text, CellStyle style);
@@ -48,10 +55,11 @@ class ScreenBuffer {
   };
   Cursor cursor;
 
-  // The screen as 25 lines of text, each without trailing blanks.
+  // The screen as rows() lines of text, each without trailing blanks.
   std::string text() const;
 
  private:
+  int rows_;
   std::array<Cell, static_cast<std::size_t>(kRows * kColumns)> cells_{};
 };
 

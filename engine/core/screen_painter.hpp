@@ -1,7 +1,9 @@
 #pragma once
-// Drawing what the engine shows into the 80x25 buffer: the layers from the
-// bottom up (a pop-up as a box over what lies beneath), the entry under way,
-// the message line (row 24) and the key help line (row 25).
+// Drawing what the engine shows into the buffer: the layers from the bottom
+// up (a pop-up as a box over what lies beneath), the entry under way, the
+// message line (row 24) and the key help line (row 25). A buffer of 24 rows
+// has one line for both: the key help, or while a message is shown the
+// message with as much of the key help as fits beside it, Esc last to go.
 
 #include <string>
 
@@ -13,11 +15,13 @@ namespace koba::engine {
 // The MENU or INPUT entry under way, as far as drawing needs it.
 struct EntryView {
   int chosenItem = 0;                   // a menu entry: the item the cursor is on; 0: none
+  bool digitsTyped = false;             // its number was typed and waits for Enter
   const PlacedField* editing = nullptr;  // a field entry: the field and element being edited
   int element = 0;                       // 0-based
   std::string window;                    // the editor's visible text
   int cursorColumn = 0;
-  bool selected = false;                 // the next typed key replaces the content
+  bool selected = false;                 // untouched: shown in the field's screen form, and
+                                         // the next typed key replaces it
 };
 
 struct MessageLines {

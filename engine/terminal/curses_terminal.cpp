@@ -33,7 +33,7 @@ chtype attributesOf(CellStyle style) {
 }
 
 bool isBorder(const ScreenBuffer& buffer, int row, int column) {
-  return row >= 0 && row < ScreenBuffer::kRows && column >= 0 && column < ScreenBuffer::kColumns &&
+  return row >= 0 && row < buffer.rows() && column >= 0 && column < ScreenBuffer::kColumns &&
          buffer.at(row, column).style == CellStyle::Border;
 }
 
@@ -53,9 +53,10 @@ chtype borderCharacter(const ScreenBuffer& buffer, int row, int column) {
 
 void showTooSmall(int rows, int columns) {
   const std::string lines[] = {
-      "koba needs a terminal of at least 80 columns and 25 rows;",
+      "koba needs a terminal of at least " + std::to_string(ScreenBuffer::kColumns) + " columns and " +
+          std::to_string(ScreenBuffer::kFewestRows) + " rows;",
       "this one has " + std::to_string(columns) + " columns and " + std::to_string(rows) + " rows.",
-      "Please make it larger.",
+      "Make it larger, or press Esc or q to leave.",
   };
   for (int i = 0; i < 3; ++i) mvaddnstr(rows / 2 - 1 + i, 0, lines[i].c_str(), columns);
   curs_set(0);
@@ -84,7 +85,11 @@ CursesTerminal::~CursesTerminal() {
   delscreen(screen_);
 }
 
-bool CursesTerminal::tooSmall() const { return LINES < ScreenBuffer::kRows || COLS < ScreenBuffer::kColumns; }
+bool CursesTerminal::tooSmall() const {
+  return LINES < ScreenBuffer::kFewestRows || COLS < ScreenBuffer::kColumns;
+}
+
+int CursesTerminal::screenRows() const { return LINES >= ScreenBuffer::kRows ? ScreenBuffer::kRows : ScreenBuffer::kFewestRows; }
 
 void CursesTerminal::show(const ScreenBuffer& buffer) {
   erase();
@@ -93,9 +98,9 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
     refresh();
     return;
   }
-  const int top = (LINES - ScreenBuffer::kRows) / 2;
+  const int top = (LINES - buffer.rows()) / 2;
   const int left = (COLS - ScreenBuffer::kColumns) / 2;
-  for (int row = 0; row < ScreenBuffer::kRows; ++row) {
+  for (int row = 0; row < buffer.rows(); ++row) {
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const auto& cell = buffer.at(row, column);
       const chtype shown = cell.style == CellStyle::Border ? borderCharacter(buffer, row, column)

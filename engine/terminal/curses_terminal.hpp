@@ -1,8 +1,9 @@
 #pragma once
 // The terminal while koba runs a program: ncurses set up on construction and
 // ended on destruction, so the terminal is never left raw, whichever way the
-// run ends. It shows the engine's 80x25 buffer centred in a larger terminal
-// and a request to enlarge a smaller one, and reads keys without waiting.
+// run ends. It shows the engine's buffer (80x25, or 80x24 in a terminal of
+// 24 rows) centred in a larger terminal and a request to enlarge a smaller
+// one, and reads keys without waiting.
 
 #include <optional>
 
@@ -28,8 +29,11 @@ class CursesTerminal {
   // terminal's size is taken in here; the next show() fits it.
   std::optional<engine::Keystroke> readKey();
 
-  // Too small for the 80x25 screen: keys are not taken while the user cannot see.
+  // Smaller than 80x24: the size request is shown instead of the screen, and
+  // the only keys that count are those that leave.
   bool tooSmall() const;
+  // The rows of the buffer that fits the terminal.
+  int screenRows() const;
 
  private:
   ::screen* screen_;

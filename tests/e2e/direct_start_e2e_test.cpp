@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "tests/e2e/terminal_screen.hpp"
 #include "tests/e2e/tmux_session.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -13,8 +14,12 @@ namespace koba::testing {
 namespace {
 
 auto shows(const std::string& text) {
-  return [text](const std::string& screen) { return screen.find(text) != std::string::npos; };
+  return [text](const std::string& screen) { return contains(screen, text); };
 }
+
+// The shell's echo after the program ended; the typed command line holds the
+// same words after its prompt, so only a line that starts with them counts.
+bool exitShown(const std::string& screen) { return hasLineStartingWith(screen, "DIRECT-EXIT="); }
 
 TEST(DirectStart, AProgramStartedInATerminalRunsUnderTheEngine) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -30,8 +35,8 @@ TEST(DirectStart, AProgramStartedInATerminalRunsUnderTheEngine) {
   screen = session.waitFor(shows("M A I N   M E N U"));
   ASSERT_NE(screen.find("M A I N   M E N U"), std::string::npos) << screen;
   session.keys("Escape");
-  screen = session.waitFor(shows("DIRECT-EXIT="));
-  EXPECT_NE(screen.find("DIRECT-EXIT=0"), std::string::npos) << screen;
+  screen = session.waitFor(exitShown);
+  EXPECT_TRUE(hasLineStartingWith(screen, "DIRECT-EXIT=0")) << screen;
 }
 
 TEST(DirectStart, WithoutAnEngineBesideItTheProgramSaysHowToStartIt) {
@@ -41,9 +46,9 @@ TEST(DirectStart, WithoutAnEngineBesideItTheProgramSaysHowToStartIt) {
   TmuxSession session(100, 30, dir.path().string());
   session.type("./KOBAMENU; echo DIRECT-EXIT=$?");
   session.keys("Enter");
-  const std::string screen = session.waitFor(shows("DIRECT-EXIT="));
-  EXPECT_NE(screen.find("start it with `koba KOBAMENU`"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("DIRECT-EXIT=1"), std::string::npos) << screen;
+  const std::string screen = session.waitFor(exitShown);
+  EXPECT_TRUE(contains(screen, "start it with `koba KOBAMENU`")) << screen;
+  EXPECT_TRUE(hasLineStartingWith(screen, "DIRECT-EXIT=1")) << screen;
   EXPECT_EQ(screen.find("MEMO"), std::string::npos) << "protocol bytes reached the terminal\n" << screen;
 }
 

@@ -1,13 +1,16 @@
-// The suite in a real terminal (tmux): the main menu comes up with its
-// thirteen topics, item 11 reports that CONVERT is not there, Esc ends the
-// run, and the terminal is left as it was (canonical input, echo).
+// The suite in a real terminal (tmux), at the standard 80x24 and at 100x30:
+// the main menu with its thirteen topics and key help, item 11 typed one
+// digit at a time as a person types it, a form with its ERROR and key help
+// both in view, Esc to leave, and the terminal left as it was.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
+#include "tests/e2e/terminal_screen.hpp"
 #include "tests/e2e/tmux_session.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -22,64 +25,136 @@ const char* const kCaptions[] = {
     "Portfolio performance measures",
 };
 
-bool showsAllCaptions(const std::string& screen) {
+bool showsMainMenu(const std::string& screen) {
   for (const char* caption : kCaptions) {
-    if (screen.find(caption) == std::string::npos) return false;
+    if (!contains(screen, caption)) return false;
   }
-  return true;
+  return contains(screen, "Esc Quit");
 }
 
 // A line naming CONVERT other than its menu item: the program's error message.
 bool showsConvertError(const std::string& screen) {
   std::istringstream lines(screen);
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("CONVERT") != std::string::npos && line.find("Currency conversion") == std::string::npos) {
-      return true;
-    }
+    if (contains(line, "CONVERT") && !contains(line, "Currency conversion")) return true;
   }
   return false;
 }
 
-bool hasWord(const std::string& text, const std::string& word) {
-  std::istringstream words(text);
-  for (std::string w; words >> w;) {
-    if (w == word) return true;
+// A person's pause between two keys; what the test waits for is the screen.
+void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
+
+struct TerminalSize {
+  int columns;
+  int rows;
+};
+
+void PrintTo(const TerminalSize& size, std::ostream* out) { *out << size.columns << "x" << size.rows; }
+
+class TerminalEndToEnd : public ::testing::TestWithParam<TerminalSize> {
+ protected:
+  void SetUp() override {
+    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    if (!std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / "KOBAMENU")) {
+      GTEST_SKIP() << "KOBAMENU is not built";
+    }
   }
-  return false;
+
+  // Starts koba with the arguments, then shows its exit status and the
+  // terminal's modes once it ends.
+  TmuxSession& start(const std::string& arguments) {
+    session_.emplace(GetParam().columns, GetParam().rows, dir_.path().string());
+    session_->type(std::string(KOBA_BIN_DIR) + "/koba " + arguments + "; echo KOBA-EXIT=$?; stty -a");
+    session_->keys("Enter");
+    return *session_;
+  }
+
+  void expectEndedAndRestored(const std::string& screen) {
+    EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << screen;
+    EXPECT_TRUE(terminalRestored(screen)) << "the terminal is not restored\n" << screen;
+  }
+
+  TempDirectory dir_;
+  std::optional<TmuxSession> session_;
+};
+
+TEST_P(TerminalEndToEnd, MainMenuItemElevenTypedOneDigitAtATime) {
+  TmuxSession& session = start("");
+  std::string screen = session.waitFor(showsMainMenu);
+  ASSERT_TRUE(showsMainMenu(screen)) << screen;
+
+  session.keys("1");
+  screen = session.waitFor([](const std::string& s) { return contains(s, ">  1_ Time value of money"); });
+  ASSERT_TRUE(contains(screen, ">  1_ Time value of money")) << "the digit waits in view\n" << screen;
+  pause();
+  session.keys("1");
+  screen = session.waitFor([](const std::string& s) { return contains(s, "> 11_ Currency conversion"); });
+  ASSERT_TRUE(contains(screen, "> 11_ Currency conversion")) << screen;
+  pause();
+  session.keys("Enter");
+  screen = session.waitFor(showsConvertError);
+  EXPECT_TRUE(showsConvertError(screen)) << screen;
+  EXPECT_TRUE(showsMainMenu(screen)) << "the main menu is shown again, its key help in view\n" << screen;
+
+  session.keys("Escape");
+  screen = session.waitFor(sttyShown);
+  expectEndedAndRestored(screen);
+  EXPECT_TRUE(contains(screen, "koba: no report was printed")) << screen;
 }
+
+TEST_P(TerminalEndToEnd, AFormShowsItsErrorAndItsKeyHelpTogether) {
+  TmuxSession& session = start("GEOMEAN");
+  const auto formShown = [](const std::string& s) {
+    return contains(s, "T I M E - W E I G H T E D") && contains(s, "Esc Main menu");
+  };
+  std::string screen = session.waitFor(formShown);
+  ASSERT_TRUE(formShown(screen)) << screen;
+
+  session.type("13");
+  session.keys("Enter");
+  const std::string error = "N MUST BE A WHOLE NUMBER OF YEARS, 1 TO 12 ... CHECK YOUR ENTRIES.";
+  screen = session.waitFor([&](const std::string& s) { return contains(s, error); });
+  EXPECT_TRUE(contains(screen, error)) << screen;
+  EXPECT_TRUE(formShown(screen)) << "the title and the key help stay in view\n" << screen;
+  EXPECT_TRUE(contains(lastLine(screen), "Esc Main menu")) << screen;
+
+  session.keys("Escape");
+  screen = session.waitFor(showsMainMenu);
+  ASSERT_TRUE(showsMainMenu(screen)) << "Esc hands over to the main menu\n" << screen;
+  session.keys("Escape");
+  screen = session.waitFor(sttyShown);
+  expectEndedAndRestored(screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TerminalEndToEnd, ::testing::Values(TerminalSize{80, 24}, TerminalSize{100, 30}),
+                         [](const auto& size) {
+                           return std::to_string(size.param.columns) + "x" + std::to_string(size.param.rows);
+                         });
 
 std::string sourceDirectory() {
   const char* fromTest = std::getenv("KOBA_SOURCE_DIR");
   return fromTest ? fromTest : KOBA_SOURCE_DIR_PATH;
 }
 
-TEST(TerminalEndToEnd, MainMenuConvertErrorAndTheTerminalRestored) {
+TEST(DevRun, StartsTheProgramNamed) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-  if (!std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / "KOBAMENU")) {
-    GTEST_SKIP() << "KOBAMENU is not built";
-  }
-  TempDirectory dir;
   const auto dev = std::filesystem::path(sourceDirectory()) / "dev";
-  const std::string start = std::filesystem::exists(dev)
-                                ? "KOBA_BUILD_DIR=" + std::string(KOBA_BUILD_DIR) + " " + dev.string() + " run"
-                                : std::string(KOBA_BIN_DIR) + "/koba";
-  TmuxSession session(100, 30, dir.path().string());
-  session.type(start + "; echo KOBA-EXIT=$?; stty -a");
+  if (!std::filesystem::exists(dev)) GTEST_SKIP() << "no dev script beside the sources";
+  TempDirectory dir;
+  TmuxSession session(80, 24, dir.path().string());
+  session.type("KOBA_BUILD_DIR=" + std::string(KOBA_BUILD_DIR) + " " + dev.string() +
+               " run ZZZKOBA2; echo KOBA-EXIT=$?; stty -a");
   session.keys("Enter");
-
+  const auto riskMenu = [](const std::string& s) {
+    return contains(s, "R I S K   A N D   R E T U R N") && contains(s, "Esc Leave menu");
+  };
   // The first start may have to bring the build up to date.
-  std::string screen = session.waitFor(showsAllCaptions, std::chrono::seconds(300));
-  ASSERT_TRUE(showsAllCaptions(screen)) << screen;
-
-  session.type("11");
-  screen = session.waitFor(showsConvertError);
-  EXPECT_TRUE(showsConvertError(screen)) << screen;
-  EXPECT_TRUE(showsAllCaptions(screen)) << "the main menu is shown again\n" << screen;
-
+  std::string screen = session.waitFor(riskMenu, std::chrono::seconds(300));
+  ASSERT_TRUE(riskMenu(screen)) << screen;
   session.keys("Escape");
-  screen = session.waitFor([](const std::string& s) { return s.find("speed") != std::string::npos; });
-  EXPECT_NE(screen.find("KOBA-EXIT=0"), std::string::npos) << screen;
-  EXPECT_TRUE(hasWord(screen, "icanon") && hasWord(screen, "echo")) << "the terminal is not restored\n" << screen;
+  screen = session.waitFor(sttyShown);
+  EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << "Esc on ZZZKOBA2's menu ends the run\n" << screen;
+  EXPECT_TRUE(terminalRestored(screen)) << screen;
   EXPECT_NE(screen.find("koba: no report was printed"), std::string::npos) << screen;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "LPT1.PRN")) << "a printer file is made by the first report only";
 }

@@ -30,8 +30,13 @@ std::string output(const std::string& command) {
 
 bool tmuxInstalled() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
-TmuxSession::TmuxSession(int columns, int rows, const std::string& directory)
-    : socket_("koba-e2e-" + std::to_string(::getpid())) {
+// A server of its own for each session, even for sessions one after another.
+std::string freshSocketName() {
+  static int sessions = 0;
+  return "koba-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions);
+}
+
+TmuxSession::TmuxSession(int columns, int rows, const std::string& directory) : socket_(freshSocketName()) {
   tmux("new-session -d -s e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
        quoted(directory) + " " + quoted("env PS1='$ ' bash --norc --noprofile"));
 }
@@ -45,6 +50,10 @@ std::string TmuxSession::tmux(const std::string& arguments) const {
 void TmuxSession::type(const std::string& text) { tmux("send-keys -t e2e -l " + quoted(text)); }
 
 void TmuxSession::keys(const std::string& keyNames) { tmux("send-keys -t e2e " + keyNames); }
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
 
 std::string TmuxSession::screen() const { return tmux("capture-pane -t e2e -p"); }
 

@@ -22,6 +22,7 @@ class TmuxSession {
   void type(const std::string& text);  // literal text
   void keys(const std::string& keyNames);  // tmux key names: "Enter", "Escape", "Down"
   std::string screen() const;
+  void resize(int columns, int rows);
 
   // The screen once it satisfies the condition, or the last screen seen when
   // it has not within the limit (the caller's check then fails with it).

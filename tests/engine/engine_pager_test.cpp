@@ -22,12 +22,12 @@ void startNameEntry(Engine& engine) {
 TEST(EnginePager, ThePrintNoteStaysUntilTheNextKeyAndAnErrorComesFirst) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   startNameEntry(engine);
-  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  Esc Back  F1 Help");
+  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back");
   pressAll(engine, {"F9"});
   engine.notePrint(printed("TITLE\r\n\r\nLAST\r\n"));
   engine.execute("INPUT,NAME,RC");
   EXPECT_EQ(shownRow(engine, 24), "REPORT PRINTED: 3 LINES TO LPT1.PRN");
-  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  Esc Back  F1 Help  F2 Reports");
+  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  F2 Reports  Esc Back");
   pressAll(engine, {"Right"});
   EXPECT_EQ(shownRow(engine, 24), "");
 

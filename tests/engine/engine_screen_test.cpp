@@ -1,5 +1,6 @@
 // What the engine shows: pop-ups restore what lies beneath, messages and key
-// help take the two bottom rows, numbers follow their pictures.
+// help take the two bottom rows (one shared row on a 24-row screen), numbers
+// follow their pictures.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,24 @@ using koba::testing::executeAll;
 using koba::testing::pressAll;
 using koba::testing::shownRow;
 
-std::string wholeScreen(const Engine& engine) {
-  ScreenBuffer buffer;
+std::string wholeScreen(const Engine& engine, int rows = ScreenBuffer::kRows) {
+  ScreenBuffer buffer(rows);
   engine.render(buffer);
   return buffer.text();
+}
+
+// Rows 1 to 23 of a screen's text: the library's own.
+std::string layoutRows(const std::string& text) {
+  std::size_t end = 0;
+  for (int row = 0; row < screens::kLayoutRows; ++row) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+// The last row of a 24-row screen, trailing blanks dropped.
+std::string sharedRow(const Engine& engine) {
+  std::string text = wholeScreen(engine, ScreenBuffer::kFewestRows);
+  text.pop_back();
+  return text.substr(text.rfind('\n') + 1);
 }
 
 TEST(EngineScreen, ClosingAPopupShowsTheScreenBeneathAsItWas) {
@@ -48,17 +63,82 @@ TEST(EngineScreen, MessageLineAndKeyHelp) {
   engine.execute("MESSAGE, ");
   EXPECT_EQ(shownRow(engine, 24), "");
   executeAll(engine, {"USE,MENU.AID", "EXIT,ESC=A,FK9=I", "MENU,RC"});
-  EXPECT_EQ(shownRow(engine, 25), "Up/Down Move  1-3 Choose  Enter Select  Esc Back  F1 Help");
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
   EXPECT_EQ(shownRow(engine, 5), "                             >  1. Form");
+}
+
+TEST(EngineScreen, EscIsNamedForTheScreenShown) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,MENU.AID", "EXIT,ESC=A", "OPEN,PICK.AID", "MENU,RC"});
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-2 Pick  Enter Choose  F1 Help  Esc Back") << "the pop-up's own caption";
+  pressAll(engine, {"Esc"});
+  executeAll(engine, {"CLOSE", "MENU,RC"});
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
+  pressAll(engine, {"Esc"});
+  executeAll(engine, {"USE,FORM.AID", "INPUT,N,RC"});
+  EXPECT_EQ(shownRow(engine, 25), "Enter Next  F1 Help  Esc Back");
+}
+
+TEST(EngineScreen, TypedDigitsWaitBesideTheChosenItem) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,MENU.AID", "EXIT,ESC=A", "MENU,RC"});
+  pressAll(engine, {"=3"});
+  EXPECT_EQ(shownRow(engine, 7), "                             >  3_ Quit");
+  EXPECT_EQ(shownRow(engine, 25), "Enter Choose  Backspace Erase  F1 Help  Esc Quit");
+  pressAll(engine, {"Up"});
+  EXPECT_EQ(shownRow(engine, 6), "                             >  2. Pop-up") << "an arrow drops the typed digits";
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
+}
+
+TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> commands;  // before INPUT,N,RC
+    std::string row24;
+  };
+  const std::string longError(78, 'E');
+  const std::vector<Case> cases = {
+      {"no message: the key help", {}, "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
+      {"a message keeps the key help that fits beside it",
+       {"MESSAGE,PLEASE WAIT ... CALCULATING."},
+       "PLEASE WAIT ... CALCULATING.   F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
+      {"a longer one keeps the groups from Esc back that fit",
+       {"ERROR,THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8."},
+       "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.  F9 Print  F1 Help  Esc Back"},
+      {"an error of 78 characters takes the row", {"ERROR," + longError}, longError},
+      {"Esc fits beside an error of 71", {"ERROR," + longError.substr(0, 71)}, longError.substr(0, 71) + " Esc Back"},
+      {"and touches one of 72", {"ERROR," + longError.substr(0, 72)}, longError.substr(0, 72) + "Esc Back"},
+      {"an error before the message in force", {"MESSAGE,WAIT", "ERROR,CHECK N."},
+       "CHECK N.       Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine engine(KOBA_TEST_SCREEN_DIR);
+    executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V"});
+    executeAll(engine, c.commands);
+    engine.execute("INPUT,N,RC");
+    EXPECT_EQ(sharedRow(engine), c.row24);
+    EXPECT_EQ(layoutRows(wholeScreen(engine, ScreenBuffer::kFewestRows)), layoutRows(wholeScreen(engine)))
+        << "the screen's own rows are the same";
+  }
+}
+
+TEST(EngineScreen, TheFieldBeingEditedShowsItsScreenFormUntilEditingStarts) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,ESC=A", "DISPLAY,RATE,= 12.34567 ", "INPUT,RATE,RC"});
+  EXPECT_EQ(shownRow(engine, 5), "    Rate %                      12.3457");
+  pressAll(engine, {"Left"});
+  EXPECT_EQ(shownRow(engine, 5), "    Rate %                   12.34567") << "the exact figure, to edit";
 }
 
 TEST(EngineScreen, FieldsShowTheirPictureAndLabels) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N,=  3 ", "DISPLAY,RATE,= .0625 ",
-                      "DISPLAY,RETSTRING, 1,= 1:", "DISPLAY,VALUE, 1,= 123456.7 ", "DISPLAY,RESULT,= 99.995 "});
+                      "DISPLAY,RETSTRING, 1,= 9:", "DISPLAY,RETSTRING, 2,= 10:", "DISPLAY,VALUE, 1,= 123456.7 ", "DISPLAY,RESULT,= 99.995 "});
   EXPECT_EQ(shownRow(engine, 4), "    Count                     3");
   EXPECT_EQ(shownRow(engine, 5), "    Rate %                       0.0625");
-  EXPECT_EQ(shownRow(engine, 9), "     1:   *******");
+  EXPECT_EQ(shownRow(engine, 9), "      9:  *******");
+  EXPECT_EQ(shownRow(engine, 10), "     10:") << "labels line up on their colons";
   EXPECT_EQ(shownRow(engine, 13), "    Result                   100.00");
 }
 

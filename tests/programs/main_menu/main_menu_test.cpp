@@ -7,6 +7,7 @@
 #include "engine_contract/command_frame.hpp"
 #include "tests/support/golden_transcript.hpp"
 #include "tests/support/scripted_engine.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {
@@ -57,9 +58,9 @@ TEST(MainMenu, EndOfInputEndsTheProgramAtOnceWithAFailure) {
 
 TEST(MainMenu, AHandOverKeepsTheProcessAndItsPipes) {
   // The next program is found without regard to case beside the running one.
-  const auto directory = std::filesystem::path(::testing::TempDir()) / "koba-handover";
-  std::filesystem::remove_all(directory);
-  std::filesystem::create_directories(directory);
+  // A directory of its own: test runs of other build trees may run at the same time.
+  const TempDirectory temporary;
+  const auto& directory = temporary.path();
   std::filesystem::copy_file(builtProgramDir() + "/KOBAMENU", directory / "KOBAMENU");
   std::filesystem::copy_file(std::string(KOBA_TEST_PROGRAM_DIR) + "/handover_probe", directory / "zzzKoba1");
 
@@ -69,7 +70,6 @@ TEST(MainMenu, AHandOverKeepsTheProcessAndItsPipes) {
   EXPECT_EQ(run.exitStatus, 7);
   EXPECT_EQ(run.commands, (Lines{"MEMO,KOBA2.LBR", kMenu[0], kMenu[1], kMenu[2],
                                  "MESSAGE,PID " + std::to_string(run.pid), "MENU,RC"}));
-  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// Reading a captured tmux screen in the end-to-end tests.
+
+#include <sstream>
+#include <string>
+
+namespace koba::testing {
+
+inline bool contains(const std::string& screen, const std::string& text) {
+  return screen.find(text) != std::string::npos;
+}
+
+// A line that starts with the text: output of the shell or of a program,
+// never the command line the test typed (that starts with the prompt).
+inline bool hasLineStartingWith(const std::string& screen, const std::string& text) {
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(text)) return true;
+  }
+  return false;
+}
+
+// The last line of the screen that is not blank.
+inline std::string lastLine(const std::string& screen) {
+  std::istringstream lines(screen);
+  std::string last;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find_first_not_of(' ') != std::string::npos) last = line;
+  }
+  return last;
+}
+
+inline bool hasWord(const std::string& text, const std::string& word) {
+  std::istringstream words(text);
+  for (std::string w; words >> w;) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+// After "...; echo KOBA-EXIT=$?; stty -a": koba has ended and the terminal
+// is back in canonical mode with echo.
+inline bool sttyShown(const std::string& screen) { return contains(screen, "speed"); }
+inline bool terminalRestored(const std::string& screen) {
+  return hasWord(screen, "icanon") && hasWord(screen, "echo");
+}
+
+}  // namespace koba::testing
