@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "analysis/statements/statement_report.hpp"
-#include "kernel/report/using_mask.hpp"
+#include "tests/analysis/report_text.hpp"
 #include "tests/analysis/statements/worked_statements.hpp"
 
 namespace koba {
 namespace {
 
 constexpr const char* kHeader = "***                  F I N A N C I A L    A N A L Y S I S                ***";
-
-// The lines as printed; these reports leave no line open.
-std::vector<std::string> printedLines(const Report& report) {
-  std::vector<std::string> lines;
-  for (const ReportLine& line : report) {
-    lines.push_back(line.isMask ? fillMask(parseMask(line.mask), line.values) : line.mask);
-  }
-  return lines;
-}
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
