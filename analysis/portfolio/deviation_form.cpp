@@ -6,21 +6,8 @@
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-namespace {
-
-// Stores and shows the deviation; false (after the ERROR) when it is undefined.
-bool computePortfolioDeviation(EngineLink& link, PortfolioState& portfolio) {
-  const DeviationResult result = portfolioDeviation(portfolio);
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
-  portfolio.portfolioDeviation = result.deviation;
-  link.display("PRTSTDDEV", round4(portfolio.portfolioDeviation));
-  return true;
-}
-
-}  // namespace
 
 Form deviationForm(Session& session, PortfolioState& portfolio) {
-  EngineLink& link = session.link();
   return {
       .screen = "PRTSTDEV.AID",
       .items =
@@ -35,13 +22,20 @@ Form deviationForm(Session& session, PortfolioState& portfolio) {
               FormField{.name = "STDDEVB", .number = &portfolio.STDDEVB},
               FormField{.name = "CORCOEF", .number = &portfolio.CORCOEF},
           },
-      .compute = [&link, &portfolio] { computePortfolioDeviation(link, portfolio); },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
-      .report =
-          [&session, &portfolio] {
-            if (computePortfolioDeviation(session.link(), portfolio)) {
-              session.printReport(deviationReport(portfolio));
-            }
+      .calculation =
+          {
+              .run =
+                  [&session, &portfolio] {
+                    const DeviationResult result = portfolioDeviation(portfolio);
+                    if (undefinedIf(session.link(), !result.undefinedBecause.empty(), result.undefinedBecause)) {
+                      return false;
+                    }
+                    portfolio.portfolioDeviation = result.deviation;
+                    return true;
+                  },
+              .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
+              .report = [&portfolio] { return deviationReport(portfolio); },
           },
   };
 }

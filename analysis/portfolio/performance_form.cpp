@@ -8,9 +8,9 @@
 namespace koba {
 namespace {
 
-// Stores and shows the indexes. A zero beta or deviation, or an overflow,
-// shows its ERROR and no index: the fields keep what they showed and the
-// stored indexes stay those of the last computation (false).
+// Stores the indexes. A zero beta or deviation, or an overflow, shows its
+// ERROR and stores nothing: no index is displayed (the fields keep what they
+// showed) and no report pairs these entries with the indexes of others.
 bool computePerformance(EngineLink& link, PortfolioState& portfolio, const CapmState& capm) {
   const PerformanceIndexes indexes = performanceIndexes(portfolio, capm.MKTRATE);
   if (indexes.outcome == IndexOutcome::ZeroRisk) {
@@ -21,16 +21,12 @@ bool computePerformance(EngineLink& link, PortfolioState& portfolio, const CapmS
   portfolio.JENSEN = indexes.jensen;
   portfolio.SHARPE = indexes.sharpe;
   portfolio.TREYNOR = indexes.treynor;
-  link.display("JENSEN", round4(portfolio.JENSEN));
-  link.display("SHARPE", round4(portfolio.SHARPE));
-  link.display("TREYNOR", round4(portfolio.TREYNOR));
   return true;
 }
 
 }  // namespace
 
 Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& capm) {
-  EngineLink& link = session.link();
   return {
       .screen = "PRTPRF.AID",
       .items =
@@ -41,14 +37,17 @@ Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& cap
               FormField{.name = "BETA", .number = &portfolio.BETA},
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
-      .compute = [&link, &portfolio, &capm] { computePerformance(link, portfolio, capm); },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
-      .report =
-          [&session, &portfolio, &capm] {
-            // The indexes of other entries beside these would be a wrong report.
-            if (computePerformance(session.link(), portfolio, capm)) {
-              session.printReport(performanceReport(portfolio, capm.MKTRATE));
-            }
+      .calculation =
+          {
+              .run = [&session, &portfolio, &capm] { return computePerformance(session.link(), portfolio, capm); },
+              .results =
+                  {
+                      {.field = "JENSEN", .value = &portfolio.JENSEN, .rounding = round4},
+                      {.field = "SHARPE", .value = &portfolio.SHARPE, .rounding = round4},
+                      {.field = "TREYNOR", .value = &portfolio.TREYNOR, .rounding = round4},
+                  },
+              .report = [&portfolio, &capm] { return performanceReport(portfolio, capm.MKTRATE); },
           },
   };
 }
