@@ -50,6 +50,31 @@ constexpr std::array kIncomeLines = {
     CommonSizeLine{"APINCCS", &S::APINC, "Income After Pref. Div.  ##########.##    ##.# %"},
 };
 
+// Page 5 in display order: each ratio's field, and its factor (100 shows a fraction in percent).
+struct RatioField {
+  std::string_view field;
+  double FinancialRatios::*ratio;
+  double factor;
+};
+
+using R = FinancialRatios;
+
+constexpr std::array kRatioFields = {
+    RatioField{"CR", &R::currentRatio, 1},
+    RatioField{"DR", &R::debtRatioFraction, 100},
+    RatioField{"AT", &R::acidTestRatio, 1},
+    RatioField{"DTE", &R::debtToEquityFraction, 100},
+    RatioField{"TIE", &R::timesInterestEarned, 1},
+    RatioField{"ITO", &R::inventoryTurnover, 1},
+    RatioField{"GPM", &R::operatingMarginFraction, 100},
+    RatioField{"NPM", &R::netMarginFraction, 100},
+    RatioField{"ACP", &R::collectionPeriodDays, 1},
+    RatioField{"FATO", &R::fixedAssetTurnover, 1},
+    RatioField{"ROA", &R::returnOnAssetsFraction, 100},
+    RatioField{"TATO", &R::totalAssetTurnover, 1},
+    RatioField{"ROE", &R::returnOnEquityFraction, 100},
+};
+
 // Divides, or gives the fallback when the divisor is 0.
 double ratioOr(double fallback, double dividend, double divisor) {
   return divisor == 0 ? fallback : dividend / divisor;
@@ -77,6 +102,12 @@ void appendScaled(PageFigures& figures, const StatementState& s, std::span<const
 bool equityDivisorDefined(const StatementState& s) { return s.PS + s.CS != 0 || (s.PS == 0 && s.CS == 0); }
 
 }  // namespace
+
+std::vector<std::string_view> ratioFields() {
+  std::vector<std::string_view> fields;
+  for (const RatioField& shown : kRatioFields) fields.push_back(shown.field);
+  return fields;
+}
 
 std::span<const CommonSizeLine> commonSizeAssets() { return kAssets; }
 std::span<const CommonSizeLine> commonSizeLiabilities() { return kLiabilities; }
@@ -118,22 +149,10 @@ std::optional<PageFigures> commonSizeIncomeStatement(const StatementState& s) {
 
 std::optional<PageFigures> ratioFigures(const StatementState& s) {
   if (s.SALES == 0 || s.TOTA == 0 || !equityDivisorDefined(s)) return std::nullopt;
-  const FinancialRatios r = financialRatios(s);
-  return definedOrNothing({
-      {"CR", r.currentRatio},
-      {"DR", r.debtRatioFraction * 100},
-      {"AT", r.acidTestRatio},
-      {"DTE", r.debtToEquityFraction * 100},
-      {"TIE", r.timesInterestEarned},
-      {"ITO", r.inventoryTurnover},
-      {"GPM", r.operatingMarginFraction * 100},
-      {"NPM", r.netMarginFraction * 100},
-      {"ACP", r.collectionPeriodDays},
-      {"FATO", r.fixedAssetTurnover},
-      {"ROA", r.returnOnAssetsFraction * 100},
-      {"TATO", r.totalAssetTurnover},
-      {"ROE", r.returnOnEquityFraction * 100},
-  });
+  const FinancialRatios ratios = financialRatios(s);
+  PageFigures figures;
+  for (const RatioField& shown : kRatioFields) figures.push_back({shown.field, ratios.*shown.ratio * shown.factor});
+  return definedOrNothing(std::move(figures));
 }
 
 bool statementsPrintable(const StatementState& s) {

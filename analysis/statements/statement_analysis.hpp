@@ -56,6 +56,9 @@ struct FinancialRatios {
 
 FinancialRatios financialRatios(const StatementState& s);
 
+// The ratio fields of page 5 in display order: CR, DR, AT, DTE, ...
+std::vector<std::string_view> ratioFields();
+
 // Page 3 (needs total assets), page 4 (needs sales) and page 5 (needs both,
 // and preferred plus common equity unless both are 0), in display order.
 std::optional<PageFigures> commonSizeBalanceSheet(const StatementState& s);

@@ -6,6 +6,7 @@
 #include "analysis/portfolio/deviation_form.hpp"
 #include "analysis/portfolio/performance_form.hpp"
 #include "analysis/risk/risk_menu.hpp"
+#include "analysis/statements/statement_pages.hpp"
 #include "kernel/dialogue/form.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
@@ -25,6 +26,7 @@ void runMainMenu(Session& session) {
   CapmState capm;
   RiskValues risk;
   PortfolioState portfolio;
+  StatementState statements;
   const Menu menu{
       .screen = "KOMENU.AID",
       .exitKeys = exit_keys::kMainMenu,
@@ -35,6 +37,7 @@ void runMainMenu(Session& session) {
               {3, [&session, &portfolio] { runForm(session, deviationForm(session, portfolio)); }},
               handOverItem(session, 6, "retcalc"),
               handOverItem(session, 7, "geomean"),
+              {8, [&session, &statements] { runStatementAnalysis(session, statements); }},
               handOverItem(session, 9, "DURCALC"),
               handOverItem(session, 10, "bondrate"),
               handOverItem(session, 11, "CONVERT"),
