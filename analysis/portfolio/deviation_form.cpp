@@ -23,20 +23,19 @@ Form deviationForm(Session& session, PortfolioState& portfolio) {
               FormField{.name = "CORCOEF", .number = &portfolio.CORCOEF},
           },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
-      .calculation =
-          {
-              .run =
-                  [&session, &portfolio] {
-                    const DeviationResult result = portfolioDeviation(portfolio);
-                    if (undefinedIf(session.link(), !result.undefinedBecause.empty(), result.undefinedBecause)) {
-                      return false;
-                    }
-                    portfolio.portfolioDeviation = result.deviation;
-                    return true;
-                  },
-              .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
-              .report = [&portfolio] { return deviationReport(portfolio); },
-          },
+      .calculation = {
+          .run =
+              [&session, &portfolio] {
+                const DeviationResult result = portfolioDeviation(portfolio);
+                if (undefinedIf(session.link(), !result.undefinedBecause.empty(), result.undefinedBecause)) {
+                  return false;
+                }
+                portfolio.portfolioDeviation = result.deviation;
+                return true;
+              },
+          .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
+          .report = [&portfolio] { return deviationReport(portfolio); },
+      },
   };
 }
 

@@ -38,17 +38,17 @@ Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& cap
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
-      .calculation =
-          {
-              .run = [&session, &portfolio, &capm] { return computePerformance(session.link(), portfolio, capm); },
-              .results =
-                  {
-                      {.field = "JENSEN", .value = &portfolio.JENSEN, .rounding = round4},
-                      {.field = "SHARPE", .value = &portfolio.SHARPE, .rounding = round4},
-                      {.field = "TREYNOR", .value = &portfolio.TREYNOR, .rounding = round4},
-                  },
-              .report = [&portfolio, &capm] { return performanceReport(portfolio, capm.MKTRATE); },
-          },
+      .calculation = {
+          .run = [&session, &portfolio,
+                  &capm] { return computePerformance(session.link(), portfolio, capm); },
+          .results =
+              {
+                  {.field = "JENSEN", .value = &portfolio.JENSEN, .rounding = round4},
+                  {.field = "SHARPE", .value = &portfolio.SHARPE, .rounding = round4},
+                  {.field = "TREYNOR", .value = &portfolio.TREYNOR, .rounding = round4},
+              },
+          .report = [&portfolio, &capm] { return performanceReport(portfolio, capm.MKTRATE); },
+      },
   };
 }
 

@@ -11,7 +11,8 @@
 
 namespace koba {
 
-inline constexpr std::string_view kWeightsNotHundred = "WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
+inline constexpr std::string_view kWeightsNotHundred =
+    "WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
 // What to check when there is no deviation (shown as undefined results).
 inline constexpr std::string_view kCorrelationOutOfRange = "NEGATIVE VARIANCE: CORRELATION OUTSIDE -1 TO 1";
 inline constexpr std::string_view kDeviationTooLarge = "FIGURES TOO LARGE FOR A STANDARD DEVIATION";

@@ -15,7 +15,8 @@ PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRate
       .sharpe = (rp - rf) / s.STDDEV,
       .treynor = (rp - rf) / s.BETA,
   };
-  if (!allFinite({indexes.jensen, indexes.sharpe, indexes.treynor})) return {.outcome = IndexOutcome::TooLarge};
+  if (!allFinite({indexes.jensen, indexes.sharpe, indexes.treynor}))
+    return {.outcome = IndexOutcome::TooLarge};
   return indexes;
 }
 

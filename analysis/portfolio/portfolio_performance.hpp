@@ -10,7 +10,8 @@
 
 namespace koba {
 
-inline constexpr std::string_view kNoMeaningfulIndexes = "BETA AND/OR STD. DEV. = 0, NO MEANINGFUL CALCULATIONS.";
+inline constexpr std::string_view kNoMeaningfulIndexes =
+    "BETA AND/OR STD. DEV. = 0, NO MEANINGFUL CALCULATIONS.";
 inline constexpr std::string_view kIndexesTooLarge = "FIGURES TOO LARGE FOR THE INDEXES";
 
 enum class IndexOutcome {

@@ -13,7 +13,7 @@ struct PortfolioState {
   double WEIGHTB = 0;  // weight of stock B, percent
   double STDDEVA = 0;  // standard deviation of stock A's return
   double STDDEVB = 0;
-  double CORCOEF = 0;  // correlation coefficient of the returns of A and B
+  double CORCOEF = 0;             // correlation coefficient of the returns of A and B
   double portfolioDeviation = 0;  // last computed, unrounded (shown in PRTSTDDEV)
 
   // Performance measures.

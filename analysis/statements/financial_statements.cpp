@@ -8,11 +8,11 @@ namespace {
 using S = StatementState;
 
 constexpr std::array kBalanceSheetInputs = {
-    StatementItem{"CASH", &S::CASH}, StatementItem{"MSEC", &S::MSEC},   StatementItem{"AREC", &S::AREC},
-    StatementItem{"INV", &S::INV},   StatementItem{"OCA", &S::OCA},     StatementItem{"GFA", &S::GFA},
-    StatementItem{"ACDEP", &S::ACDEP}, StatementItem{"OTHA", &S::OTHA}, StatementItem{"AP", &S::AP},
-    StatementItem{"NP", &S::NP},     StatementItem{"ACCRU", &S::ACCRU}, StatementItem{"OCL", &S::OCL},
-    StatementItem{"LTD", &S::LTD},   StatementItem{"PS", &S::PS},       StatementItem{"CS", &S::CS},
+    StatementItem{"CASH", &S::CASH},   StatementItem{"MSEC", &S::MSEC},   StatementItem{"AREC", &S::AREC},
+    StatementItem{"INV", &S::INV},     StatementItem{"OCA", &S::OCA},     StatementItem{"GFA", &S::GFA},
+    StatementItem{"ACDEP", &S::ACDEP}, StatementItem{"OTHA", &S::OTHA},   StatementItem{"AP", &S::AP},
+    StatementItem{"NP", &S::NP},       StatementItem{"ACCRU", &S::ACCRU}, StatementItem{"OCL", &S::OCL},
+    StatementItem{"LTD", &S::LTD},     StatementItem{"PS", &S::PS},       StatementItem{"CS", &S::CS},
 };
 
 constexpr std::array kBalanceSheetTotals = {
@@ -26,7 +26,7 @@ constexpr std::array kIncomeStatementInputs = {
 };
 
 constexpr std::array kIncomeStatementLines = {
-    StatementItem{"GP", &S::GP},       StatementItem{"EBIT", &S::EBIT}, StatementItem{"PTINC", &S::PTINC},
+    StatementItem{"GP", &S::GP},       StatementItem{"EBIT", &S::EBIT},   StatementItem{"PTINC", &S::PTINC},
     StatementItem{"ATINC", &S::ATINC}, StatementItem{"APINC", &S::APINC},
 };
 

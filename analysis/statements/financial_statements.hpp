@@ -65,8 +65,8 @@ struct StatementItem {
 };
 
 // The items in the order the pages ask and show them.
-std::span<const StatementItem> balanceSheetInputs();   // CASH .. CS
-std::span<const StatementItem> balanceSheetTotals();   // TOTCA, NETFA, TOTA, TCL, TL, TC
+std::span<const StatementItem> balanceSheetInputs();     // CASH .. CS
+std::span<const StatementItem> balanceSheetTotals();     // TOTCA, NETFA, TOTA, TCL, TL, TC
 std::span<const StatementItem> incomeStatementInputs();  // SALES .. PFDIV
 std::span<const StatementItem> incomeStatementLines();   // GP, EBIT, PTINC, ATINC, APINC
 

@@ -39,14 +39,14 @@ using PageFigures = std::vector<PageFigure>;
 // Fallbacks when a divisor is 0: 999.99 for the times and days figures and
 // the operating margin, 0.99999 for the two equity ratios.
 struct FinancialRatios {
-  double currentRatio = 0;            // CR, times
-  double acidTestRatio = 0;           // AT, times
-  double inventoryTurnover = 0;       // ITO, times
-  double collectionPeriodDays = 0;    // ACP, 360-day year
-  double fixedAssetTurnover = 0;      // FATO, times
-  double totalAssetTurnover = 0;      // TATO, times
-  double debtRatioFraction = 0;       // DR shows it times 100
-  double returnOnAssetsFraction = 0;  // ROA shows it times 100
+  double currentRatio = 0;             // CR, times
+  double acidTestRatio = 0;            // AT, times
+  double inventoryTurnover = 0;        // ITO, times
+  double collectionPeriodDays = 0;     // ACP, 360-day year
+  double fixedAssetTurnover = 0;       // FATO, times
+  double totalAssetTurnover = 0;       // TATO, times
+  double debtRatioFraction = 0;        // DR shows it times 100
+  double returnOnAssetsFraction = 0;   // ROA shows it times 100
   double operatingMarginFraction = 0;  // GPM shows it times 100
   double netMarginFraction = 0;        // NPM shows it times 100
   double returnOnEquityFraction = 0;   // ROE shows it times 100

@@ -15,7 +15,8 @@
 namespace koba {
 namespace {
 
-constexpr std::string_view kUnbalanced = "TOTAL ASSETS DO NOT EQUAL TOTAL LIABILITIES.  RECHECK YOUR ENTRIES.";
+constexpr std::string_view kUnbalanced =
+    "TOTAL ASSETS DO NOT EQUAL TOTAL LIABILITIES.  RECHECK YOUR ENTRIES.";
 constexpr std::string_view kTaxMissing = "YOU HAVE STATED INCOME,  YOU MUST ALSO HAVE TAX";
 
 void display(EngineLink& link, const StatementState& s, std::span<const StatementItem> items) {
@@ -41,11 +42,14 @@ std::vector<std::string_view> fieldsOf(std::span<const CommonSizeLine> lines) {
 // The figures one result page shows, each in its own slot for its result field.
 class ShownFigures {
  public:
-  explicit ShownFigures(std::vector<std::string_view> fields) : fields_(std::move(fields)), values_(fields_.size()) {}
+  explicit ShownFigures(std::vector<std::string_view> fields)
+      : fields_(std::move(fields)), values_(fields_.size()) {}
 
   ResultFields resultFields() const {
     ResultFields results;
-    for (std::size_t i = 0; i < fields_.size(); ++i) results.push_back({.field = std::string(fields_[i]), .value = &values_[i]});
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      results.push_back({.field = std::string(fields_[i]), .value = &values_[i]});
+    }
     return results;
   }
 
@@ -107,22 +111,22 @@ class StatementAnalysis {
       fields.push_back(FormField{.name = std::string(item.field), .number = &(s_.*item.member)});
     }
     // TAB on the last field totals the sheet as RET does.
-    std::get<FormField>(fields.back()).keyOverrides = {{Key::Tab, [](const StepAt&) { return StepOutcome(Move::LikeRet); }}};
+    std::get<FormField>(fields.back()).keyOverrides = {
+        {Key::Tab, [](const StepAt&) { return StepOutcome(Move::LikeRet); }}};
     return FormPage{
-        .form =
-            {
-                .screen = "RATIOS1.AID",
-                .exitKeys = exit_keys::kFirstPage,
-                .items = std::move(fields),
-                .compute =
-                    [this] {
-                      computeTotals(s_);
-                      displayBalanceSheet(link_, s_);
-                    },
-                .clear = [this] { clearBalanceSheet(s_); },
-                .keyOverrides = {printThenShowAgain()},
-                .refusedPageDownAt = "CASH",
-            },
+        .form = {
+            .screen = "RATIOS1.AID",
+            .exitKeys = exit_keys::kFirstPage,
+            .items = std::move(fields),
+            .compute =
+                [this] {
+                  computeTotals(s_);
+                  displayBalanceSheet(link_, s_);
+                },
+            .clear = [this] { clearBalanceSheet(s_); },
+            .keyOverrides = {printThenShowAgain()},
+            .refusedPageDownAt = "CASH",
+        },
         .redisplay = [this] { displayBalanceSheet(link_, s_); },
     };
   }
@@ -161,15 +165,16 @@ class StatementAnalysis {
                                         return s_.PTINC > 0;
                                       },
                                   .whenSkipped = [this] { link_.display("TAX", s_.TAX); }},
-                        FormField{.name = "PFDIV",
-                                  .number = &s_.PFDIV,
-                                  .keyOverrides =
-                                      {{Key::Fk3,
-                                        [this, computeAndDisplay](const StepAt&) {
-                                          computeAndDisplay();
-                                          return taxRule(Move::SameField);
-                                        }},
-                                       {Key::Tab, [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
+                        FormField{
+                            .name = "PFDIV",
+                            .number = &s_.PFDIV,
+                            .keyOverrides = {{Key::Fk3,
+                                              [this, computeAndDisplay](const StepAt&) {
+                                                computeAndDisplay();
+                                                return taxRule(Move::SameField);
+                                              }},
+                                             {Key::Tab,
+                                              [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
                     },
                 .compute = computeAndDisplay,
                 .clear = [this] { clearIncomeStatement(s_); },
@@ -225,12 +230,13 @@ class StatementAnalysis {
       return PrintChoiceItem{static_cast<int>(choice),
                              [this, choice] { session_.printReport(statementReport(s_, choice)); }};
     };
-    runPrintChoice(session_, {.popup = "RATIOPRT.AID",
-                              .closesByName = true,
-                              .close = PopupClose::AfterPrinting,
-                              .items = {item(StatementReportChoice::BalanceSheet),
-                                        item(StatementReportChoice::IncomeStatement),
-                                        item(StatementReportChoice::Ratios), item(StatementReportChoice::All)}});
+    runPrintChoice(
+        session_,
+        {.popup = "RATIOPRT.AID",
+         .closesByName = true,
+         .close = PopupClose::AfterPrinting,
+         .items = {item(StatementReportChoice::BalanceSheet), item(StatementReportChoice::IncomeStatement),
+                   item(StatementReportChoice::Ratios), item(StatementReportChoice::All)}});
   }
 
   Session& session_;

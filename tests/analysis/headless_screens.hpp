@@ -23,7 +23,8 @@ inline std::string wholeFile(const std::filesystem::path& path) {
 }
 
 // Empty when the run matches the approved file, else what differs.
-inline std::string checkHeadlessRun(const std::filesystem::path& keys, const std::filesystem::path& approved) {
+inline std::string checkHeadlessRun(const std::filesystem::path& keys,
+                                    const std::filesystem::path& approved) {
   TempDirectory dir;
   const auto printer = dir.path() / "printed.txt";
   const KobaResult result = runKoba(KobaLaunch{
@@ -35,8 +36,8 @@ inline std::string checkHeadlessRun(const std::filesystem::path& keys, const std
   std::string printed = wholeFile(printer);
   std::erase(printed, '\r');
   // koba's standard error names the run's directory, which differs from run to run: left out.
-  const std::string actual =
-      result.out + "--- printed ---\n" + printed + "--- exit status " + std::to_string(result.exitCode) + " ---\n";
+  const std::string actual = result.out + "--- printed ---\n" + printed + "--- exit status " +
+                             std::to_string(result.exitCode) + " ---\n";
   const char* approve = std::getenv("KOBA_APPROVE");
   if (approve && std::string(approve) == "1") {
     std::ofstream(approved, std::ios::binary) << actual;

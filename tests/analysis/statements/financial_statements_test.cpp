@@ -1,11 +1,12 @@
 // Totals, derived lines, the tax rule, the balance check and what each clear
 // routine zeroes.
 
+#include "analysis/statements/financial_statements.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "analysis/statements/financial_statements.hpp"
 #include "tests/analysis/statements/worked_statements.hpp"
 
 namespace koba {
@@ -17,9 +18,18 @@ TEST(FinancialStatements, TotalsAndDerivedLinesOfTheWorkedExample) {
   const StatementState s = workedStatements();
   // By hand: current assets 10 + 20 + 30, fixed 50 - 10, liabilities 10 + 10 + 30, equity 50.
   const std::array<std::pair<StatementMember, double>, 11> expected = {{
-      {&S::TOTCA, 60}, {&S::NETFA, 40}, {&S::TOTA, 100}, {&S::TCL, 20}, {&S::TL, 50}, {&S::TC, 100},
+      {&S::TOTCA, 60},
+      {&S::NETFA, 40},
+      {&S::TOTA, 100},
+      {&S::TCL, 20},
+      {&S::TL, 50},
+      {&S::TC, 100},
       // 200 - 120 = 80, - 40 = 40, - 10 = 30, - 12 tax = 18, no preferred dividends.
-      {&S::GP, 80}, {&S::EBIT, 40}, {&S::PTINC, 30}, {&S::ATINC, 18}, {&S::APINC, 18},
+      {&S::GP, 80},
+      {&S::EBIT, 40},
+      {&S::PTINC, 30},
+      {&S::ATINC, 18},
+      {&S::APINC, 18},
   }};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);

@@ -1,6 +1,8 @@
 // The common-size pages, the thirteen ratios with their fallbacks, and the
 // statements for which a page or the print choice has no figures.
 
+#include "analysis/statements/statement_analysis.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/statements/statement_analysis.hpp"
 #include "tests/analysis/statements/worked_statements.hpp"
 
 namespace koba {
@@ -35,8 +36,8 @@ TEST(StatementAnalysis, RatioPageOfTheWorkedExample) {
   // 60/20, 50/100, 30/20, 50/50, 40/10, 200/30, 40/200, 18/200, 20/200*360,
   // 200/40, 18/100, 200/100, 18/50 (fractions times 100).
   const std::vector<std::pair<std::string, double>> expected = {
-      {"CR", 3},   {"DR", 50},   {"AT", 1.5},  {"DTE", 100},  {"TIE", 4},   {"ITO", 200.0 / 30}, {"GPM", 20},
-      {"NPM", 9},  {"ACP", 36},  {"FATO", 5},  {"ROA", 18},   {"TATO", 2},  {"ROE", 36},
+      {"CR", 3},  {"DR", 50},  {"AT", 1.5}, {"DTE", 100}, {"TIE", 4},  {"ITO", 200.0 / 30}, {"GPM", 20},
+      {"NPM", 9}, {"ACP", 36}, {"FATO", 5}, {"ROA", 18},  {"TATO", 2}, {"ROE", 36},
   };
   ASSERT_EQ(page->size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -52,12 +53,12 @@ TEST(StatementAnalysis, CommonSizePagesInTheirDisplayOrder) {
   const std::optional<PageFigures> income = commonSizeIncomeStatement(s);
   ASSERT_TRUE(balanceSheet && income);
   EXPECT_EQ(fieldsOf(*balanceSheet),
-            (std::vector<std::string>{"CASHCS", "MSECCS", "ARECCS", "INVCS", "OCACS", "TOTCACS", "GFACS",
-                                      "ACDEPCS", "NETFACS", "OTHACS", "TOTACS", "APCS", "NPCS", "ACCRUCS",
-                                      "OCLCS", "TCLCS", "LTDCS", "TLCS", "PSCS", "CSCS", "TCCS"}));
-  EXPECT_EQ(fieldsOf(*income), (std::vector<std::string>{"SALESCS", "CGSCS", "GPCS", "OPEXPCS", "EBITCS",
-                                                         "INTEXPCS", "PTINCCS", "TAXCS", "ATINCCS",
-                                                         "PFDIVCS", "APINCCS"}));
+            (std::vector<std::string>{"CASHCS",  "MSECCS",  "ARECCS", "INVCS",  "OCACS", "TOTCACS", "GFACS",
+                                      "ACDEPCS", "NETFACS", "OTHACS", "TOTACS", "APCS",  "NPCS",    "ACCRUCS",
+                                      "OCLCS",   "TCLCS",   "LTDCS",  "TLCS",   "PSCS",  "CSCS",    "TCCS"}));
+  EXPECT_EQ(fieldsOf(*income),
+            (std::vector<std::string>{"SALESCS", "CGSCS", "GPCS", "OPEXPCS", "EBITCS", "INTEXPCS", "PTINCCS",
+                                      "TAXCS", "ATINCCS", "PFDIVCS", "APINCCS"}));
   // Total assets are 100, so each item is its own percentage; sales are 200.
   EXPECT_DOUBLE_EQ(valueOf(*balanceSheet, "INVCS"), 30);
   EXPECT_DOUBLE_EQ(valueOf(*balanceSheet, "NETFACS"), 40);
@@ -117,7 +118,8 @@ TEST(StatementAnalysis, PagesWithoutADivisorShowNoFigures) {
       {"total assets so small that the percentages overflow",
        [](StatementState& s) { s = StatementState{.CASH = 1e-310, .CS = 1e-310, .SALES = 200}; }, false, true,
        false, false},
-      {"a balance sheet that does not balance", [](StatementState& s) { s.CS = 51; }, true, true, true, false},
+      {"a balance sheet that does not balance", [](StatementState& s) { s.CS = 51; }, true, true, true,
+       false},
   };
   for (const NoFiguresCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,20 +1,22 @@
 // The printed analysis: the header before every chosen section, the sections
 // in statement order, and lines whose figures outgrow their mask.
 
+#include "analysis/statements/statement_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "analysis/statements/statement_report.hpp"
 #include "tests/analysis/report_text.hpp"
 #include "tests/analysis/statements/worked_statements.hpp"
 
 namespace koba {
 namespace {
 
-constexpr const char* kHeader = "***                  F I N A N C I A L    A N A L Y S I S                ***";
+constexpr const char* kHeader =
+    "***                  F I N A N C I A L    A N A L Y S I S                ***";
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -54,7 +56,8 @@ TEST(StatementReport, EachChoicePrintsTheHeaderOnceAndItsSections) {
 }
 
 TEST(StatementReport, FiguresOfTheWorkedExample) {
-  const std::vector<std::string> lines = printedLines(statementReport(workedStatements(), StatementReportChoice::All));
+  const std::vector<std::string> lines =
+      printedLines(statementReport(workedStatements(), StatementReportChoice::All));
   for (const char* line : {
            "Cash                             10.00    10.0 %",
            "   Total Assets                 100.00   100.0 %",
