@@ -151,8 +151,9 @@ std::optional<PageFigures> ratioFigures(const StatementState& s) {
   if (s.SALES == 0 || s.TOTA == 0 || !equityDivisorDefined(s)) return std::nullopt;
   const FinancialRatios ratios = financialRatios(s);
   PageFigures figures;
-  for (const RatioField& shown : kRatioFields)
+  for (const RatioField& shown : kRatioFields) {
     figures.push_back({shown.field, ratios.*shown.ratio * shown.factor});
+  }
   return definedOrNothing(std::move(figures));
 }
 
