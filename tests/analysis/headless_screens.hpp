@@ -22,9 +22,11 @@ inline std::string wholeFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Empty when the run matches the approved file, else what differs.
-inline std::string checkHeadlessRun(const std::filesystem::path& keys,
-                                    const std::filesystem::path& approved) {
+// Plays headless/<keysName>.keys beside the test and compares with
+// tests/golden/KOBAMENU/<approvedName>: empty when they match, else what differs.
+inline std::string checkHeadlessRun(const std::string& keysName, const std::string& approvedName) {
+  const auto keys = std::filesystem::path(KOBA_HEADLESS_KEYS_DIR) / (keysName + ".keys");
+  const auto approved = std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) / approvedName;
   TempDirectory dir;
   const auto printer = dir.path() / "printed.txt";
   const KobaResult result = runKoba(KobaLaunch{

@@ -9,13 +9,9 @@ namespace koba::testing {
 namespace {
 
 TEST(PortfolioHeadless, EachFormRunsInTheEngine) {
-  for (const char* name : {"deviation", "performance"}) {
+  for (const std::string name : {"deviation", "performance"}) {
     SCOPED_TRACE(name);
-    const std::filesystem::path keys =
-        std::filesystem::path(KOBA_PORTFOLIO_HEADLESS_DIR) / (std::string(name) + ".keys");
-    const std::filesystem::path approved = std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) /
-                                           ("portfolio_" + std::string(name) + "_headless.screens");
-    EXPECT_EQ(checkHeadlessRun(keys, approved), "");
+    EXPECT_EQ(checkHeadlessRun(name, "portfolio_" + name + "_headless.screens"), "");
   }
 }
 

@@ -9,9 +9,7 @@ namespace koba::testing {
 namespace {
 
 TEST(StatementsHeadless, ThePagesRunInTheEngine) {
-  EXPECT_EQ(checkHeadlessRun(std::filesystem::path(KOBA_STATEMENTS_HEADLESS_DIR) / "statements.keys",
-                             std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) / "statements_headless.screens"),
-            "");
+  EXPECT_EQ(checkHeadlessRun("statements", "statements_headless.screens"), "");
 }
 
 }  // namespace
