@@ -9,7 +9,7 @@
 namespace koba::testing {
 namespace {
 
-TEST(StatementAnalysis, MatchesItsTranscripts) {
+TEST(StatementAnalysisProgram, MatchesItsTranscripts) {
   for (const char* name : {"KOBAMENU/statements_full_pass", "KOBAMENU/statements_checks"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkGolden(name), "");
