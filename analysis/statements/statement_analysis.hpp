@@ -36,8 +36,10 @@ struct PageFigure {
 };
 using PageFigures = std::vector<PageFigure>;
 
-// Fallbacks when a divisor is 0: 999.99 for the times and days figures and
-// the operating margin, 0.99999 for the two equity ratios.
+// Fallbacks when a divisor is 0: 999.99 for the times figures and the
+// operating margin, 0.99999 for the two equity ratios. The collection period,
+// total asset turnover, debt ratio, net margin and return on assets have none:
+// they divide by sales or total assets, and page 5 needs both.
 struct FinancialRatios {
   double currentRatio = 0;             // CR, times
   double acidTestRatio = 0;            // AT, times
