@@ -1,0 +1,42 @@
+#include "analysis/portfolio/deviation_form.hpp"
+
+#include "analysis/portfolio/portfolio_deviation.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/rounding.hpp"
+
+namespace koba {
+
+Form deviationForm(Session& session, PortfolioState& portfolio) {
+  return {
+      .screen = "PRTSTDEV.AID",
+      .items =
+          {
+              FormField{.name = "WEIGHTA", .number = &portfolio.WEIGHTA},
+              FormField{.name = "STDDEVA", .number = &portfolio.STDDEVA},
+              FormField{.name = "WEIGHTB",
+                        .number = &portfolio.WEIGHTB,
+                        .checks = {{.passes = [&portfolio] { return weightsTotalHundred(portfolio); },
+                                    .message = std::string(kWeightsNotHundred),
+                                    .continueAt = "WEIGHTA"}}},
+              FormField{.name = "STDDEVB", .number = &portfolio.STDDEVB},
+              FormField{.name = "CORCOEF", .number = &portfolio.CORCOEF},
+          },
+      .clear = [&portfolio] { clearPortfolio(portfolio); },
+      .calculation = {
+          .run =
+              [&session, &portfolio] {
+                const DeviationResult result = portfolioDeviation(portfolio);
+                if (undefinedIf(session.link(), !result.undefinedBecause.empty(), result.undefinedBecause)) {
+                  return false;
+                }
+                portfolio.portfolioDeviation = result.deviation;
+                return true;
+              },
+          .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
+          .report = [&portfolio] { return deviationReport(portfolio); },
+      },
+  };
+}
+
+}  // namespace koba

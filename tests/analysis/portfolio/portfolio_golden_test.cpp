@@ -1,0 +1,20 @@
+// Both portfolio forms through the real KOBAMENU binary and the scripted
+// engine: whole sessions with their commands and printed reports, compared
+// with the transcripts in tests/golden.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/golden_transcript.hpp"
+
+namespace koba::testing {
+namespace {
+
+TEST(PortfolioForms, MatchTheirTranscripts) {
+  for (const char* name : {"KOBAMENU/portfolio_deviation", "KOBAMENU/portfolio_performance"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(checkGolden(name), "");
+  }
+}
+
+}  // namespace
+}  // namespace koba::testing
