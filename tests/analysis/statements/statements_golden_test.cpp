@@ -10,7 +10,8 @@ namespace koba::testing {
 namespace {
 
 TEST(StatementAnalysisProgram, MatchesItsTranscripts) {
-  for (const char* name : {"KOBAMENU/statements_full_pass", "KOBAMENU/statements_checks"}) {
+  for (const char* name :
+       {"KOBAMENU/statements_full_pass", "KOBAMENU/statements_checks", "KOBAMENU/statements_pages"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkGolden(name), "");
   }
