@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "tests/analysis/report_text.hpp"
-#include "tests/bonds/error_command_length.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {
