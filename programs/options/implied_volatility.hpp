@@ -1,0 +1,35 @@
+#pragma once
+// The implied volatility of a call: the standard deviation sigma of the
+// stock's return at which the Black-Scholes call value falls just below the
+// market price C, by the step-down search from 2 down to the millionth; and
+// the printed report.
+
+#include <string>
+
+#include "kernel/report/report_line.hpp"
+#include "programs/options/black_scholes.hpp"
+
+namespace koba {
+
+// Where the search stopped when no sigma from 0 to its reach gives C.
+enum class VolatilityLimit {
+  None,
+  BelowZero,  // C is at or below the call value of every sigma: no volatility gives it
+  Ceiling,    // C is above the call value at the search's highest result, 2.11111
+};
+
+inline constexpr double kVolatilityCeiling = 2.11111;
+
+struct ImpliedVolatilityResults {
+  std::string undefinedBecause{};  // what to check when there is no result; empty otherwise
+  double standardDeviation = 0;    // sigma found, a fraction per year, truncated downwards
+  CallSide lastEvaluation{};       // d1, d2, N(d1), N(d2) and the call value of the last trial evaluated
+  VolatilityLimit limit = VolatilityLimit::None;
+};
+
+ImpliedVolatilityResults impliedVolatility(const OptionValues& values);
+
+// results: defined (no undefinedBecause).
+Report impliedVolatilityReport(const OptionValues& values, const ImpliedVolatilityResults& results);
+
+}  // namespace koba
