@@ -4,7 +4,6 @@
 // compute, clear and report routines. runForm walks the table.
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "engine_contract/key_names.hpp"
-#include "kernel/engine_link/engine_link.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
 
 namespace koba {
@@ -43,9 +41,6 @@ using StoreConversion = double (*)(double entered);
 
 struct FormField {
   std::string name{};
-  // A fixed element of an array field that the form asks as one field
-  // ("INPUT,PMT1,1,RC"); none for a plain field.
-  std::optional<Element> element{};
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)
   StoreConversion storeAs = nullptr;

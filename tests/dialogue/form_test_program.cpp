@@ -80,7 +80,7 @@ Form countForm(Session& session, TestValues& v) {
 Form formedValueForm(Session& session, TestValues& v) {
   return {
       .screen = "STORE.AID",
-      .items = {FormField{.name = "M", .element = fixedElement(1), .number = &v.perYear},
+      .items = {FormField{.name = "M", .number = &v.perYear},
                 FormField{.name = "YRS",
                           .number = &v.years,
                           .afterStore = [&session, &v] {
