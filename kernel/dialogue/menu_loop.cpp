@@ -1,7 +1,5 @@
 #include "kernel/dialogue/menu_loop.hpp"
 
-#include <cmath>
-
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
@@ -13,9 +11,8 @@ void runMenuLoop(Session& session, const Menu& menu) {
     link.exitKeys(menu.exitKeys);
     const MenuReply reply = link.menu();
     if (reply.key == Key::Esc) return;
-    const double chosen = menu.choice == MenuChoice::Rounded ? std::round(reply.item) : reply.item;
     for (const MenuItem& item : menu.items) {
-      if (chosen != item.number) continue;
+      if (reply.item != item.number) continue;
       item.action();
       if (menu.afterAction) menu.afterAction();
       break;

@@ -15,21 +15,14 @@ namespace koba {
 class Session;
 
 struct MenuItem {
-  int number{};  // compared with the reply as the menu's MenuChoice says
+  int number{};  // compared exactly with the reply: 2.5 chooses nothing
   std::function<void()> action{};
-};
-
-// How the reply's item number picks an item.
-enum class MenuChoice {
-  Exact,    // compared exactly: 2.5 chooses nothing
-  Rounded,  // rounded to the nearest whole number first: 2.5 chooses 3, 1.4 chooses 1
 };
 
 struct Menu {
   std::string screen{};
   std::string_view exitKeys = exit_keys::kMenu;
   std::vector<MenuItem> items{};
-  MenuChoice choice = MenuChoice::Exact;
   // Runs after every action that returned (the main menu flushes the printer).
   std::function<void()> afterAction{};
 };
