@@ -44,9 +44,6 @@ struct FormField {
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)
   StoreConversion storeAs = nullptr;
-  // Runs right after the value is stored, before the checks and whatever the
-  // key (for example to form a value the checks then test).
-  std::function<void()> afterStore{};
   std::vector<FieldCheck> checks{};
   std::vector<KeyOverride> keyOverrides{};
   // Runs when RET or TAB leaves the field forward (for example to prepare rows).

@@ -19,21 +19,20 @@ struct StepTarget {
   double* number = nullptr;
   std::string* text = nullptr;
   StoreConversion storeAs = nullptr;
-  const std::function<void()>* afterStore = nullptr;
   const std::vector<FieldCheck>* checks = nullptr;
   const std::vector<KeyOverride>* keyOverrides = nullptr;
 };
 
 StepTarget targetAt(const Form& form, const FormPosition& at) {
   if (const auto* field = std::get_if<FormField>(&form.items[at.item])) {
-    return {field->name,    std::nullopt,       field->number,  field->text,
-            field->storeAs, &field->afterStore, &field->checks, &field->keyOverrides};
+    return {field->name,     std::nullopt,   field->number,        field->text,
+            field->storeAs, &field->checks, &field->keyOverrides};
   }
   const RowColumn& column = std::get<RowBlock>(form.items[at.item]).columns[at.column];
   static const std::vector<KeyOverride> kNoOverrides;
   return {column.name,    element(at.row), &column.elements[static_cast<std::size_t>(at.row - 1)],
-          nullptr,        column.storeAs,  nullptr,
-          &column.checks, &kNoOverrides};
+          nullptr,        column.storeAs,  &column.checks,
+          &kNoOverrides};
 }
 
 FieldReply ask(EngineLink& link, const StepTarget& target) {
@@ -82,7 +81,6 @@ class FormDialogue {
       const FieldReply reply = ask(link_, target);
       if (reply.key == Key::Esc) return FormExit::Escape;
       store(target, reply);
-      if (target.afterStore && *target.afterStore) (*target.afterStore)();
 
       if (const FieldCheck* failed = firstFailedCheck(*target.checks)) {
         link_.error(failed->message);

@@ -107,17 +107,6 @@ TEST(FieldStep, EscLeavesTheVariableAtItsOldValueAndValuesSurviveAVisit) {
   EXPECT_EQ(tail, join({{"INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"}, kMenuAgain}));
 }
 
-TEST(FieldStep, AValueFormedAfterStoringIsWhatTheChecksTest) {
-  // The formed N is shown whatever the key; a failed check goes back to M and
-  // the key (here FK3 and RET) is not acted on.
-  expectCommands({"RET", "5", "RET", "4", "FK3", "4", "RET", "2", "RET", "3", "ESC", "ESC"},
-                 join({kStart,
-                       {"USE,STORE.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,M,RC", "INPUT,YRS,RC",
-                        "DISPLAY,N,= 16 ", "ERROR,N CANNOT BE GREATER THAN 12.", "INPUT,M,RC", "INPUT,YRS,RC",
-                        "DISPLAY,N,= 6 ", "INPUT,M,RC"},
-                       kMenuAgain}));
-}
-
 TEST(Pages, ForwardCheckReturningFlagAndRedisplay) {
   expectCommands({"RET", "2", "PGD", "0", "PGD", "5", "PGU", "1", "ESC", "ESC"},
                  join({kStart,

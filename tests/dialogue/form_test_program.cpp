@@ -26,7 +26,6 @@ struct TestValues {
   double total = 0;
   double pageA = 0, pageB = 0;
   bool returningFlag = false;
-  double perYear = 0, years = 0, periods = 0;
 };
 
 double fractionOfPercent(double percent) { return percent / 100; }
@@ -76,24 +75,6 @@ Form countForm(Session& session, TestValues& v) {
   };
 }
 
-// A value formed from the one just stored, before the checks test it.
-Form formedValueForm(Session& session, TestValues& v) {
-  return {
-      .screen = "STORE.AID",
-      .items = {FormField{.name = "M", .number = &v.perYear},
-                FormField{.name = "YRS",
-                          .number = &v.years,
-                          .afterStore = [&session, &v] {
-                            v.periods = v.perYear * v.years;
-                            session.link().display("N", v.periods);
-                          },
-                          .checks = {{[&v] { return v.periods <= 12; }, "N CANNOT BE GREATER THAN 12.", "M"}}}},
-      .compute = [] {},
-      .clear = [] {},
-      .report = [] {},
-  };
-}
-
 std::vector<FormPage> pages(Session& session, TestValues& v) {
   const auto noop = [] {};
   return {
@@ -125,7 +106,6 @@ int main() {
   Session session({.name = "FORMTEST", .library = "TEST.LBR"});
   TestValues values;
   const Form form = countForm(session, values);
-  const Form formedValue = formedValueForm(session, values);
   const std::vector<FormPage> twoPages = pages(session, values);
   const ResultPage result{.screen = "RESULT.AID",
                           .show = [&] { session.link().display("DOUBLE", 2 * values.pageA); },
@@ -140,7 +120,6 @@ int main() {
                                            {{1, [&] { form.report(); }}, {2, [&] { result.report(); }}},
                                            PopupClose::AfterPrinting);
                              }},
-                            {5, [&] { runForm(session, formedValue); }},
                         }});
   return EXIT_SUCCESS;
 }
