@@ -1,57 +1,33 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
-#include <optional>
-
+#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
 
-constexpr std::string_view kNoNonNegativeYield =
-    "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.";
-constexpr std::string_view kYieldAtCeiling =
-    "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.";
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.",
+    .ceiling = "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.",
+};
 
-void showSearchLimit(EngineLink& link, BondYieldDialogue& dialogue, SearchLimit limit) {
-  switch (limit) {
-    case SearchLimit::None:
-      clearSearchLimitMessage(link, dialogue);
-      return;
-    case SearchLimit::BelowZero:
-      link.message(kNoNonNegativeYield);
-      break;
-    case SearchLimit::Ceiling:
-      link.message(kYieldAtCeiling);
-      break;
-  }
-  dialogue.limitMessageShown = true;
-}
-
-// Computes and displays; nothing when the yield is undefined (after its ERROR).
-std::optional<BondYieldResults> computeAndShow(Session& session, BondYieldDialogue& dialogue) {
-  EngineLink& link = session.link();
-  const BondYieldResults results = bondYield(dialogue.inputs);
+// The results are kept only when the yield is defined (else its ERROR is shown).
+bool calculate(EngineLink& link, BondYieldValues& v) {
+  const BondYieldResults results = bondYield(v.inputs);
   if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
       undefinedUnlessFinite(link, {results.currentYieldPercent, results.yieldToMaturityPercent},
                             "THE FIGURES ARE TOO LARGE FOR A YIELD")) {
-    return std::nullopt;
+    return false;
   }
-  link.display("CURYLD", results.currentYieldPercent);
-  link.display("MRATE", results.yieldToMaturityPercent);
-  showSearchLimit(link, dialogue, results.limit);
-  return results;
+  v.results = results;
+  return true;
 }
 
 }  // namespace
 
-void clearSearchLimitMessage(EngineLink& link, BondYieldDialogue& dialogue) {
-  if (dialogue.limitMessageShown) link.message(" ");
-  dialogue.limitMessageShown = false;
-}
-
-Form bondYieldForm(Session& session, BondYieldDialogue& dialogue) {
-  BondYieldInputs& in = dialogue.inputs;
+Form bondYieldForm(Session& session, BondYieldValues& v) {
+  BondYieldInputs& in = v.inputs;
   return {
       .screen = "BONDRATE.AID",
       .items =
@@ -63,19 +39,18 @@ Form bondYieldForm(Session& session, BondYieldDialogue& dialogue) {
               FormField{.name = "PREMIUM", .number = &in.callPenalty},
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
-      .compute = [&session, &dialogue] { computeAndShow(session, dialogue); },
       .clear =
-          [&session, &dialogue] {
-            dialogue.inputs = BondYieldInputs{};
-            clearSearchLimitMessage(session.link(), dialogue);
+          [&session, &in] {
+            in = BondYieldInputs{};
+            session.clearLimitMessage();
           },
-      .report =
-          [&session, &dialogue] {
-            // A report with the figures of an undefined calculation would print
-            // results that belong to other entries: the ERROR is all there is.
-            if (const auto results = computeAndShow(session, dialogue)) {
-              session.printReport(bondYieldReport(dialogue.inputs, *results));
-            }
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session.link(), v); },
+              .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
+                          {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
+              .afterShow = [&session, &v] { showSearchLimit(session, v.results.limit, kSearchLimits); },
+              .report = [&v] { return bondYieldReport(v.inputs, v.results); },
           },
   };
 }
