@@ -225,15 +225,16 @@ TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
 
 // Three stages from 1 in steps of 0.1: the ceiling is 1.11, the final step 0.001.
 TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt) {
-  const Lines form = {"USE,SEARCH.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,ROOT,RC"};
+  // ROOT, a fixed element of an array, is asked by its plain digit.
+  const Lines form = {"USE,SEARCH.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,ROOT,1,RC"};
   expectCommands({"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
                   "ESC"},
                  join({kStart, form,
                        {"MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.", "DISPLAY,RATE,= 1.11 ",
-                        "INPUT,ROOT,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,RC", "MESSAGE, "},
+                        "INPUT,ROOT,1,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,1,RC", "DISPLAY,RATE,= .255 ",
+                        "INPUT,ROOT,1,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                        "INPUT,ROOT,1,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                        "INPUT,ROOT,1,RC", "MESSAGE, "},
                        form, kMenuAgain}));
 }
 

@@ -264,7 +264,8 @@ Form scheduleForm(Session& session, MoreValues& v) {
 Form searchForm(Session& session, MoreValues& v) {
   return {
       .screen = "SEARCH.AID",
-      .items = {FormField{.name = "ROOT", .number = &v.root}},
+      // ROOT is element 1 of an array field, asked as a field of its own.
+      .items = {FormField{.name = "ROOT", .element = fixedElement(1), .number = &v.root}},
       .clear =
           [&session, &v] {
             v.root = 0;
