@@ -1,33 +1,22 @@
 // The Black-Scholes form: S, E, R, T and sigma in; d1, d2, their normal
-// probabilities and the option value out, element 1 for the call and 2 for
-// the put.
-
-#include <optional>
+// probabilities and the option value out, unrounded, element 1 for the call
+// and 2 for the put.
 
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "programs/options/black_scholes.hpp"
 #include "programs/options/option_forms.hpp"
 
 namespace koba {
 namespace {
 
-void showBothSides(EngineLink& link, std::string_view field, double call, double put) {
-  link.display(field, fixedElement(1), call);
-  link.display(field, fixedElement(2), put);
-}
-
-// Computes and displays, unrounded; nothing when the values are undefined (after its ERROR).
-std::optional<BlackScholesResults> computeAndShow(Session& session, const OptionValues& values) {
-  EngineLink& link = session.link();
-  const BlackScholesResults r = blackScholes(values);
-  if (undefinedIf(link, !r.undefinedBecause.empty(), r.undefinedBecause)) return std::nullopt;
-  showBothSides(link, "D1", r.callSide.d1, r.minusD1);
-  showBothSides(link, "D2", r.callSide.d2, r.minusD2);
-  showBothSides(link, "ND1", r.callSide.nd1, r.nMinusD1);
-  showBothSides(link, "ND2", r.callSide.nd2, r.nMinusD2);
-  showBothSides(link, "P", r.callSide.call, r.put);
-  return r;
+ResultFields bothSides(const BlackScholesResults& r) {
+  const auto side = [](std::string field, const double* value, long long element) {
+    return ResultField{.field = std::move(field), .value = value, .element = fixedElement(element)};
+  };
+  return {side("D1", &r.callSide.d1, 1),   side("D1", &r.minusD1, 2),    side("D2", &r.callSide.d2, 1),
+          side("D2", &r.minusD2, 2),       side("ND1", &r.callSide.nd1, 1), side("ND1", &r.nMinusD1, 2),
+          side("ND2", &r.callSide.nd2, 1), side("ND2", &r.nMinusD2, 2), side("P", &r.callSide.call, 1),
+          side("P", &r.put, 2)};
 }
 
 }  // namespace
@@ -44,7 +33,6 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
               FormField{.name = "T", .number = &v.yearsToExpiration},
               FormField{.name = "VARIANCE", .number = &v.standardDeviation},
           },
-      .compute = [&session, &v] { computeAndShow(session, v); },
       // sigma and C stay: the implied volatility may have set sigma for this form.
       .clear =
           [&v] {
@@ -53,12 +41,17 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
             v.riskFreeRate = 0;
             v.yearsToExpiration = 0;
           },
-      .report =
-          [&session, &v] {
-            // Undefined values print nothing: the ERROR is all there is.
-            if (const auto results = computeAndShow(session, v)) {
-              session.printReport(blackScholesReport(v, *results));
-            }
+      .calculation =
+          {
+              .run =
+                  [&session, &dialogue] {
+                    const BlackScholesResults r = blackScholes(dialogue.values);
+                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
+                    dialogue.blackScholesShown = r;
+                    return true;
+                  },
+              .results = bothSides(dialogue.blackScholesShown),
+              .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
           },
   };
 }

@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "kernel/numeric/finite_results.hpp"
-#include "kernel/numeric/step_down_search.hpp"
 
 namespace koba {
 namespace {
@@ -12,14 +11,6 @@ namespace {
 // downwards. d1 divides by sigma, so a trial of exactly 0 ends its stage.
 constexpr StepDownPlan kVolatilitySearch{.start = 2, .firstStep = 0.1, .stages = 6,
                                          .zeroTrial = ZeroTrial::EndsStage};
-constexpr double kFinalStep = 0.000001;
-
-VolatilityLimit limitOf(double standardDeviation) {
-  if (standardDeviation < 0) return VolatilityLimit::BelowZero;
-  // The grid point below the ceiling lies a whole final step lower.
-  if (standardDeviation > kVolatilityCeiling - kFinalStep / 2) return VolatilityLimit::Ceiling;
-  return VolatilityLimit::None;
-}
 
 }  // namespace
 
@@ -32,11 +23,12 @@ ImpliedVolatilityResults impliedVolatility(const OptionValues& values) {
 
   // Strictly below: the call value grows with sigma, so the result is the
   // last grid point whose value is still under the market price.
-  results.standardDeviation = stepDownSearch(kVolatilitySearch, [&](double trial) {
+  const SearchResult found = stepDownSearch(kVolatilitySearch, [&](double trial) {
     results.lastEvaluation = callSide(values, trial);
     return results.lastEvaluation.call < values.callPrice;
   });
-  results.limit = limitOf(results.standardDeviation);
+  results.standardDeviation = found.value;
+  results.limit = found.limit;
   const CallSide& last = results.lastEvaluation;
   if (!allFinite({last.d1, last.d2, last.call})) {
     results.undefinedBecause = "THE OPTION VALUES ARE TOO LARGE TO SHOW";

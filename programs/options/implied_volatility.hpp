@@ -6,25 +6,22 @@
 
 #include <string>
 
+#include "kernel/numeric/step_down_search.hpp"
 #include "kernel/report/report_line.hpp"
 #include "programs/options/black_scholes.hpp"
 
 namespace koba {
 
-// Where the search stopped when no sigma from 0 to its reach gives C.
-enum class VolatilityLimit {
-  None,
-  BelowZero,  // C is at or below the call value of every sigma: no volatility gives it
-  Ceiling,    // C is above the call value at the search's highest result, 2.11111
-};
-
+// The search's highest result: start 2 plus the steps of the stages after the first.
 inline constexpr double kVolatilityCeiling = 2.11111;
 
 struct ImpliedVolatilityResults {
   std::string undefinedBecause{};  // what to check when there is no result; empty otherwise
   double standardDeviation = 0;    // sigma found, a fraction per year, truncated downwards
   CallSide lastEvaluation{};       // d1, d2, N(d1), N(d2) and the call value of the last trial evaluated
-  VolatilityLimit limit = VolatilityLimit::None;
+  // BelowZero: C is at or below the call value of every sigma, no volatility gives it;
+  // Ceiling: C is above the call value at 2.11111.
+  SearchLimit limit = SearchLimit::None;
 };
 
 ImpliedVolatilityResults impliedVolatility(const OptionValues& values);

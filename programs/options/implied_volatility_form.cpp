@@ -1,49 +1,25 @@
 // The implied-volatility form: S, E, R, T and the call's price C in; sigma
-// with d1, d2 and their normal probabilities at it out. sigma is written back
-// for the Black-Scholes form.
+// with d1, d2 and their normal probabilities at it out, unrounded. sigma is
+// written back for the Black-Scholes form.
 
-#include <optional>
-
+#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "programs/options/implied_volatility.hpp"
 #include "programs/options/option_forms.hpp"
 
 namespace koba {
 namespace {
 
-constexpr std::string_view kPriceTooLow = "NO VOLATILITY GIVES A CALL PRICE THIS LOW ... CHECK C.";
-constexpr std::string_view kPriceTooHigh = "THE CALL PRICE IS TOO HIGH FOR ANY VOLATILITY UP TO 2.11111 ... CHECK C.";
-
-void showLimit(EngineLink& link, LimitMessage& message, VolatilityLimit limit) {
-  switch (limit) {
-    case VolatilityLimit::None: message.clear(link); break;
-    case VolatilityLimit::BelowZero: message.show(link, kPriceTooLow); break;
-    case VolatilityLimit::Ceiling: message.show(link, kPriceTooHigh); break;
-  }
-}
-
-// Computes, stores sigma and displays, unrounded; nothing when there is no
-// result (after its ERROR).
-std::optional<ImpliedVolatilityResults> computeAndShow(Session& session, OptionDialogue& dialogue) {
-  EngineLink& link = session.link();
-  const ImpliedVolatilityResults r = impliedVolatility(dialogue.values);
-  if (undefinedIf(link, !r.undefinedBecause.empty(), r.undefinedBecause)) return std::nullopt;
-  dialogue.values.standardDeviation = r.standardDeviation;
-  link.display("D1", r.lastEvaluation.d1);
-  link.display("D2", r.lastEvaluation.d2);
-  link.display("ND1", r.lastEvaluation.nd1);
-  link.display("ND2", r.lastEvaluation.nd2);
-  link.display("SD", r.standardDeviation);
-  showLimit(link, dialogue.limit, r.limit);
-  return r;
-}
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO VOLATILITY GIVES A CALL PRICE THIS LOW ... CHECK C.",
+    .ceiling = "CALL PRICE TOO HIGH FOR ANY VOLATILITY UP TO 2.11111 ... CHECK C.",
+};
 
 }  // namespace
 
 Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
   OptionValues& v = dialogue.values;
-  EngineLink& link = session.link();
+  const ImpliedVolatilityResults& shown = dialogue.impliedShown;
   return {
       .screen = "BSIMPVAR.AID",
       .items =
@@ -54,24 +30,33 @@ Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
               FormField{.name = "T", .number = &v.yearsToExpiration},
               FormField{.name = "C", .number = &v.callPrice},
           },
-      .compute = [&session, &dialogue] { computeAndShow(session, dialogue); },
       // sigma stays: it is the result the Black-Scholes form starts with.
       .clear =
-          [&link, &dialogue] {
-            OptionValues& values = dialogue.values;
-            values.stockPrice = 0;
-            values.strikePrice = 0;
-            values.riskFreeRate = 0;
-            values.yearsToExpiration = 0;
-            values.callPrice = 0;
-            dialogue.limit.clear(link);
+          [&session, &v] {
+            v.stockPrice = 0;
+            v.strikePrice = 0;
+            v.riskFreeRate = 0;
+            v.yearsToExpiration = 0;
+            v.callPrice = 0;
+            session.clearLimitMessage();
           },
-      .report =
-          [&session, &dialogue] {
-            // Undefined entries print nothing: the ERROR is all there is.
-            if (const auto results = computeAndShow(session, dialogue)) {
-              session.printReport(impliedVolatilityReport(dialogue.values, *results));
-            }
+      .calculation =
+          {
+              .run =
+                  [&session, &dialogue] {
+                    const ImpliedVolatilityResults r = impliedVolatility(dialogue.values);
+                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
+                    dialogue.values.standardDeviation = r.standardDeviation;
+                    dialogue.impliedShown = r;
+                    return true;
+                  },
+              .results = {{.field = "D1", .value = &shown.lastEvaluation.d1},
+                          {.field = "D2", .value = &shown.lastEvaluation.d2},
+                          {.field = "ND1", .value = &shown.lastEvaluation.nd1},
+                          {.field = "ND2", .value = &shown.lastEvaluation.nd2},
+                          {.field = "SD", .value = &shown.standardDeviation}},
+              .afterShow = [&session, &shown] { showSearchLimit(session, shown.limit, kSearchLimits); },
+              .report = [&dialogue] { return impliedVolatilityReport(dialogue.values, dialogue.impliedShown); },
           },
   };
 }

@@ -2,8 +2,8 @@
 // on one set of values the two calculators share. ESC on its menu hands back
 // to the main menu.
 
+#include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
-#include "kernel/dialogue/menu_program.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/options/option_forms.hpp"
 
@@ -13,13 +13,13 @@ int main() {
   OptionDialogue dialogue;
   const Form blackScholes = blackScholesForm(session, dialogue);
   const Form implied = impliedVolatilityForm(session, dialogue);
-  runMenuProgram(session, {.screen = "OPTIONM.AID",
-                           .items = {{1, [&] { runForm(session, blackScholes); }},
-                                     {2,
-                                      [&] {
-                                        runForm(session, implied);
-                                        // A search-limit note belongs to the form just left.
-                                        dialogue.limit.clear(session.link());
-                                      }}},
-                           .choice = MenuChoice::Rounded});
+  runHandingBack(session, Menu{.screen = "OPTIONM.AID",
+                               .items = {{1, [&] { runForm(session, blackScholes); }},
+                                         {2,
+                                          [&] {
+                                            runForm(session, implied);
+                                            // A search-limit note belongs to the form just left.
+                                            session.clearLimitMessage();
+                                          }}},
+                               .itemNumbers = ItemNumbers::Nearest});
 }

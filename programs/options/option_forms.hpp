@@ -3,16 +3,18 @@
 // call and put (BS.AID) and the implied volatility of a call (BSIMPVAR.AID).
 
 #include "kernel/dialogue/form.hpp"
-#include "kernel/dialogue/limit_message.hpp"
+#include "programs/options/black_scholes.hpp"
+#include "programs/options/implied_volatility.hpp"
 #include "programs/options/option_values.hpp"
 
 namespace koba {
 
-// What the two forms work on for the whole run of CALLPUT.
+// What the two forms work on for the whole run of CALLPUT: the shared values,
+// and what each form shows and prints from its last calculation that had a result.
 struct OptionDialogue {
   OptionValues values;
-  // An implied-volatility search that ran out of reach says so until the next calculation.
-  LimitMessage limit;
+  BlackScholesResults blackScholesShown;
+  ImpliedVolatilityResults impliedShown;
 };
 
 Form blackScholesForm(Session& session, OptionDialogue& dialogue);

@@ -2,8 +2,8 @@
 // growth, on one record the three calculators share. ESC on its menu hands
 // back to the main menu.
 
+#include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
-#include "kernel/dialogue/menu_program.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/rate_of_return/return_forms.hpp"
 
@@ -11,11 +11,11 @@ namespace {
 
 using namespace koba;
 
-MenuItem formItem(Session& session, ReturnDialogue& dialogue, int number, const Form& form) {
-  return {number, [&session, &dialogue, &form] {
+MenuItem formItem(Session& session, int number, const Form& form) {
+  return {number, [&session, &form] {
             runForm(session, form);
-            // A below-zero note belongs to the form just left, not to the menu.
-            dialogue.limit.clear(session.link());
+            // A search-limit note belongs to the form just left, not to the menu.
+            session.clearLimitMessage();
           }};
 }
 
@@ -23,12 +23,12 @@ MenuItem formItem(Session& session, ReturnDialogue& dialogue, int number, const 
 
 int main() {
   Session session({.name = "RETCALC", .library = "KOBA2.LBR"});
-  ReturnDialogue dialogue;
-  const Form annuity = annuityYieldForm(session, dialogue);
-  const Form unequal = unequalYieldForm(session, dialogue);
-  const Form growth = growthRateForm(session, dialogue);
-  runMenuProgram(session, {.screen = "RETCALC.AID",
-                           .items = {formItem(session, dialogue, 1, annuity), formItem(session, dialogue, 2, unequal),
-                                     formItem(session, dialogue, 3, growth)},
-                           .choice = MenuChoice::Rounded});
+  ReturnValues values;
+  const Form annuity = annuityYieldForm(session, values);
+  const Form unequal = unequalYieldForm(session, values);
+  const Form growth = growthRateForm(session, values);
+  runHandingBack(session, Menu{.screen = "RETCALC.AID",
+                               .items = {formItem(session, 1, annuity), formItem(session, 2, unequal),
+                                         formItem(session, 3, growth)},
+                               .itemNumbers = ItemNumbers::Nearest});
 }

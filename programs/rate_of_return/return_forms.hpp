@@ -4,20 +4,27 @@
 // (TVYLD3.AID).
 
 #include "kernel/dialogue/form.hpp"
-#include "kernel/dialogue/limit_message.hpp"
 #include "programs/rate_of_return/return_record.hpp"
+#include "programs/rate_of_return/return_search.hpp"
+#include "time_value/growth_rate/growth_rate.hpp"
 
 namespace koba {
 
-// What the three forms work on for the whole run of RETCALC.
-struct ReturnDialogue {
+// What the three forms work on for the whole run of RETCALC: the shared
+// record, and what each form shows and prints from its last calculation that
+// had a result.
+struct ReturnValues {
   ReturnRecord record;
-  // A yield search that ended below zero says so until the next calculation.
-  LimitMessage limit;
+  ReturnResults annuityShown;
+  ReturnResults unequalShown;
+  GrowthRateResults growthShown;
 };
 
-Form annuityYieldForm(Session& session, ReturnDialogue& dialogue);
-Form unequalYieldForm(Session& session, ReturnDialogue& dialogue);
-Form growthRateForm(Session& session, ReturnDialogue& dialogue);
+Form annuityYieldForm(Session& session, ReturnValues& values);
+Form unequalYieldForm(Session& session, ReturnValues& values);
+Form growthRateForm(Session& session, ReturnValues& values);
+
+// FK5 on any of the three: the record's reset, and no search-limit note stays.
+void clearReturnEntries(Session& session, ReturnRecord& record);
 
 }  // namespace koba

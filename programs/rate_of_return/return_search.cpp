@@ -22,12 +22,13 @@ ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
                            const std::function<bool(double trialRate)>& accepts) {
   // Six stages from 2 down in steps of 0.1: the rate per period to six decimals.
   const StepDownPlan plan{.start = 2, .firstStep = 0.1, .stages = 6, .zeroTrial = zeroTrial};
-  ReturnResults results{.periodRate = stepDownSearch(plan, accepts)};
+  const SearchResult found = stepDownSearch(plan, accepts);
+  ReturnResults results{.periodRate = found.value};
   if (results.periodRate > kMostRatePerPeriod) {
     results.aboveLimit = true;
     return results;
   }
-  results.belowZero = results.periodRate < 0;
+  results.belowZero = found.limit == SearchLimit::BelowZero;
   results.annualReturn = std::pow(1 + results.periodRate, periodsPerYear) - 1;
   results.annualReturnPercent = round3(results.annualReturn * 100);
   // Many periods a year can carry the yearly figure beyond a double's range.

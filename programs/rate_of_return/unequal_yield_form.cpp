@@ -1,9 +1,8 @@
 // The unequal-payment yield's form: PV, M, YRS and the payments 1 to N in,
 // RATE out.
 
-#include <optional>
-
 #include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/engine_link/number_text.hpp"
@@ -13,8 +12,9 @@
 namespace koba {
 namespace {
 
-constexpr std::string_view kNoNonNegativeReturn =
-    "NO RETURN OF 0% OR MORE GIVES THIS PV ... CHECK PV AND THE PAYMENTS.";
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO RETURN OF 0% OR MORE GIVES THIS PV ... CHECK PV AND THE PAYMENTS.",
+};
 
 UnequalYieldInputs inputsOf(const ReturnRecord& r) {
   return {.presentValue = r.presentValue, .periodsPerYear = r.periodsPerYear, .years = r.years,
@@ -27,36 +27,32 @@ void labelRows(EngineLink& link, const ReturnRecord& r) {
   for (long long row = 1; row <= rows; ++row) link.displayText("PMTSTRING", element(row), indexText(row) + ": ");
 }
 
-// Computes, stores and displays; nothing when there is no return (after its ERROR).
-std::optional<ReturnResults> computeAndShow(Session& session, ReturnDialogue& dialogue) {
+// Stores the rate and A2 only when there is a return.
+bool calculate(Session& session, ReturnValues& v) {
   EngineLink& link = session.link();
-  ReturnRecord& record = dialogue.record;
-  const UnequalYieldInputs inputs = inputsOf(record);
+  const UnequalYieldInputs inputs = inputsOf(v.record);
   // N can still hold up to 72 from another calculator; the table has 50 payments.
   if (unequalPeriodsAboveLimit(inputs.periods)) {
     link.error(kUnequalPeriodsAbove50);
-    return std::nullopt;
+    return false;
   }
   session.showWaitMessage();
-  dialogue.limit.overwritten();
-  const UnequalYieldResults results = unequalYield(inputs);
-  const ReturnResults& yield = results.yield;
-  if (undefinedIf(link, !yield.undefinedBecause.empty(), yield.undefinedBecause)) return std::nullopt;
+  const ReturnResults yield = unequalYield(inputs).yield;
+  if (undefinedIf(link, !yield.undefinedBecause.empty(), yield.undefinedBecause)) return false;
   if (yield.aboveLimit) {
     link.error(kUnequalAbove200Percent);
-    return std::nullopt;
+    return false;
   }
-  record.unequalPeriodRate = yield.periodRate;
-  record.unequalAnnualYield = yield.annualReturn;
-  link.display("RATE", yield.annualReturnPercent);
-  if (yield.belowZero) dialogue.limit.show(link, kNoNonNegativeReturn);
-  return yield;
+  v.record.unequalPeriodRate = yield.periodRate;
+  v.record.unequalAnnualYield = yield.annualReturn;
+  v.unequalShown = yield;
+  return true;
 }
 
 }  // namespace
 
-Form unequalYieldForm(Session& session, ReturnDialogue& dialogue) {
-  ReturnRecord& r = dialogue.record;
+Form unequalYieldForm(Session& session, ReturnValues& v) {
+  ReturnRecord& r = v.record;
   EngineLink& link = session.link();
   return {
       .screen = "TVYLD2.AID",
@@ -66,30 +62,29 @@ Form unequalYieldForm(Session& session, ReturnDialogue& dialogue) {
               FormField{.name = "M", .number = &r.periodsPerYear},
               FormField{.name = "YRS",
                         .number = &r.years,
-                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; },
                         .checks = {{.passes = [&r] { return !unequalPeriodsAboveLimit(r.periods); },
                                     .message = std::string(kUnequalPeriodsAbove50),
                                     .continueAt = "M"}},
                         // RET numbers the payment rows; TAB goes on to them unlabelled.
                         .keyOverrides = {{Key::Ret,
-                                          [&link, &r] {
+                                          [&link, &r](const StepAt&) {
                                             labelRows(link, r);
-                                            return StepOutcome::NextField;
-                                          }}}},
+                                            return Move::LikeRet;
+                                          }}},
+                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
               RowBlock{.count = &r.periods, .columns = {{.name = "PMT1", .elements = r.payments}}},
           },
-      .compute = [&session, &dialogue] { computeAndShow(session, dialogue); },
-      .clear =
-          [&link, &dialogue] {
-            resetEntries(dialogue.record);
-            dialogue.limit.clear(link);
-          },
-      .report =
-          [&session, &dialogue] {
-            // After an ERROR there is no yield that belongs to these entries.
-            if (const auto yield = computeAndShow(session, dialogue)) {
-              session.printReport(unequalYieldReport(inputsOf(dialogue.record), yield->annualReturnPercent));
-            }
+      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session, v); },
+              .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
+              .afterShow =
+                  [&session, &v] {
+                    showSearchLimit(session, v.unequalShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
+                                    kSearchLimits);
+                  },
+              .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
           },
   };
 }

@@ -29,7 +29,7 @@ TEST(ImpliedVolatility, TruncatesToTheMillionthBelowTheImpliedValue) {
     const ImpliedVolatilityResults r = impliedVolatility(c.values);
     ASSERT_EQ(r.undefinedBecause, "");
     EXPECT_NEAR(r.standardDeviation, c.standardDeviation, 1e-9);
-    EXPECT_EQ(r.limit, VolatilityLimit::None);
+    EXPECT_EQ(r.limit, SearchLimit::None);
     EXPECT_LT(callSide(c.values, r.standardDeviation).call, c.values.callPrice);
     EXPECT_GE(callSide(c.values, r.standardDeviation + 0.000001).call, c.values.callPrice);
   }
@@ -46,11 +46,11 @@ TEST(ImpliedVolatility, ShowsTheLastEvaluation) {
 TEST(ImpliedVolatility, SaysWhereTheSearchRanOutOfReach) {
   // C equal to S: above the call value at 2.11111, every stage accepts at once.
   const ImpliedVolatilityResults high = impliedVolatility({100, 100, 0.05, 1, 0, 100});
-  EXPECT_EQ(high.limit, VolatilityLimit::Ceiling);
+  EXPECT_EQ(high.limit, SearchLimit::Ceiling);
   EXPECT_NEAR(high.standardDeviation, kVolatilityCeiling, 1e-12);
   // C below S - E e^(-RT) = 14.44: no sigma gives a call value that low.
   const ImpliedVolatilityResults low = impliedVolatility({100, 90, 0.05, 1, 0, 10});
-  EXPECT_EQ(low.limit, VolatilityLimit::BelowZero);
+  EXPECT_EQ(low.limit, SearchLimit::BelowZero);
   EXPECT_LT(low.standardDeviation, 0);
   EXPECT_GE(low.standardDeviation, -0.000001);
   EXPECT_GT(low.lastEvaluation.call, 10);
