@@ -11,10 +11,10 @@
 namespace koba {
 
 struct TimeValueReport {
-  std::string title;  // 78 characters framed by "***" (79 for the growth rate)
+  std::string title{};  // 78 characters framed by "***" (79 for the growth rate)
   int blanksAfterTitle = 1;
-  std::vector<ReportLine> given;
-  std::vector<ReportLine> results;
+  std::vector<ReportLine> given{};
+  std::vector<ReportLine> results{};
 };
 
 Report framedReport(const TimeValueReport& report);

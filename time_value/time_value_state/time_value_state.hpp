@@ -47,8 +47,18 @@ struct DerivedRates {
 DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling);
 void storeRates(TimeValueState& state, const DerivedRates& rates);
 
+// One calculated figure and the rates it was derived with; when the figure is
+// undefined, undefinedBecause names what to check and nothing is stored.
+struct TimeValueFigure {
+  std::string undefinedBecause{};
+  DerivedRates rates{};
+  double value = 0;
+};
+
 // What to check when a calculation with these values has no defined result.
 inline constexpr const char* kPeriodsPerYearZero = "PERIODS PER YEAR CANNOT BE 0";
+// With M not 0, N = M x YRS is 0 only when YRS is.
+inline constexpr const char* kYearsZero = "YEARS CANNOT BE 0";
 inline constexpr const char* kNoFiniteResult = "THE RESULT IS TOO LARGE OR HAS NO VALUE";
 
 }  // namespace koba
