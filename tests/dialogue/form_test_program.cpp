@@ -54,9 +54,9 @@ Form countForm(Session& session, TestValues& v) {
                         .number = &v.rate,
                         .storeAs = fractionOfPercent,
                         .checks = {{[&v] { return v.rate >= 0; }, "RATE CANNOT BE NEGATIVE.", ""}},
-                        .keyOverrides = {{Key::Fk5, [&session] {
+                        .keyOverrides = {{Key::Fk5, [&session](const StepAt&) {
                                             session.link().error("FK5 DOES NOT CLEAR ON RATE.");
-                                            return StepOutcome::SameField;
+                                            return Move::SameField;
                                           }}}},
               FormField{.name = "N",
                         .number = &v.count,
@@ -75,10 +75,10 @@ Form countForm(Session& session, TestValues& v) {
   };
 }
 
-std::vector<FormPage> pages(Session& session, TestValues& v) {
+std::vector<Page> pages(Session& session, TestValues& v) {
   const auto noop = [] {};
   return {
-      {.form = {.screen = "PAGE1.AID",
+      FormPage{.form = {.screen = "PAGE1.AID",
                 .exitKeys = exit_keys::kFirstPage,
                 .items = {FormField{.name = "A", .number = &v.pageA}},
                 .compute = noop,
@@ -91,7 +91,7 @@ std::vector<FormPage> pages(Session& session, TestValues& v) {
                       return false;
                     }},
        .redisplay = [&session, &v] { session.link().display("A", v.pageA); }},
-      {.form = {.screen = "PAGE2.AID",
+      FormPage{.form = {.screen = "PAGE2.AID",
                 .exitKeys = exit_keys::kLastPage,
                 .items = {FormField{.name = "B", .number = &v.pageB}},
                 .compute = [&session, &v] { session.link().display("SUM", v.pageA + v.pageB); },
@@ -106,19 +106,22 @@ int main() {
   Session session({.name = "FORMTEST", .library = "TEST.LBR"});
   TestValues values;
   const Form form = countForm(session, values);
-  const std::vector<FormPage> twoPages = pages(session, values);
+  const PagedForm twoPages{.pages = pages(session, values), .returningFlag = &values.returningFlag};
+  double doubled = 0;
   const ResultPage result{.screen = "RESULT.AID",
-                          .show = [&] { session.link().display("DOUBLE", 2 * values.pageA); },
-                          .report = [&] { session.printReport({textLine("RESULT PAGE")}); }};
+                          .calculate = [&] { return doubled = 2 * values.pageA, true; },
+                          .results = {{.field = "DOUBLE", .value = &doubled}},
+                          .print = [&] { session.printReport({textLine("RESULT PAGE")}); }};
   runMenuLoop(session, {.screen = "TESTMENU.AID",
                         .items = {
                             {1, [&] { runForm(session, form); }},
-                            {2, [&] { runPages(session, twoPages, values.returningFlag); }},
+                            {2, [&] { runPages(session, twoPages); }},
                             {3, [&] { runResultPage(session, result); }},
                             {4, [&] {
-                               printChoice(session, "PRINTPOP.AID",
-                                           {{1, [&] { form.report(); }}, {2, [&] { result.report(); }}},
-                                           PopupClose::AfterPrinting);
+                               runPrintChoice(session, {.popup = "PRINTPOP.AID",
+                                                        .close = PopupClose::AfterPrinting,
+                                                        .items = {{1, [&] { form.report(); }},
+                                                                  {2, [&] { result.print(); }}}});
                              }},
                         }});
   return EXIT_SUCCESS;
