@@ -45,7 +45,8 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
   const double n = results.periods;
   results.periodRate = stepDownSearch(
-      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; });
+      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; })
+      .value;
   if (results.periodRate > kMostRatePerPeriod) {
     results.aboveLimit = true;
     return results;
