@@ -77,6 +77,9 @@ using StoreConversion = double (*)(double entered);
 
 struct FormField {
   std::string name{};
+  // One element of an array field asked as a field of its own ("INPUT,PMT1,1,RC"
+  // with fixedElement(1)); empty: a plain field.
+  std::optional<Element> element{};
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)
   StoreConversion storeAs = nullptr;

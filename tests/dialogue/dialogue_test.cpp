@@ -98,6 +98,14 @@ TEST(FieldStep, KeysChecksAndOverridesInTheirOrder) {
   }
 }
 
+TEST(FieldStep, AnArrayElementAskedAsAFieldOfItsOwn) {
+  expectCommands({"RET", "5", "TAB", "250", "ESC", "ESC"},
+                 join({kStart,
+                       {"USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,PMT1,1,RC",
+                        "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ", "INPUT,PMT1,1,RC"},
+                       kMenuAgain}));
+}
+
 TEST(FieldStep, EscLeavesTheVariableAtItsOldValueAndValuesSurviveAVisit) {
   // X(1) = 5 is stored; the 7 typed into Y(1) is never read because ESC came with it.
   const ScriptedRun run = runFormTest(

@@ -100,6 +100,22 @@ std::vector<Page> pages(Session& session, TestValues& v) {
   };
 }
 
+// One element of an array field asked on its own; the other two repeat it.
+Form elementForm(Session& session, TestValues& v) {
+  return {.screen = "ELEMENT.AID",
+          .items = {FormField{.name = "PMT1",
+                              .element = fixedElement(1),
+                              .number = &v.pageA,
+                              .afterStore =
+                                  [&session, &v] {
+                                    session.link().display("PMT1", fixedElement(2), v.pageA);
+                                    session.link().display("PMT1", fixedElement(3), v.pageA);
+                                  }}},
+          .compute = [] {},
+          .clear = [] {},
+          .report = [] {}};
+}
+
 }  // namespace
 
 int main() {
@@ -117,6 +133,7 @@ int main() {
                             {1, [&] { runForm(session, form); }},
                             {2, [&] { runPages(session, twoPages); }},
                             {3, [&] { runResultPage(session, result); }},
+                            {5, [&] { runForm(session, elementForm(session, values)); }},
                             {4, [&] {
                                runPrintChoice(session, {.popup = "PRINTPOP.AID",
                                                         .close = PopupClose::AfterPrinting,
