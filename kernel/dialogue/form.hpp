@@ -77,8 +77,8 @@ using StoreConversion = double (*)(double entered);
 
 struct FormField {
   std::string name{};
-  // One fixed element of an array field asked as a field of its own
-  // ("INPUT,PMT1,1,RC"); none for a plain field.
+  // One element of an array field asked as a field of its own ("INPUT,PMT1,1,RC"
+  // with fixedElement(1)); empty: a plain field.
   std::optional<Element> element{};
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)

@@ -25,7 +25,7 @@ struct StepTarget {
 
 StepTarget targetAt(const Form& form, const FormPosition& at) {
   if (const auto* field = std::get_if<FormField>(&form.items[at.item])) {
-    return {field->name,    field->element, field->number,        field->text,
+    return {field->name,     field->element, field->number,        field->text,
             field->storeAs, &field->checks, &field->keyOverrides};
   }
   const RowColumn& column = std::get<RowBlock>(form.items[at.item]).columns[at.column];

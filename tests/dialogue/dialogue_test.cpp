@@ -98,6 +98,14 @@ TEST(FieldStep, KeysChecksAndOverridesInTheirOrder) {
   }
 }
 
+TEST(FieldStep, AnArrayElementAskedAsAFieldOfItsOwn) {
+  expectCommands({"RET", "10", "TAB", "250", "ESC", "ESC"},
+                 join({kStart,
+                       {"USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,PMT1,1,RC",
+                        "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ", "INPUT,PMT1,1,RC"},
+                       kMenuAgain}));
+}
+
 TEST(FieldStep, EscLeavesTheVariableAtItsOldValueAndValuesSurviveAVisit) {
   // X(1) = 5 is stored; the 7 typed into Y(1) is never read because ESC came with it.
   const ScriptedRun run = runFormTest(
@@ -225,16 +233,15 @@ TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
 
 // Three stages from 1 in steps of 0.1: the ceiling is 1.11, the final step 0.001.
 TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt) {
-  // ROOT, a fixed element of an array, is asked by its plain digit.
-  const Lines form = {"USE,SEARCH.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,ROOT,1,RC"};
+  const Lines form = {"USE,SEARCH.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,ROOT,RC"};
   expectCommands({"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
                   "ESC"},
                  join({kStart, form,
                        {"MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.", "DISPLAY,RATE,= 1.11 ",
-                        "INPUT,ROOT,1,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,1,RC", "DISPLAY,RATE,= .255 ",
-                        "INPUT,ROOT,1,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,1,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,1,RC", "MESSAGE, "},
+                        "INPUT,ROOT,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
+                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                        "INPUT,ROOT,RC", "MESSAGE, "},
                        form, kMenuAgain}));
 }
 

@@ -120,6 +120,21 @@ std::vector<Page> pages(Session& session, TestValues& v) {
   };
 }
 
+// One element of an array field asked on its own; the other two repeat it.
+Form elementForm(Session& session, TestValues& v) {
+  return {.screen = "ELEMENT.AID",
+          .items = {FormField{.name = "PMT1",
+                              .element = fixedElement(1),
+                              .number = &v.pageA,
+                              .afterStore =
+                                  [&session, &v] {
+                                    session.link().display("PMT1", fixedElement(2), v.pageA);
+                                    session.link().display("PMT1", fixedElement(3), v.pageA);
+                                  }}},
+          .compute = [] {},
+          .clear = [] {},
+          .report = [] {}};
+}
 
 // Two form pages and a result page; PGD on the result page wraps to page 1.
 PagedForm wrappingPages(Session& session, MoreValues& v) {
@@ -264,8 +279,7 @@ Form scheduleForm(Session& session, MoreValues& v) {
 Form searchForm(Session& session, MoreValues& v) {
   return {
       .screen = "SEARCH.AID",
-      // ROOT is element 1 of an array field, asked as a field of its own.
-      .items = {FormField{.name = "ROOT", .element = fixedElement(1), .number = &v.root}},
+      .items = {FormField{.name = "ROOT", .number = &v.root}},
       .clear =
           [&session, &v] {
             v.root = 0;
@@ -328,6 +342,7 @@ int main() {
                             {7, [&] { runForm(session, scheduled); }},
                             {8, [&] { runForm(session, search); }},
                             {9, [&] { runMenuLoop(session, rounding); }},
+                            {10, [&] { runForm(session, elementForm(session, values)); }},
                         }});
   return EXIT_SUCCESS;
 }

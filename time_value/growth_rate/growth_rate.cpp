@@ -6,6 +6,7 @@
 #include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
+#include "time_value/report_frame/time_value_report.hpp"
 
 namespace koba {
 namespace {
@@ -44,7 +45,8 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
   const double n = results.periods;
   results.periodRate = stepDownSearch(
-      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; }).value;
+      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; })
+      .value;
   if (results.periodRate > kMostRatePerPeriod) {
     results.aboveLimit = true;
     return results;
@@ -65,20 +67,19 @@ bool hasGrowthRate(const GrowthRateResults& results) {
 
 Report growthRateReport(const GrowthRateInputs& inputs, const GrowthRateResults& results) {
   assert(hasGrowthRate(results));
-  return {
-      textLine("***                              GROWTH RATE                                ***"),
-      blankLine(),
-      maskLine("GIVEN:                                PV = #########.##", {inputs.presentValue}),
-      maskLine("                                      FV = #########.##", {inputs.futureValue}),
-      maskLine("                        Periods Per Year =     #####", {inputs.periodsPerYear}),
-      maskLine("                                   Years =     #####.###", {inputs.years}),
-      blankLine(),
+  return framedReport({
+      .title = "***                              GROWTH RATE                                ***",
+      .given =
+          {
+              maskLine("GIVEN:                                PV = #########.##", {inputs.presentValue}),
+              maskLine("                                      FV = #########.##", {inputs.futureValue}),
+              maskLine("                        Periods Per Year =     #####", {inputs.periodsPerYear}),
+              maskLine("                                   Years =     #####.###", {inputs.years}),
+          },
       // The rate per period; the form shows the effective yearly rate.
-      maskLine("THEN:                       Growth Rate(%)      ####.###", {results.periodRatePercent}),
-      blankLine(),
-      separatorLine(SeparatorLine::HyphenBlank78),
-      blankLine(),
-  };
+      .results = {maskLine("THEN:                       Growth Rate(%)      ####.###",
+                           {results.periodRatePercent})},
+  });
 }
 
 }  // namespace koba

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <span>
 
-#include "kernel/report/using_mask.hpp"
+#include "tests/time_value/report_text.hpp"
 #include "time_value/growth_rate/growth_rate.hpp"
 
 namespace koba {
@@ -93,10 +92,6 @@ TEST(GrowthRate, LimitsTheYrsFieldTo72Periods) {
   EXPECT_TRUE(growthPeriodsAboveLimit(12 * 6.1));
 }
 
-std::string lineText(const ReportLine& line) {
-  return line.isMask ? fillMask(parseMask(line.mask), std::span<const double>(line.values)) : line.mask;
-}
-
 TEST(GrowthRate, ReportPrintsTheRatePerPeriod) {
   const GrowthRateInputs inputs{12, 5, 1000, 2000};
   const Report report = growthRateReport(inputs, growthRate(inputs));
@@ -113,9 +108,8 @@ TEST(GrowthRate, ReportPrintsTheRatePerPeriod) {
       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ",
       "",
   };
-  ASSERT_EQ(report.size(), std::size(expected));
-  for (std::size_t k = 0; k < report.size(); ++k) EXPECT_EQ(lineText(report[k]), expected[k]) << "line " << k + 1;
-  EXPECT_EQ(lineText(report[0]).size(), 79u);
+  EXPECT_EQ(testing::printedLines(report), std::vector<std::string>(std::begin(expected), std::end(expected)));
+  EXPECT_EQ(std::string(expected[0]).size(), 79u);
 }
 
 }  // namespace
