@@ -6,6 +6,7 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/rate_of_return/return_forms.hpp"
+#include "time_value/growth_rate/growth_rate_form.hpp"
 
 namespace {
 
@@ -26,7 +27,10 @@ int main() {
   ReturnValues values;
   const Form annuity = annuityYieldForm(session, values);
   const Form unequal = unequalYieldForm(session, values);
-  const Form growth = growthRateForm(session, values);
+  // The growth rate works on RETCALC's record, r standing for its rate.
+  GrowthRateDialogue growthDialogue{.record = growthRateRecord(values.record),
+                                    .clear = [&] { clearReturnEntries(session, values.record); }};
+  const Form growth = growthRateForm(session, growthDialogue);
   runHandingBack(session, Menu{.screen = "RETCALC.AID",
                                .items = {formItem(session, 1, annuity), formItem(session, 2, unequal),
                                          formItem(session, 3, growth)},
