@@ -31,7 +31,8 @@ CallSide callSide(const OptionValues& values, double standardDeviation) {
 std::string optionInputsUndefinedBecause(const OptionValues& values) {
   if (values.yearsToExpiration <= 0) return "THE TIME UNTIL EXPIRATION T MUST BE ABOVE 0";
   if (values.strikePrice == 0) return "THE STRIKE PRICE E CANNOT BE 0";
-  if (values.stockPrice / values.strikePrice <= 0) return "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0";
+  // Two negative prices have a positive ratio but are no prices at all.
+  if (values.stockPrice <= 0 || values.strikePrice < 0) return "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0";
   return {};
 }
 
