@@ -9,8 +9,9 @@
 namespace koba {
 namespace {
 
+// PV equal to N x PMT, a yield of exactly 0, ends the search just below 0 too.
 constexpr SearchLimitMessages kSearchLimits = {
-    .belowZero = "NO YIELD OF 0% OR MORE GIVES THIS PV ... CHECK PV AND PMT.",
+    .belowZero = "NO YIELD ABOVE 0% WAS FOUND ... CHECK PV AND PMT.",
 };
 
 AnnuityYieldInputs inputsOf(const ReturnRecord& r) {

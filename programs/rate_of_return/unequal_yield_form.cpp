@@ -12,8 +12,9 @@
 namespace koba {
 namespace {
 
+// Payments adding up to PV, a return of exactly 0, end the search just below 0 too.
 constexpr SearchLimitMessages kSearchLimits = {
-    .belowZero = "NO RETURN OF 0% OR MORE GIVES THIS PV ... CHECK PV AND THE PAYMENTS.",
+    .belowZero = "NO RETURN ABOVE 0% WAS FOUND ... CHECK PV AND THE PAYMENTS.",
 };
 
 UnequalYieldInputs inputsOf(const ReturnRecord& r) {
