@@ -14,7 +14,8 @@ constexpr double kMostRatePerPeriod = 2;
 
 std::string periodsUndefinedBecause(double periodsPerYear, double periods) {
   if (periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
-  if (periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  // M and YRS both negative give a positive N, but no number of periods a year.
+  if (periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
   return {};
 }
 

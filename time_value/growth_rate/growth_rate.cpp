@@ -19,7 +19,8 @@ constexpr double kMostRatePerPeriod = 2;
 
 std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
   if (inputs.periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
-  if (periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  // M and YRS both negative give a positive N, but no number of periods a year.
+  if (inputs.periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
   if (inputs.presentValue == 0) return "THE PRESENT VALUE CANNOT BE 0";
   // No real rate turns a sum into one of the other sign.
   if (inputs.futureValue / inputs.presentValue < 0) return "PV AND FV MUST HAVE THE SAME SIGN";

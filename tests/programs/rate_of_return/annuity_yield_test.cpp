@@ -89,6 +89,8 @@ TEST(AnnuityYield, EntriesWithoutAYieldNameWhatToCheck) {
       {{12, 5, 5000, 0}, "THE PAYMENT CANNOT BE 0"},
       {{0, 5, 5000, 100}, "PERIODS PER YEAR CANNOT BE 0"},
       {{12, -5, 5000, 100}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
+      // Both negative: N = 60 is positive, but (1 + r)^M would discount over -12 periods.
+      {{-12, -5, 5000, 100}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       {{1e9, 5, 1000, 100}, "THE RETURN IS TOO LARGE TO SHOW"},
   };
   for (const auto& c : cases) {

@@ -93,6 +93,10 @@ TEST(UnequalYield, RefusesWhatHasNoYield) {
   noM.periodsPerYear = 0;
   EXPECT_EQ(unequalYield(noM).yield.undefinedBecause, "PERIODS PER YEAR CANNOT BE 0");
   EXPECT_TRUE(fitsAnErrorCommand(unequalYield(noM).yield.undefinedBecause));
+
+  UnequalYieldInputs negativeM = base;
+  negativeM.periodsPerYear = -12;  // N = 48 as it stands, but M negative
+  EXPECT_EQ(unequalYield(negativeM).yield.undefinedBecause, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE");
 }
 
 TEST(UnequalYieldReport, ListsFourPaymentsToALine) {
