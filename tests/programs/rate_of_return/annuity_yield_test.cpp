@@ -91,6 +91,8 @@ TEST(AnnuityYield, EntriesWithoutAYieldNameWhatToCheck) {
       {{12, -5, 5000, 100}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       // Both negative: N = 60 is positive, but (1 + r)^M would discount over -12 periods.
       {{-12, -5, 5000, 100}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
+      // No payments: no rate makes them worth PV (the search would end just below 0).
+      {{12, 0, 5000, 100}, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"},
       {{1e9, 5, 1000, 100}, "THE RETURN IS TOO LARGE TO SHOW"},
   };
   for (const auto& c : cases) {

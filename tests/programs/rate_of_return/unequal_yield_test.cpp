@@ -94,6 +94,10 @@ TEST(UnequalYield, RefusesWhatHasNoYield) {
   EXPECT_EQ(unequalYield(noM).yield.undefinedBecause, "PERIODS PER YEAR CANNOT BE 0");
   EXPECT_TRUE(fitsAnErrorCommand(unequalYield(noM).yield.undefinedBecause));
 
+  UnequalYieldInputs noPayments = base;
+  noPayments.periods = 0;  // as FK5 leaves it
+  EXPECT_EQ(unequalYield(noPayments).yield.undefinedBecause, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0");
+
   UnequalYieldInputs negativeM = base;
   negativeM.periodsPerYear = -12;  // N = 48 as it stands, but M negative
   EXPECT_EQ(unequalYield(negativeM).yield.undefinedBecause, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE");

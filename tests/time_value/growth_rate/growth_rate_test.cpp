@@ -75,6 +75,8 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
       {{12, -1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       {{-12, 1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       {{-12, -1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
+      // No time to grow in: (1 + i)^0 is 1 at every rate, so the search ran to its ceiling.
+      {{12, 0, 1000, 2000}, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"},
       {{12, 5, 0, 2000}, "THE PRESENT VALUE CANNOT BE 0"},
       {{12, 5, 1000, -2000}, "PV AND FV MUST HAVE THE SAME SIGN"},
       // 0.99% a period compounded 1e6 times a year goes beyond a double.
