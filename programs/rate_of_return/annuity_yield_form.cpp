@@ -32,7 +32,6 @@ bool calculate(Session& session, ReturnValues& v) {
     link.error(kAnnuityAbove200Percent);
     return false;
   }
-  v.record.annualReturn = yield.annualReturn;
   v.annuityShown = yield;
   return true;
 }

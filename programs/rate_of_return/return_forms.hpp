@@ -11,7 +11,8 @@ namespace koba {
 
 // What the two forms work on for the whole run of RETCALC: the shared
 // record, and what each form shows and prints from its last calculation that
-// had a result.
+// had a result (the annuity's return A, the unequal payments' own rate and
+// yield A2).
 struct ReturnValues {
   ReturnRecord record;
   ReturnResults annuityShown;

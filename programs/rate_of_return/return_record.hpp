@@ -19,13 +19,10 @@ struct ReturnRecord {
   double futureValue = 0;     // FV (growth rate)
   std::array<double, kMaxPayments> payments{};  // the unequal payments, entry j at the end of period j
   double periodRate = 0;      // r: the rate per period of the last annuity or growth-rate search
-  double annualReturn = 0;    // A: the annuity's effective annual return, a fraction
-  double unequalPeriodRate = 0;   // the unequal-payment search's own rate per period
-  double unequalAnnualYield = 0;  // A2: its effective annual yield, a fraction
 };
 
-// FK5 in any RETCALC calculator: PV, FV, PMT, YRS, N and r go to 0; M, the
-// payment table and the results stay.
+// FK5 in any RETCALC calculator: PV, FV, PMT, YRS, N and r go to 0; M and the
+// payment table stay, and so do the results the forms keep (ReturnValues).
 void resetEntries(ReturnRecord& record);
 
 // The record as the growth-rate calculator reads and writes it (r as its rate).

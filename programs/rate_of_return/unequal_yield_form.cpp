@@ -44,8 +44,6 @@ bool calculate(Session& session, ReturnValues& v) {
     link.error(kUnequalAbove200Percent);
     return false;
   }
-  v.record.unequalPeriodRate = yield.periodRate;
-  v.record.unequalAnnualYield = yield.annualReturn;
   v.unequalShown = yield;
   return true;
 }
