@@ -1,0 +1,64 @@
+// The implied-volatility form: S, E, R, T and the call's price C in; sigma
+// with d1, d2 and their normal probabilities at it out, unrounded. sigma is
+// written back for the Black-Scholes form.
+
+#include "kernel/dialogue/search_limit_message.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "programs/options/option_forms.hpp"
+
+namespace koba {
+namespace {
+
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO VOLATILITY GIVES A CALL PRICE THIS LOW ... CHECK C.",
+    .ceiling = "CALL PRICE TOO HIGH FOR ANY VOLATILITY UP TO 2.11111 ... CHECK C.",
+};
+
+}  // namespace
+
+Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
+  OptionValues& v = dialogue.values;
+  const ImpliedVolatilityResults& shown = dialogue.impliedShown;
+  return {
+      .screen = "BSIMPVAR.AID",
+      .items =
+          {
+              FormField{.name = "S", .number = &v.stockPrice},
+              FormField{.name = "E", .number = &v.strikePrice},
+              FormField{.name = "R", .number = &v.riskFreeRate},
+              FormField{.name = "T", .number = &v.yearsToExpiration},
+              FormField{.name = "C", .number = &v.callPrice},
+          },
+      // sigma stays: it is the result the Black-Scholes form starts with.
+      .clear =
+          [&session, &v] {
+            v.stockPrice = 0;
+            v.strikePrice = 0;
+            v.riskFreeRate = 0;
+            v.yearsToExpiration = 0;
+            v.callPrice = 0;
+            session.clearLimitMessage();
+          },
+      .calculation =
+          {
+              .run =
+                  [&session, &dialogue] {
+                    const ImpliedVolatilityResults r = impliedVolatility(dialogue.values);
+                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
+                    dialogue.values.standardDeviation = r.standardDeviation;
+                    dialogue.impliedShown = r;
+                    return true;
+                  },
+              .results = {{.field = "D1", .value = &shown.lastEvaluation.d1},
+                          {.field = "D2", .value = &shown.lastEvaluation.d2},
+                          {.field = "ND1", .value = &shown.lastEvaluation.nd1},
+                          {.field = "ND2", .value = &shown.lastEvaluation.nd2},
+                          {.field = "SD", .value = &shown.standardDeviation}},
+              .afterShow = [&session, &shown] { showSearchLimit(session, shown.limit, kSearchLimits); },
+              .report = [&dialogue] { return impliedVolatilityReport(dialogue.values, dialogue.impliedShown); },
+          },
+  };
+}
+
+}  // namespace koba

@@ -1,0 +1,23 @@
+#pragma once
+// CALLPUT's two forms on the program's one set of values: the Black-Scholes
+// call and put (BS.AID) and the implied volatility of a call (BSIMPVAR.AID).
+
+#include "kernel/dialogue/form.hpp"
+#include "programs/options/black_scholes.hpp"
+#include "programs/options/implied_volatility.hpp"
+#include "programs/options/option_values.hpp"
+
+namespace koba {
+
+// What the two forms work on for the whole run of CALLPUT: the shared values,
+// and what each form shows and prints from its last calculation that had a result.
+struct OptionDialogue {
+  OptionValues values;
+  BlackScholesResults blackScholesShown;
+  ImpliedVolatilityResults impliedShown;
+};
+
+Form blackScholesForm(Session& session, OptionDialogue& dialogue);
+Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue);
+
+}  // namespace koba

@@ -1,0 +1,45 @@
+#include "programs/rate_of_return/annuity_yield.hpp"
+
+#include <cmath>
+
+namespace koba {
+
+double annuityFactor(double periodRate, double periods) {
+  return 1 / periodRate - 1 / (periodRate * std::pow(1 + periodRate, periods));
+}
+
+AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs) {
+  AnnuityYieldResults results{.periods = inputs.years * inputs.periodsPerYear};
+  if (inputs.payment == 0) {
+    results.yield.undefinedBecause = "THE PAYMENT CANNOT BE 0";
+    return results;
+  }
+  results.yield.undefinedBecause = periodsUndefinedBecause(inputs.periodsPerYear, results.periods);
+  if (!results.yield.undefinedBecause.empty()) return results;
+
+  const double target = inputs.presentValue / inputs.payment;  // q = PV / PMT
+  const double n = results.periods;
+  // The annuity factor divides by the rate, so a trial of 0 ends its stage.
+  results.yield = searchReturn(ZeroTrial::EndsStage, inputs.periodsPerYear,
+                               [target, n](double trial) { return annuityFactor(trial, n) >= target; });
+  return results;
+}
+
+Report annuityYieldReport(const AnnuityYieldInputs& inputs, double annualReturnPercent) {
+  return {
+      textLine("***                            RATE OF RETURN                              ***"),
+      textLine("***          GIVEN PV AND A SERIES OF ORDINARY ANNUITY PAYMENTS            ***"),
+      blankLine(),
+      maskLine("GIVEN:                                PV = #########.##", {inputs.presentValue}),
+      maskLine("                                     PMT = #########.##", {inputs.payment}),
+      maskLine("                        Periods Per Year =     #####", {inputs.periodsPerYear}),
+      maskLine("                                   Years =     #####.###", {inputs.years}),
+      blankLine(),
+      maskLine("THEN:           Effective Annual Return(%)      ####.###", {annualReturnPercent}),
+      blankLine(),
+      separatorLine(SeparatorLine::HyphenBlank78),
+      blankLine(),
+  };
+}
+
+}  // namespace koba

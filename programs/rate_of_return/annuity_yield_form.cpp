@@ -1,0 +1,81 @@
+// The annuity yield's form: M, YRS, PV and the payment in, RATE out.
+
+#include "kernel/dialogue/search_limit_message.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "programs/rate_of_return/annuity_yield.hpp"
+#include "programs/rate_of_return/return_forms.hpp"
+
+namespace koba {
+namespace {
+
+// PV equal to N x PMT, a yield of exactly 0, ends the search just below 0 too.
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO YIELD ABOVE 0% WAS FOUND ... CHECK PV AND PMT.",
+};
+
+AnnuityYieldInputs inputsOf(const ReturnRecord& r) {
+  return {.periodsPerYear = r.periodsPerYear, .years = r.years, .presentValue = r.presentValue,
+          .payment = r.payment};
+}
+
+// Stores N and r as the calculation forms them; the return only when there is one.
+bool calculate(Session& session, ReturnValues& v) {
+  EngineLink& link = session.link();
+  session.showWaitMessage();
+  const AnnuityYieldResults results = annuityYield(inputsOf(v.record));
+  v.record.periods = results.periods;
+  const ReturnResults& yield = results.yield;
+  if (undefinedIf(link, !yield.undefinedBecause.empty(), yield.undefinedBecause)) return false;
+  v.record.periodRate = yield.periodRate;
+  if (yield.aboveLimit) {
+    link.error(kAnnuityAbove200Percent);
+    return false;
+  }
+  v.annuityShown = yield;
+  return true;
+}
+
+}  // namespace
+
+Form annuityYieldForm(Session& session, ReturnValues& v) {
+  ReturnRecord& r = v.record;
+  EngineLink& link = session.link();
+  return {
+      .screen = "TVYLD1.AID",
+      .items =
+          {
+              FormField{.name = "M", .number = &r.periodsPerYear},
+              FormField{.name = "YRS",
+                        .number = &r.years,
+                        .checks = {{.passes = [&r] { return !growthPeriodsAboveLimit(r.periods); },
+                                    .message = std::string(kGrowthPeriodsAbove72),
+                                    .continueAt = "M"}},
+                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
+              FormField{.name = "PV", .number = &r.presentValue},
+              // The screen's second and third payment boxes repeat the payment.
+              FormField{.name = "PMT1",
+                        .element = fixedElement(1),
+                        .number = &r.payment,
+                        .afterStore =
+                            [&link, &r] {
+                              link.display("PMT1", fixedElement(2), r.payment);
+                              link.display("PMT1", fixedElement(3), r.payment);
+                            }},
+          },
+      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session, v); },
+              .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
+              .afterShow =
+                  [&session, &v] {
+                    showSearchLimit(session, v.annuityShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
+                                    kSearchLimits);
+                  },
+              .report = [&v] { return annuityYieldReport(inputsOf(v.record), v.annuityShown.annualReturnPercent); },
+          },
+  };
+}
+
+}  // namespace koba

@@ -1,0 +1,44 @@
+#include "programs/rate_of_return/return_search.hpp"
+
+#include <cmath>
+
+#include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/rounding.hpp"
+
+namespace koba {
+namespace {
+
+constexpr double kMostRatePerPeriod = 2;
+
+}  // namespace
+
+std::string periodsUndefinedBecause(double periodsPerYear, double periods) {
+  if (periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
+  // M and YRS both negative give a positive N, but no number of periods a year.
+  if (periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  // No payment at all: no rate of return (the search would end just below 0).
+  if (periods == 0) return "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0";
+  return {};
+}
+
+ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
+                           const std::function<bool(double trialRate)>& accepts) {
+  // Six stages from 2 down in steps of 0.1: the rate per period to six decimals.
+  const StepDownPlan plan{.start = 2, .firstStep = 0.1, .stages = 6, .zeroTrial = zeroTrial};
+  const SearchResult found = stepDownSearch(plan, accepts);
+  ReturnResults results{.periodRate = found.value};
+  if (results.periodRate > kMostRatePerPeriod) {
+    results.aboveLimit = true;
+    return results;
+  }
+  results.belowZero = found.limit == SearchLimit::BelowZero;
+  results.annualReturn = std::pow(1 + results.periodRate, periodsPerYear) - 1;
+  results.annualReturnPercent = round3(results.annualReturn * 100);
+  // Many periods a year can carry the yearly figure beyond a double's range.
+  if (!allFinite({results.annualReturnPercent})) results.undefinedBecause = "THE RETURN IS TOO LARGE TO SHOW";
+  return results;
+}
+
+bool hasReturn(const ReturnResults& results) { return results.undefinedBecause.empty() && !results.aboveLimit; }
+
+}  // namespace koba

@@ -1,0 +1,91 @@
+// The unequal-payment yield's form: PV, M, YRS and the payments 1 to N in,
+// RATE out.
+
+#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/dialogue/search_limit_message.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/engine_link/number_text.hpp"
+#include "programs/rate_of_return/return_forms.hpp"
+#include "programs/rate_of_return/unequal_yield.hpp"
+
+namespace koba {
+namespace {
+
+// Payments adding up to PV, a return of exactly 0, end the search just below 0 too.
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO RETURN ABOVE 0% WAS FOUND ... CHECK PV AND THE PAYMENTS.",
+};
+
+UnequalYieldInputs inputsOf(const ReturnRecord& r) {
+  return {.presentValue = r.presentValue, .periodsPerYear = r.periodsPerYear, .years = r.years,
+          .periods = r.periods, .payments = r.payments};
+}
+
+// Rows beyond N are not blanked: labels of an earlier, larger N stay.
+void labelRows(EngineLink& link, const ReturnRecord& r) {
+  const auto rows = static_cast<long long>(rowsInUse(r.periods, r.payments.size()));
+  for (long long row = 1; row <= rows; ++row) link.displayText("PMTSTRING", element(row), indexText(row) + ": ");
+}
+
+// Stores the rate and A2 only when there is a return.
+bool calculate(Session& session, ReturnValues& v) {
+  EngineLink& link = session.link();
+  const UnequalYieldInputs inputs = inputsOf(v.record);
+  // N can still hold up to 72 from another calculator; the table has 50 payments.
+  if (unequalPeriodsAboveLimit(inputs.periods)) {
+    link.error(kUnequalPeriodsAbove50);
+    return false;
+  }
+  session.showWaitMessage();
+  const ReturnResults yield = unequalYield(inputs).yield;
+  if (undefinedIf(link, !yield.undefinedBecause.empty(), yield.undefinedBecause)) return false;
+  if (yield.aboveLimit) {
+    link.error(kUnequalAbove200Percent);
+    return false;
+  }
+  v.unequalShown = yield;
+  return true;
+}
+
+}  // namespace
+
+Form unequalYieldForm(Session& session, ReturnValues& v) {
+  ReturnRecord& r = v.record;
+  EngineLink& link = session.link();
+  return {
+      .screen = "TVYLD2.AID",
+      .items =
+          {
+              FormField{.name = "PV", .number = &r.presentValue},
+              FormField{.name = "M", .number = &r.periodsPerYear},
+              FormField{.name = "YRS",
+                        .number = &r.years,
+                        .checks = {{.passes = [&r] { return !unequalPeriodsAboveLimit(r.periods); },
+                                    .message = std::string(kUnequalPeriodsAbove50),
+                                    .continueAt = "M"}},
+                        // RET numbers the payment rows; TAB goes on to them unlabelled.
+                        .keyOverrides = {{Key::Ret,
+                                          [&link, &r](const StepAt&) {
+                                            labelRows(link, r);
+                                            return Move::LikeRet;
+                                          }}},
+                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
+              RowBlock{.count = &r.periods, .columns = {{.name = "PMT1", .elements = r.payments}}},
+          },
+      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session, v); },
+              .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
+              .afterShow =
+                  [&session, &v] {
+                    showSearchLimit(session, v.unequalShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
+                                    kSearchLimits);
+                  },
+              .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
+          },
+  };
+}
+
+}  // namespace koba

@@ -1,0 +1,152 @@
+// TVAMOR: the loan payment, its schedule row by row and the printed pages.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "kernel/numeric/rounding.hpp"
+#include "tests/time_value/report_text.hpp"
+#include "time_value/loan/loan_payment.hpp"
+#include "time_value/loan/payment_schedule.hpp"
+
+namespace koba {
+namespace {
+
+// The state after the payment has been computed and stored, as the form does.
+TimeValueState loan(double nom, double m, double yrs, double pv) {
+  TimeValueState s;
+  s.nominalRatePercent = nom;
+  s.periodsPerYear = m;
+  s.years = yrs;
+  s.presentValue = pv;
+  const TimeValueFigure payment = loanPayment(s);
+  EXPECT_EQ(payment.undefinedBecause, "");
+  storeRates(s, payment.rates);
+  s.payment = payment.value;
+  return s;
+}
+
+struct RowCase {
+  const char* what;
+  TimeValueState state;
+  int row;  // 1-based
+  double payment, interest, principal, balance;  // in cents
+};
+
+TEST(LoanSchedule, RowsOfTheWorkedCases) {
+  // python3: the same recurrence, B = B - (payment - B * i), printed to cents.
+  const TimeValueState monthly = loan(12, 12, 1, 10000);
+  const TimeValueState fractional = loan(12, 1, 2.5, 1000);
+  const TimeValueState free = loan(0, 12, 1, 1200);
+  const RowCase cases[] = {
+      {"first of 12 monthly payments", monthly, 1, 888.49, 100.00, 788.49, 9211.51},
+      {"the 12th clears the loan", monthly, 12, 888.49, 8.80, 879.69, 0},
+      {"N = 2.5: a third, shorter payment", fractional, 3, 250.08, 26.79, 223.28, 0},
+      {"N = 2.5: the second is level", fractional, 2, 486.38, 76.03, 410.34, 223.28},
+      {"no interest: 100 a month off the balance", free, 5, 100, 0, 100, 700},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SchedulePosition position = scheduleStart(c.state);
+    ScheduleRow row;
+    for (int k = 0; k < c.row; ++k) row = nextPayment(position, c.state);
+    EXPECT_EQ(row.paymentNumber, c.row);
+    EXPECT_DOUBLE_EQ(round2(row.payment), c.payment);
+    EXPECT_DOUBLE_EQ(round2(row.interest), c.interest);
+    EXPECT_DOUBLE_EQ(round2(row.principal), c.principal);
+    EXPECT_NEAR(row.balance, c.balance, 0.005);
+  }
+  EXPECT_DOUBLE_EQ(round2(monthly.payment), 888.49);
+  EXPECT_DOUBLE_EQ(round2(fractional.payment), 486.38);
+  EXPECT_DOUBLE_EQ(free.payment, 100);
+}
+
+TEST(LoanSchedule, AFractionalNEndsOnePaymentLater) {
+  const TimeValueState s = loan(12, 1, 2.5, 1000);
+  SchedulePosition position = scheduleStart(s);
+  int rows = 0;
+  while (paymentsRemain(position, s)) {
+    nextPayment(position, s);
+    ++rows;
+  }
+  EXPECT_EQ(rows, 3);
+  EXPECT_DOUBLE_EQ(s.payment, loan(12, 1, 2.5, 1000).payment);  // the level payment stays
+}
+
+TEST(LoanPayment, UndefinedEntriesNameWhatToCheck) {
+  TimeValueState s;
+  s.nominalRatePercent = 12;
+  s.presentValue = 1000;
+  s.years = 1;
+  EXPECT_EQ(loanPayment(s).undefinedBecause, "PERIODS PER YEAR CANNOT BE 0");
+  s.periodsPerYear = 12;
+  s.years = 0;
+  EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
+  s.nominalRatePercent = 0;
+  EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
+}
+
+TEST(LoanSchedule, PrintedPagesHold48RowsAndBringTheBalanceForward) {
+  const struct {
+    double months;
+    std::size_t lines;  // form feed, pages of 10 + rows (+ 8 empty lines), form feed
+    int pages;
+  } cases[] = {
+      {12, 1 + 10 + 12 + 1, 1},
+      {48, 1 + 10 + 48 + 1, 1},
+      {49, 1 + (10 + 48 + 8) + (10 + 1) + 1, 2},
+      {0.5 - 1, 1, 0},  // a negative N: no payments, the form feed alone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.months);
+    TimeValueState s = loan(12, 12, 1, 10000);
+    s.periods = c.months;
+    const std::vector<std::string> lines = testing::printedLines(paymentSchedule(s));
+    EXPECT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(lines.front(), "\f");
+    EXPECT_EQ(lines.back(), "\f");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("PAGE") != std::string::npos; }),
+              c.pages);
+  }
+}
+
+TEST(LoanSchedule, SecondPageStartsWithTheBalanceAfterPayment48) {
+  const TimeValueState s = loan(12, 1, 49, 10000);  // N = 49 yearly payments
+  const std::vector<std::string> lines = testing::printedLines(paymentSchedule(s));
+  ASSERT_EQ(lines.size(), 79u);
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], "                                                             PAGE   1");
+  EXPECT_EQ(lines[10], std::string(60, ' ') + "10,000.00");
+  SchedulePosition position = scheduleStart(s);
+  ScheduleRow row;
+  for (int k = 0; k < 48; ++k) row = nextPayment(position, s);
+  EXPECT_EQ(lines[58], fillMask("### ###,###,###.##  ###,###,###.##  ###,###,###.## ###,###,###,###.##",
+                                {48, row.payment, row.interest, row.principal, row.balance}));
+  for (int k = 59; k < 67; ++k) EXPECT_EQ(lines[k], "") << k;
+  EXPECT_EQ(lines[68], "                                                             PAGE   2");
+  EXPECT_EQ(lines[76], fillMask("                                                   ###,###,###,###.##", {row.balance}));
+  EXPECT_EQ(lines[77].substr(0, 4), " 49 ");
+  EXPECT_EQ(lines[78], "\f");
+}
+
+TEST(LoanPayment, ReportRoundsThePaymentToCents) {
+  const std::vector<std::string> lines = testing::printedLines(loanPaymentReport(loan(12, 12, 1, 10000)));
+  const std::vector<std::string> expected = {
+      "***                     PAYMENT FROM A PRESENT VALUE                       ***",
+      "",
+      "GIVEN:                             PV =     10000.00",
+      "                       Nominal Rate % =        12.000",
+      "                     Periods Per Year =        12",
+      "                                Years =         1.000",
+      "",
+      "THEN:                              PMT =       888.49",
+      "",
+      "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ",
+      "",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
+}  // namespace koba

@@ -1,0 +1,111 @@
+// TVPMT1 to TVPMT3: the number of periods, the checks in their order, the
+// undefined entries and the report.
+
+#include <gtest/gtest.h>
+
+#include "tests/time_value/report_text.hpp"
+#include "time_value/number_of_periods/number_of_periods.hpp"
+
+namespace koba {
+namespace {
+
+TimeValueState values(double nom, double m, double pv, double fv, double pmt) {
+  TimeValueState s;
+  s.nominalRatePercent = nom;
+  s.periodsPerYear = m;
+  s.presentValue = pv;
+  s.futureValue = fv;
+  s.payment = pmt;
+  s.years = 3;  // never used: YRS only shows N / M
+  return s;
+}
+
+TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
+  // python3 with i = 0.01: log(2) / log(1.01) = 69.66071689357483 and the like.
+  const struct {
+    const char* what;
+    PeriodsFrom from;
+    TimeValueState state;
+    double periods;
+  } cases[] = {
+      {"PV 1000 doubles at 1% a month", PeriodsFrom::PresentAndFutureValue, values(12, 12, 1000, 2000, 0),
+       69.66071689357483},
+      {"FV equal to PV: no periods", PeriodsFrom::PresentAndFutureValue, values(12, 12, 1000, 1000, 0), 0},
+      {"888.49 a month repays 10000", PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, 888.49),
+       11.999969684910614},
+      {"100 a month grows to 1268.25", PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, 100),
+       11.999997312592507},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PeriodsResult result = numberOfPeriods(c.from, c.state);
+    ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+    EXPECT_NEAR(result.periods, c.periods, 1e-9);
+    EXPECT_NEAR(result.yearsShown, c.periods / 12, 1e-9);
+    EXPECT_DOUBLE_EQ(result.rates.periodRate, 0.01);
+  }
+}
+
+TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
+  const struct {
+    PeriodsFrom from;
+    TimeValueState state;
+    const char* refused;
+    const char* undefined;
+  } cases[] = {
+      {PeriodsFrom::PresentAndFutureValue, values(12, 12, 2000, 1000, 0),
+       "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
+      {PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, 50), "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.", ""},
+      {PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, 100),
+       "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
+      {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, 1300),
+       "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.", ""},
+      // The rate is needed before any check can mean something.
+      {PeriodsFrom::LoanPayment, values(12, 0, 10000, 0, 50), "", "PERIODS PER YEAR CANNOT BE 0"},
+      {PeriodsFrom::PresentAndFutureValue, values(0, 12, 2000, 1000, 0), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::PresentAndFutureValue, values(12, 12, 0, 1000, 0), "", "THE PRESENT VALUE CANNOT BE 0"},
+      {PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, 0, 0), "",
+       "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"},
+      {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, 0), "", "THE PAYMENT CANNOT BE 0"},
+      {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1000, 0), "", "THE PAYMENT CANNOT BE 0"},
+      {PeriodsFrom::SavingsPayment, values(12, 12, 0, 5000, -10), "",
+       "NO NUMBER OF PAYMENTS OF THIS PMT REACHES THIS FV"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.refused) + c.undefined);
+    const PeriodsResult result = numberOfPeriods(c.from, c.state);
+    EXPECT_EQ(result.refusedWith, c.refused);
+    EXPECT_EQ(result.undefinedBecause, c.undefined);
+    EXPECT_FALSE(hasPeriods(result));
+  }
+}
+
+TEST(NumberOfPeriods, ReportsPrintNAndNOverMUnrounded) {
+  TimeValueState s = values(12, 12, 10000, 0, 888.49);
+  s.periods = 11.999969684910614;
+  const std::vector<std::string> expected = {
+      "***      NUMBER OF PERIODS, GIVEN PV, ORD. ANNUITY PMT & INTEREST RATE     ***",
+      "",
+      "GIVEN:                                PV =     10000.00",
+      "                                     PMT =       888.49",
+      "                        Nominal Rate (%) =        12.000",
+      "                        Periods Per Year =        12",
+      "",
+      "THEN:                  Number of Periods =        12.000",
+      "                         Number of Years =         1.000",
+      "",
+      "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ",
+      "",
+  };
+  EXPECT_EQ(testing::printedLines(numberOfPeriodsReport(PeriodsFrom::LoanPayment, s)), expected);
+  const std::vector<std::string> first =
+      testing::printedLines(numberOfPeriodsReport(PeriodsFrom::PresentAndFutureValue, s));
+  EXPECT_EQ(first[0], "***           NUMBER OF PERIODS, GIVEN PV, FV, AND AN INTEREST RATE        ***");
+  EXPECT_EQ(first[3], "                                      FV =         0.00");
+  const std::vector<std::string> third = testing::printedLines(numberOfPeriodsReport(PeriodsFrom::SavingsPayment, s));
+  EXPECT_EQ(third[0], "***      NUMBER OF PERIODS, GIVEN FV, ORD. ANNUITY PMT & INTEREST RATE     ***");
+  EXPECT_EQ(third[2], "GIVEN:                                FV =         0.00");
+}
+
+}  // namespace
+}  // namespace koba

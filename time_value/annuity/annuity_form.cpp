@@ -1,0 +1,92 @@
+#include "time_value/annuity/annuity_form.hpp"
+
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+
+namespace koba {
+namespace {
+
+const char* screenOf(Annuity annuity) {
+  switch (annuity) {
+    case Annuity::FutureOrdinary:
+      return "TVFVOA.AID";
+    case Annuity::FutureDue:
+      return "TVFVAD.AID";
+    case Annuity::PresentOrdinary:
+      return "TVPVOA.AID";
+    case Annuity::PresentDue:
+      return "TVPVAD.AID";
+    case Annuity::PaymentOrdinary:
+      return "TVSFOA.AID";
+    case Annuity::PaymentDue:
+      return "TVSFAD.AID";
+  }
+  return "";
+}
+
+double& resultOf(Annuity annuity, TimeValueState& state) {
+  switch (figureOf(annuity)) {
+    case AnnuityFigure::FutureValue:
+      return state.futureValue;
+    case AnnuityFigure::PresentValue:
+      return state.presentValue;
+    case AnnuityFigure::Payment:
+      break;
+  }
+  return state.payment;
+}
+
+ResultFields resultFieldsOf(Annuity annuity, TimeValueState& state) {
+  switch (figureOf(annuity)) {
+    case AnnuityFigure::FutureValue:
+      return {{.field = "FV", .value = &state.futureValue}};
+    case AnnuityFigure::PresentValue:
+      return {{.field = "PV", .value = &state.presentValue}};
+    case AnnuityFigure::Payment:
+      break;
+  }
+  return {{.field = "PMT1", .value = &state.payment, .element = fixedElement(1)},
+          {.field = "PMT1", .value = &state.payment, .element = fixedElement(2)},
+          {.field = "PMT1", .value = &state.payment, .element = fixedElement(3)}};
+}
+
+}  // namespace
+
+Form annuityForm(Session& session, TimeValueState& state, Annuity annuity) {
+  const bool paymentIsResult = figureOf(annuity) == AnnuityFigure::Payment;
+  return {
+      .screen = screenOf(annuity),
+      .exitFirst = true,
+      .items =
+          {
+              FormField{.name = "NOM", .number = &state.nominalRatePercent},
+              FormField{.name = "M", .number = &state.periodsPerYear},
+              FormField{.name = "YRS", .number = &state.years},
+              paymentIsResult
+                  ? FormField{.name = "FV", .number = &state.futureValue}
+                  : FormField{.name = "PMT1", .element = fixedElement(1), .number = &state.payment},
+          },
+      .clear = [&state] { clearTimeValues(state); },
+      .calculation =
+          {
+              .run =
+                  [&session, &state, annuity, paymentIsResult] {
+                    EngineLink& link = session.link();
+                    // The payment entered shows again in its other two places first.
+                    if (!paymentIsResult) {
+                      link.display("PMT1", fixedElement(2), state.payment);
+                      link.display("PMT1", fixedElement(3), state.payment);
+                    }
+                    const TimeValueFigure figure = koba::annuity(annuity, state);
+                    if (undefinedIf(link, !figure.undefinedBecause.empty(), figure.undefinedBecause)) return false;
+                    storeRates(state, figure.rates);
+                    resultOf(annuity, state) = figure.value;
+                    return true;
+                  },
+              .results = resultFieldsOf(annuity, state),
+              .report = [&state, annuity] { return annuityReport(annuity, state); },
+          },
+  };
+}
+
+}  // namespace koba

@@ -1,0 +1,88 @@
+#include "time_value/growth_rate/growth_rate.hpp"
+
+#include <cassert>
+#include <cmath>
+
+#include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/rounding.hpp"
+#include "kernel/numeric/step_down_search.hpp"
+#include "time_value/report_frame/time_value_report.hpp"
+
+namespace koba {
+namespace {
+
+// Six stages from 2 down in steps of 0.1: the rate per period to six
+// decimals, truncated downwards. A trial of 0 is tested like any other (the
+// test does not divide by it), so equal values give a rate of exactly 0.
+constexpr StepDownPlan kGrowthSearch{.start = 2, .firstStep = 0.1, .stages = 6};
+constexpr double kMostRatePerPeriod = 2;
+
+std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
+  if (inputs.periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
+  // M and YRS both negative give a positive N, but no number of periods a year.
+  if (inputs.periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  // No time to grow in: (1 + i)^0 is 1 at every rate.
+  if (periods == 0) return "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0";
+  if (inputs.presentValue == 0) return "THE PRESENT VALUE CANNOT BE 0";
+  // No real rate turns a sum into one of the other sign.
+  if (inputs.futureValue / inputs.presentValue < 0) return "PV AND FV MUST HAVE THE SAME SIGN";
+  return {};
+}
+
+}  // namespace
+
+bool growthPeriodsAboveLimit(double periods) { return periods > 72; }
+
+GrowthRateInputs growthRateInputs(const GrowthRateRecord& record) {
+  return {.periodsPerYear = record.periodsPerYear,
+          .years = record.years,
+          .presentValue = record.presentValue,
+          .futureValue = record.futureValue};
+}
+
+GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
+  GrowthRateResults results{.periods = inputs.years * inputs.periodsPerYear};
+  results.undefinedBecause = undefinedBecause(inputs, results.periods);
+  if (!results.undefinedBecause.empty()) return results;
+
+  const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
+  const double n = results.periods;
+  results.periodRate = stepDownSearch(
+      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; })
+      .value;
+  if (results.periodRate > kMostRatePerPeriod) {
+    results.aboveLimit = true;
+    return results;
+  }
+  results.effectiveAnnualPercent =
+      round3(std::pow(1 + results.periodRate, inputs.periodsPerYear) * 100 - 100);
+  results.periodRatePercent = round3(results.periodRate * 100);
+  // Many periods a year can carry the yearly figure beyond a double's range.
+  if (!allFinite({results.effectiveAnnualPercent})) {
+    results.undefinedBecause = "THE GROWTH RATE IS TOO LARGE TO SHOW";
+  }
+  return results;
+}
+
+bool hasGrowthRate(const GrowthRateResults& results) {
+  return results.undefinedBecause.empty() && !results.aboveLimit;
+}
+
+Report growthRateReport(const GrowthRateInputs& inputs, const GrowthRateResults& results) {
+  assert(hasGrowthRate(results));
+  return framedReport({
+      .title = "***                              GROWTH RATE                                ***",
+      .given =
+          {
+              maskLine("GIVEN:                                PV = #########.##", {inputs.presentValue}),
+              maskLine("                                      FV = #########.##", {inputs.futureValue}),
+              maskLine("                        Periods Per Year =     #####", {inputs.periodsPerYear}),
+              maskLine("                                   Years =     #####.###", {inputs.years}),
+          },
+      // The rate per period; the form shows the effective yearly rate.
+      .results = {maskLine("THEN:                       Growth Rate(%)      ####.###",
+                           {results.periodRatePercent})},
+  });
+}
+
+}  // namespace koba

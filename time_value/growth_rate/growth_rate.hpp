@@ -1,0 +1,61 @@
+#pragma once
+// The growth rate: the rate per period at which a present value grows into a
+// future value over M x YRS periods, found by the decimal step-down search,
+// and its printed report. ZZZKOBA1 and RETCALC both run it, each on its own
+// record of values (GrowthRateRecord).
+
+#include <string>
+#include <string_view>
+
+#include "kernel/report/report_line.hpp"
+
+namespace koba {
+
+// The values the growth rate reads and writes, held by the program that runs
+// it: ZZZKOBA1's TimeValueState or RETCALC's record.
+struct GrowthRateRecord {
+  double& periodsPerYear;  // M
+  double& years;           // YRS
+  double& periods;         // N = M x YRS
+  double& presentValue;    // PV
+  double& futureValue;     // FV
+  double& periodRate;      // the rate found, a fraction per period (i; RETCALC's r)
+};
+
+// The YRS field refuses N = M x YRS above 72 with this ERROR text.
+inline constexpr std::string_view kGrowthPeriodsAbove72 =
+    "THE VALUE OF N (i.e., PERIODS x YRS) CANNOT BE GREATER THAN 72.";
+inline constexpr std::string_view kGrowthAbove200Percent =
+    "THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR FV.";
+
+bool growthPeriodsAboveLimit(double periods);  // N > 72
+
+struct GrowthRateInputs {
+  double periodsPerYear = 0;  // M
+  double years = 0;           // YRS
+  double presentValue = 0;    // PV
+  double futureValue = 0;     // FV
+};
+
+GrowthRateInputs growthRateInputs(const GrowthRateRecord& record);
+
+struct GrowthRateResults {
+  double periods = 0;  // N = M x YRS, formed whatever the outcome
+  // What to check when no rate is defined (for undefinedMessage); empty otherwise.
+  std::string undefinedBecause{};
+  // The search stopped above 2 (200% per period): the 200% ERROR, no result.
+  bool aboveLimit = false;
+  double periodRate = 0;              // i: where the search stopped, a fraction per period
+  double effectiveAnnualPercent = 0;  // RATE: round3((1 + i)^M x 100 - 100), % per year
+  double periodRatePercent = 0;       // round3(i x 100), % per period, as printed
+};
+
+GrowthRateResults growthRate(const GrowthRateInputs& inputs);
+
+// True when the results hold a rate to show, store and print.
+bool hasGrowthRate(const GrowthRateResults& results);
+
+// results: hasGrowthRate.
+Report growthRateReport(const GrowthRateInputs& inputs, const GrowthRateResults& results);
+
+}  // namespace koba

@@ -1,0 +1,57 @@
+#include "time_value/growth_rate/growth_rate_form.hpp"
+
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+
+namespace koba {
+namespace {
+
+// Searches and stores the rate; false after the ERROR when there is none.
+bool findGrowthRate(Session& session, GrowthRateDialogue& dialogue) {
+  session.showWaitMessage();
+  GrowthRateRecord& record = dialogue.record;
+  const GrowthRateResults results = growthRate(growthRateInputs(record));
+  record.periods = results.periods;
+  EngineLink& link = session.link();
+  if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause)) return false;
+  // The search stops at 2.11111 at most: that is no rate to show or print.
+  if (results.aboveLimit) {
+    link.error(kGrowthAbove200Percent);
+    return false;
+  }
+  record.periodRate = results.periodRate;
+  dialogue.results = results;
+  return true;
+}
+
+}  // namespace
+
+Form growthRateForm(Session& session, GrowthRateDialogue& dialogue) {
+  GrowthRateRecord& r = dialogue.record;
+  return {
+      .screen = "TVYLD3.AID",
+      .items =
+          {
+              FormField{.name = "M", .number = &r.periodsPerYear},
+              FormField{.name = "YRS",
+                        .number = &r.years,
+                        .checks = {{.passes = [&r] { return !growthPeriodsAboveLimit(r.periods); },
+                                    .message = std::string(kGrowthPeriodsAbove72),
+                                    .continueAt = "M"}},
+                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
+              FormField{.name = "PV", .number = &r.presentValue},
+              FormField{.name = "FV", .number = &r.futureValue},
+          },
+      .clear = [&dialogue] { dialogue.clear(); },
+      .calculation =
+          {
+              .run = [&session, &dialogue] { return findGrowthRate(session, dialogue); },
+              .results = {{.field = "RATE", .value = &dialogue.results.effectiveAnnualPercent}},
+              .report = [&dialogue] {
+                return growthRateReport(growthRateInputs(dialogue.record), dialogue.results);
+              },
+          },
+  };
+}
+
+}  // namespace koba

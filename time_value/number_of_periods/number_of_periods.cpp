@@ -1,0 +1,120 @@
+#include "time_value/number_of_periods/number_of_periods.hpp"
+
+#include <cmath>
+
+#include "kernel/numeric/finite_results.hpp"
+#include "time_value/report_frame/time_value_report.hpp"
+
+namespace koba {
+namespace {
+
+constexpr const char* kFutureBelowPresent = "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.";
+constexpr const char* kPaymentBelowInterest = "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.";
+constexpr const char* kPaymentEqualsInterest = "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.";
+constexpr const char* kPaymentAboveFuture = "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.";
+
+// The checks of each calculator, in order; empty when they pass.
+std::string refusal(PeriodsFrom from, const TimeValueState& s, double i) {
+  switch (from) {
+    case PeriodsFrom::PresentAndFutureValue:
+      if (s.futureValue < s.presentValue) return kFutureBelowPresent;
+      break;
+    case PeriodsFrom::LoanPayment:
+      if (s.presentValue * i > s.payment) return kPaymentBelowInterest;
+      if (s.presentValue * i == s.payment) return kPaymentEqualsInterest;
+      break;
+    case PeriodsFrom::SavingsPayment:
+      if (s.payment > s.futureValue) return kPaymentAboveFuture;
+      break;
+  }
+  return {};
+}
+
+// The logarithm's argument, or what to check when it has none that is positive.
+struct LogArgument {
+  double value = 0;
+  const char* undefinedBecause = nullptr;
+};
+
+LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
+  switch (from) {
+    case PeriodsFrom::PresentAndFutureValue: {
+      if (s.presentValue == 0) return {.undefinedBecause = "THE PRESENT VALUE CANNOT BE 0"};
+      const double ratio = s.futureValue / s.presentValue;
+      if (ratio <= 0) return {.undefinedBecause = "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"};
+      return {.value = ratio};
+    }
+    case PeriodsFrom::LoanPayment: {
+      if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      // The number of ordinary-annuity payments that repay PV, in the order
+      // of its terms, with the absolute value taken before the logarithm.
+      const double x = 1 / ((1 / i - s.presentValue / s.payment) * i);
+      return {.value = std::fabs(x)};
+    }
+    case PeriodsFrom::SavingsPayment: {
+      if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      const double argument = s.futureValue * i / s.payment + 1;
+      if (argument <= 0) return {.undefinedBecause = "NO NUMBER OF PAYMENTS OF THIS PMT REACHES THIS FV"};
+      return {.value = argument};
+    }
+  }
+  return {};
+}
+
+const char* titleOf(PeriodsFrom from) {
+  switch (from) {
+    case PeriodsFrom::PresentAndFutureValue:
+      return "***           NUMBER OF PERIODS, GIVEN PV, FV, AND AN INTEREST RATE        ***";
+    case PeriodsFrom::LoanPayment:
+      return "***      NUMBER OF PERIODS, GIVEN PV, ORD. ANNUITY PMT & INTEREST RATE     ***";
+    case PeriodsFrom::SavingsPayment:
+      return "***      NUMBER OF PERIODS, GIVEN FV, ORD. ANNUITY PMT & INTEREST RATE     ***";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool hasPeriods(const PeriodsResult& result) {
+  return result.refusedWith.empty() && result.undefinedBecause.empty();
+}
+
+PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state) {
+  // A rate per period needs M, and N has no value without interest.
+  if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
+  if (state.nominalRatePercent == 0) return {.undefinedBecause = "THE NOMINAL RATE CANNOT BE 0"};
+  const DerivedRates rates = deriveRates(state, RateScaling::OverHundred);
+  const double i = rates.periodRate;
+  if (std::string refused = refusal(from, state, i); !refused.empty()) return {.refusedWith = refused};
+  const LogArgument argument = logArgument(from, state, i);
+  if (argument.undefinedBecause != nullptr) return {.undefinedBecause = argument.undefinedBecause};
+  const double periods = std::log(argument.value) / std::log(1 + i);
+  const double yearsShown = periods / state.periodsPerYear;
+  if (!allFinite({periods, yearsShown})) return {.undefinedBecause = kNoFiniteResult};
+  return {.rates = rates, .periods = periods, .yearsShown = yearsShown};
+}
+
+Report numberOfPeriodsReport(PeriodsFrom from, const TimeValueState& state) {
+  const bool fromFutureValue = from == PeriodsFrom::SavingsPayment;
+  return framedReport({
+      .title = titleOf(from),
+      .given =
+          {
+              fromFutureValue ? maskLine("GIVEN:                                FV = #########.##", {state.futureValue})
+                              : maskLine("GIVEN:                                PV = #########.##", {state.presentValue}),
+              from == PeriodsFrom::PresentAndFutureValue
+                  ? maskLine("                                      FV = #########.##", {state.futureValue})
+                  : maskLine("                                     PMT = #########.##", {state.payment}),
+              maskLine("                        Nominal Rate (%) =       ###.###", {state.nominalRatePercent}),
+              maskLine("                        Periods Per Year =     #####", {state.periodsPerYear}),
+          },
+      .results =
+          {
+              maskLine("THEN:                  Number of Periods =    ######.###", {state.periods}),
+              maskLine("                         Number of Years =     #####.###",
+                       {state.periods / state.periodsPerYear}),
+          },
+  });
+}
+
+}  // namespace koba

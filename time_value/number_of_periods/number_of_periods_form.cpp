@@ -1,0 +1,90 @@
+#include "time_value/number_of_periods/number_of_periods_form.hpp"
+
+#include "kernel/dialogue/form.hpp"
+#include "kernel/dialogue/menu_loop.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+#include "time_value/number_of_periods/number_of_periods.hpp"
+
+namespace koba {
+namespace {
+
+// The payment field: element 1 is entered, and the form's two other
+// elements show it again as soon as it is read.
+FormField paymentField(Session& session, TimeValueState& state) {
+  return {.name = "PMT1",
+          .element = fixedElement(1),
+          .number = &state.payment,
+          .afterStore = [&session, &state] {
+            session.link().display("PMT1", fixedElement(2), state.payment);
+            session.link().display("PMT1", fixedElement(3), state.payment);
+          }};
+}
+
+std::vector<FormItem> fieldsOf(Session& session, TimeValueState& state, PeriodsFrom from) {
+  std::vector<FormItem> fields{FormField{.name = "NOM", .number = &state.nominalRatePercent},
+                               FormField{.name = "M", .number = &state.periodsPerYear}};
+  switch (from) {
+    case PeriodsFrom::PresentAndFutureValue:
+      fields.push_back(FormField{.name = "PV", .number = &state.presentValue});
+      fields.push_back(FormField{.name = "FV", .number = &state.futureValue});
+      break;
+    case PeriodsFrom::LoanPayment:
+      fields.push_back(FormField{.name = "PV", .number = &state.presentValue});
+      fields.push_back(paymentField(session, state));
+      break;
+    case PeriodsFrom::SavingsPayment:
+      fields.push_back(FormField{.name = "FV", .number = &state.futureValue});
+      fields.push_back(paymentField(session, state));
+      break;
+  }
+  return fields;
+}
+
+// Finds and stores N; a failed check or an undefined N leaves N as it was.
+bool findPeriods(Session& session, TimeValueState& state, PeriodsFrom from, double& yearsShown) {
+  const PeriodsResult result = numberOfPeriods(from, state);
+  EngineLink& link = session.link();
+  if (!result.refusedWith.empty()) {
+    link.error(result.refusedWith);
+    return false;
+  }
+  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
+  state.annualRate = result.rates.annualRate;
+  state.periodRate = result.rates.periodRate;
+  state.periods = result.periods;
+  yearsShown = result.yearsShown;
+  return true;
+}
+
+Form periodsForm(Session& session, TimeValueState& state, PeriodsFrom from, double& yearsShown) {
+  const char* screens[] = {"TVPMT1.AID", "TVPMT2.AID", "TVPMT3.AID"};
+  return {
+      .screen = screens[static_cast<int>(from)],
+      .items = fieldsOf(session, state, from),
+      .clear = [&state] { clearTimeValues(state); },
+      .calculation =
+          {
+              .run = [&session, &state, from, &yearsShown] { return findPeriods(session, state, from, yearsShown); },
+              // The years are shown, not stored: YRS keeps its value.
+              .results = {{.field = "N", .value = &state.periods}, {.field = "YRS", .value = &yearsShown}},
+              .report = [&state, from] { return numberOfPeriodsReport(from, state); },
+          },
+  };
+}
+
+}  // namespace
+
+void runNumberOfPeriodsMenu(Session& session, TimeValueState& state) {
+  double yearsShown = 0;
+  const auto item = [&](int number, PeriodsFrom from) {
+    return MenuItem{number, [&session, &state, &yearsShown, from] {
+                      runForm(session, periodsForm(session, state, from, yearsShown));
+                    }};
+  };
+  runMenuLoop(session, {.screen = "TVPMT0.AID",
+                        .items = {item(1, PeriodsFrom::PresentAndFutureValue), item(2, PeriodsFrom::LoanPayment),
+                                  item(3, PeriodsFrom::SavingsPayment)}});
+}
+
+}  // namespace koba

@@ -1,0 +1,41 @@
+#include "time_value/single_sum/single_sum_form.hpp"
+
+#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/dialogue/session.hpp"
+
+namespace koba {
+
+Form singleSumForm(Session& session, TimeValueState& state, SingleSum which) {
+  const bool future = which == SingleSum::FutureValue;
+  double& result = future ? state.futureValue : state.presentValue;
+  return {
+      .screen = future ? "TVFV.AID" : "TVPV.AID",
+      .exitFirst = true,
+      .items =
+          {
+              FormField{.name = "NOM", .number = &state.nominalRatePercent},
+              FormField{.name = "M", .number = &state.periodsPerYear},
+              FormField{.name = "YRS", .number = &state.years},
+              future ? FormField{.name = "PV", .number = &state.presentValue}
+                     : FormField{.name = "FV", .number = &state.futureValue},
+          },
+      .clear = [&state] { clearTimeValues(state); },
+      .calculation =
+          {
+              .run =
+                  [&session, &state, &result, which] {
+                    const TimeValueFigure figure = singleSum(which, state);
+                    if (undefinedIf(session.link(), !figure.undefinedBecause.empty(), figure.undefinedBecause)) {
+                      return false;
+                    }
+                    storeRates(state, figure.rates);
+                    result = figure.value;
+                    return true;
+                  },
+              .results = {{.field = future ? "FV" : "PV", .value = &result}},
+              .report = [&state, which] { return singleSumReport(which, state); },
+          },
+  };
+}
+
+}  // namespace koba

@@ -1,0 +1,36 @@
+#include "time_value/time_value_state/time_value_state.hpp"
+
+namespace koba {
+
+void clearTimeValues(TimeValueState& state) {
+  const double periodsPerYear = state.periodsPerYear;
+  const auto payments = state.payments;
+  state = TimeValueState{};
+  state.periodsPerYear = periodsPerYear;
+  state.payments = payments;
+}
+
+GrowthRateRecord growthRateRecord(TimeValueState& state) {
+  return {.periodsPerYear = state.periodsPerYear,
+          .years = state.years,
+          .periods = state.periods,
+          .presentValue = state.presentValue,
+          .futureValue = state.futureValue,
+          .periodRate = state.periodRate};
+}
+
+DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling) {
+  const double annualRate = scaling == RateScaling::TimesHundredth ? state.nominalRatePercent * 0.01
+                                                                   : state.nominalRatePercent / 100;
+  return {.annualRate = annualRate,
+          .periods = state.periodsPerYear * state.years,
+          .periodRate = annualRate / state.periodsPerYear};
+}
+
+void storeRates(TimeValueState& state, const DerivedRates& rates) {
+  state.annualRate = rates.annualRate;
+  state.periods = rates.periods;
+  state.periodRate = rates.periodRate;
+}
+
+}  // namespace koba

@@ -1,0 +1,64 @@
+#pragma once
+// TimeValueState: the one record of values that every calculator of ZZZKOBA1
+// works on, from the program's start to its hand-over. A value entered or
+// computed in one calculator is the value the next one starts from.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "time_value/growth_rate/growth_rate.hpp"
+
+namespace koba {
+
+inline constexpr int kMostUnequalPayments = 50;
+
+struct TimeValueState {
+  double nominalRatePercent = 0;  // NOM: nominal rate, % per year
+  double periodsPerYear = 0;      // M
+  double years = 0;               // YRS
+  double presentValue = 0;        // PV
+  double futureValue = 0;         // FV
+  double payment = 0;             // PMT: the level payment per period
+  double periods = 0;             // N: M x YRS, or the number of periods found
+  double annualRate = 0;          // the nominal rate as a fraction per year
+  double periodRate = 0;          // i: a fraction per period (the growth rate found)
+  bool returningFlag = false;     // the loan form shows its stored values when shown
+  // The unequal payment stream: payment k is payments[k - 1].
+  std::array<double, kMostUnequalPayments> payments{};
+};
+
+// FK5 in any calculator: every value to 0 but M and the payment stream.
+void clearTimeValues(TimeValueState& state);
+
+// The growth rate's view of the record; i is the rate it finds.
+GrowthRateRecord growthRateRecord(TimeValueState& state);
+
+// How a calculator turns NOM into a fraction: some multiply by 0.01, some
+// divide by 100, and the two can differ in the last place of a double.
+enum class RateScaling { TimesHundredth, OverHundred };
+
+struct DerivedRates {
+  double annualRate = 0;  // fraction per year
+  double periods = 0;     // N = M x YRS, not rounded
+  double periodRate = 0;  // i = annualRate / M
+};
+
+DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling);
+void storeRates(TimeValueState& state, const DerivedRates& rates);
+
+// One calculated figure and the rates it was derived with; when the figure is
+// undefined, undefinedBecause names what to check and nothing is stored.
+struct TimeValueFigure {
+  std::string undefinedBecause{};
+  DerivedRates rates{};
+  double value = 0;
+};
+
+// What to check when a calculation with these values has no defined result.
+inline constexpr const char* kPeriodsPerYearZero = "PERIODS PER YEAR CANNOT BE 0";
+// With M not 0, N = M x YRS is 0 only when YRS is.
+inline constexpr const char* kYearsZero = "YEARS CANNOT BE 0";
+inline constexpr const char* kNoFiniteResult = "THE RESULT IS TOO LARGE OR HAS NO VALUE";
+
+}  // namespace koba
