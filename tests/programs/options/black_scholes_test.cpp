@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "tests/bonds/error_command_length.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {

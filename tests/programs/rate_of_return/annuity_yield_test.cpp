@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/bonds/error_command_length.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "tests/bonds/error_command_length.hpp"
-#include "tests/kernel_report/printed_text.hpp"
+#include "tests/support/error_command_length.hpp"
+#include "tests/kernel/report/printed_text.hpp"
 
 namespace koba {
 namespace {
