@@ -46,7 +46,10 @@ PrintChoice printChoice(Session& session, const TimeValueState& state) {
   return {.popup = "TVAMORPR.AID",
           .declaresExit = false,
           .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
-                    {2, [&session, &state] { session.printReport(paymentSchedule(state)); }}}};
+                    {2, [&session, &state] {
+                       if (undefinedIf(session.link(), scheduleTooLongToPrint(state), kScheduleTooLong)) return;
+                       session.printReport(paymentSchedule(state));
+                     }}}};
 }
 
 // The schedule on screen from payment 1; how it was left decides the form's showing.
