@@ -54,7 +54,7 @@ LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
     case PeriodsFrom::SavingsPayment: {
       if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
       const double argument = s.futureValue * i / s.payment + 1;
-      if (argument <= 0) return {.undefinedBecause = "NO NUMBER OF PAYMENTS OF THIS PMT REACHES THIS FV"};
+      if (argument <= 0) return {.undefinedBecause = "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"};
       return {.value = argument};
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include "kernel/numeric/rounding.hpp"
 #include "tests/time_value/report_text.hpp"
 #include "time_value/annuity/annuity.hpp"
@@ -64,6 +66,7 @@ TEST(Annuity, UndefinedEntriesNameWhatToCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
     EXPECT_EQ(annuity(c.annuity, c.state).undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 

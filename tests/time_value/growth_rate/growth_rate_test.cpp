@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include <cmath>
 
 #include "tests/time_value/report_text.hpp"
@@ -83,6 +85,7 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
     SCOPED_TRACE(c.because);
     const GrowthRateResults results = growthRate(c.inputs);
     EXPECT_EQ(results.undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
     EXPECT_FALSE(hasGrowthRate(results));
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include <algorithm>
 
 #include "kernel/numeric/rounding.hpp"
@@ -84,6 +86,8 @@ TEST(LoanPayment, UndefinedEntriesNameWhatToCheck) {
   EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
   s.nominalRatePercent = 0;
   EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
+  EXPECT_TRUE(fitsAnErrorCommand(kScheduleTooLong));
+  EXPECT_TRUE(fitsAnErrorCommand(kNoFiniteResult));
 }
 
 TEST(LoanSchedule, PrintedPagesHold48RowsAndBringTheBalanceForward) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include "tests/time_value/report_text.hpp"
 #include "time_value/number_of_periods/number_of_periods.hpp"
 
@@ -69,13 +71,17 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
       {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, 0), "", "THE PAYMENT CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1000, 0), "", "THE PAYMENT CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 5000, -10), "",
-       "NO NUMBER OF PAYMENTS OF THIS PMT REACHES THIS FV"},
+       "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.refused) + c.undefined);
     const PeriodsResult result = numberOfPeriods(c.from, c.state);
     EXPECT_EQ(result.refusedWith, c.refused);
     EXPECT_EQ(result.undefinedBecause, c.undefined);
+    if (*c.undefined) {
+      EXPECT_TRUE(fitsAnErrorCommand(c.undefined));
+    }
+    EXPECT_LE(std::string("ERROR,").size() + std::string(c.refused).size(), kMaxCommandTextLength);
     EXPECT_FALSE(hasPeriods(result));
   }
 }
