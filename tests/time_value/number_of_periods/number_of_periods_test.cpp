@@ -62,9 +62,18 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
        "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, 1300),
        "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.", ""},
-      // The rate is needed before any check can mean something.
+      // TVPMT1 and TVPMT3 check before deriving the rate, so their checks come
+      // before M = 0 and NOM = 0; TVPMT2 needs the rate per period to check.
+      {PeriodsFrom::PresentAndFutureValue, values(0, 0, 2000, 1000, 0),
+       "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
+      {PeriodsFrom::SavingsPayment, values(12, 0, 0, 1268.25, 1300),
+       "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.", ""},
       {PeriodsFrom::LoanPayment, values(12, 0, 10000, 0, 50), "", "PERIODS PER YEAR CANNOT BE 0"},
-      {PeriodsFrom::PresentAndFutureValue, values(0, 12, 2000, 1000, 0), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::LoanPayment, values(0, 12, 10000, 0, 0),
+       "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
+      {PeriodsFrom::LoanPayment, values(0, 12, 10000, 0, 50), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::PresentAndFutureValue, values(0, 12, 1000, 2000, 0), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::SavingsPayment, values(0, 0, 0, 1268.25, 100), "", "PERIODS PER YEAR CANNOT BE 0"},
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, 0, 1000, 0), "", "THE PRESENT VALUE CANNOT BE 0"},
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, 0, 0), "",
        "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"},
