@@ -20,6 +20,8 @@ constexpr double kMostRatePerPeriod = 2;
 std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
   if (inputs.periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
   if (periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  // (1 + t)^0 is 1 for every trial: the search would end at 0 or at its ceiling.
+  if (periods == 0) return "YEARS CANNOT BE 0";
   if (inputs.presentValue == 0) return "THE PRESENT VALUE CANNOT BE 0";
   // No real rate turns a sum into one of the other sign.
   if (inputs.futureValue / inputs.presentValue < 0) return "PV AND FV MUST HAVE THE SAME SIGN";

@@ -76,6 +76,9 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
       {{0, 5, 1000, 2000}, "PERIODS PER YEAR CANNOT BE 0"},
       {{12, -1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       {{-12, 1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
+      // Over 0 periods no rate turns PV into FV: the search would stop at 0 or at its ceiling.
+      {{12, 0, 1000, 500}, "YEARS CANNOT BE 0"},
+      {{1, 0, 1000, 2000}, "YEARS CANNOT BE 0"},
       {{12, 5, 0, 2000}, "THE PRESENT VALUE CANNOT BE 0"},
       {{12, 5, 1000, -2000}, "PV AND FV MUST HAVE THE SAME SIGN"},
       // 0.99% a period compounded 1e6 times a year goes beyond a double.
