@@ -28,11 +28,12 @@ struct ScheduleRow {
 inline constexpr int kScreenScheduleRows = 12;
 inline constexpr int kPrintedScheduleRows = 48;
 
-// A printed row numbers its payment in 3 places; a longer schedule would
-// overflow them and could need more memory than the report may take.
-inline constexpr double kMostPrintedPayments = 999;
-inline constexpr const char* kScheduleTooLong = "A PRINTED SCHEDULE HOLDS AT MOST 999 PAYMENTS";
-bool scheduleTooLongToPrint(const TimeValueState& state);  // N above 999
+// The printed schedule is built whole before it is printed; beyond 99999
+// payments (over 2000 pages) it is refused rather than held in memory. Payment
+// numbers past 999 overflow their three places and print whole after a "%".
+inline constexpr double kMostPrintedPayments = 99999;
+inline constexpr const char* kScheduleTooLong = "A PRINTED SCHEDULE HOLDS AT MOST 99999 PAYMENTS";
+bool scheduleTooLongToPrint(const TimeValueState& state);  // N above 99999
 
 SchedulePosition scheduleStart(const TimeValueState& state);  // k = 0, B = BALFWD = PV
 bool paymentsRemain(const SchedulePosition& position, const TimeValueState& state);  // k < N
