@@ -51,6 +51,14 @@ TEST(Annuity, GivesTheFiguresOfTheWorkedCases) {
   }
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(Annuity, ScalesNomByTimesHundredth) {
+  for (Annuity which : {Annuity::FutureOrdinary, Annuity::FutureDue, Annuity::PresentOrdinary, Annuity::PresentDue,
+                        Annuity::PaymentOrdinary, Annuity::PaymentDue}) {
+    EXPECT_EQ(koba::annuity(which, level(35, 4, 2, 100, 1000)).rates.annualRate, 0.35000000000000003);
+  }
+}
+
 TEST(Annuity, UndefinedEntriesNameWhatToCheck) {
   const struct {
     Annuity annuity;

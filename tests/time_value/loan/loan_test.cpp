@@ -75,6 +75,11 @@ TEST(LoanSchedule, AFractionalNEndsOnePaymentLater) {
   EXPECT_DOUBLE_EQ(s.payment, loan(12, 1, 2.5, 1000).payment);  // the level payment stays
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(LoanPayment, ScalesNomByTimesHundredth) {
+  EXPECT_EQ(loan(35, 4, 2, 1000).annualRate, 0.35000000000000003);
+}
+
 TEST(LoanPayment, UndefinedEntriesNameWhatToCheck) {
   TimeValueState s;
   s.nominalRatePercent = 12;

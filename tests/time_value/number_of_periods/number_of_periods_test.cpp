@@ -48,6 +48,15 @@ TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
   }
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(NumberOfPeriods, ScalesNomByOverHundred) {
+  for (PeriodsFrom from : {PeriodsFrom::PresentAndFutureValue, PeriodsFrom::LoanPayment, PeriodsFrom::SavingsPayment}) {
+    const PeriodsResult result = numberOfPeriods(from, values(35, 4, 1000, 2000, 500));
+    ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+    EXPECT_EQ(result.rates.annualRate, 0.35);
+  }
+}
+
 TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
   const struct {
     PeriodsFrom from;
