@@ -29,4 +29,22 @@ void printedScheduleOf360Payments(benchmark::State& state) {
 }
 BENCHMARK(printedScheduleOf360Payments)->Unit(benchmark::kMillisecond);
 
+// The longest schedule the loan form prints: 99999 monthly payments, 2084 pages.
+void printedScheduleOf99999Payments(benchmark::State& state) {
+  if (!std::filesystem::exists(koba::testing::builtProgramDir() + "/ZZZKOBA1")) {
+    state.SkipWithError("ZZZKOBA1 is not built");
+    return;
+  }
+  for (auto _ : state) {
+    // NOM 9, M 12, YRS 8333.25, PV 200000; F9 and item 2 print.
+    const auto run = runScripted("ZZZKOBA1", {"RET", "9", "RET", "9", "RET", "12", "RET", "8333.25", "RET",
+                                              "200000", "FK9", "9", "RET", "2", "ESC", "ESC", "ESC"});
+    // 2083 full pages of 66 lines and a last page of 15 rows between the two form feeds.
+    if (run.exitStatus != 0 || run.printed.size() != 1 + 2083 * 66 + (10 + 15) + 1) {
+      state.SkipWithError("the schedule was not printed whole");
+    }
+  }
+}
+BENCHMARK(printedScheduleOf99999Payments)->Unit(benchmark::kMillisecond);
+
 }  // namespace
