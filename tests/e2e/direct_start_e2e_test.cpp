@@ -12,6 +12,10 @@
 namespace koba::testing {
 namespace {
 
+// The typed command line splits its exit marker with an empty quote, so that
+// "DIRECT-EXIT=" shows only once the shell has run the echo.
+constexpr const char* kEchoExit = "; echo DIRECT-EXIT\"\"=$?";
+
 auto shows(const std::string& text) {
   return [text](const std::string& screen) { return screen.find(text) != std::string::npos; };
 }
@@ -20,7 +24,7 @@ TEST(DirectStart, AProgramStartedInATerminalRunsUnderTheEngine) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   TempDirectory dir;
   TmuxSession session(100, 30, dir.path().string());
-  session.type(std::string(KOBA_BIN_DIR) + "/BONDRATE; echo DIRECT-EXIT=$?");
+  session.type(std::string(KOBA_BIN_DIR) + "/BONDRATE" + kEchoExit);
   session.keys("Enter");
   std::string screen = session.waitFor(shows("Y I E L D   T O   M A T U R I T Y"));
   ASSERT_NE(screen.find("Y I E L D   T O   M A T U R I T Y"), std::string::npos) << screen;
@@ -39,7 +43,7 @@ TEST(DirectStart, WithoutAnEngineBesideItTheProgramSaysHowToStartIt) {
   TempDirectory dir;
   std::filesystem::copy_file(std::filesystem::path(KOBA_BIN_DIR) / "KOBAMENU", dir.path() / "KOBAMENU");
   TmuxSession session(100, 30, dir.path().string());
-  session.type("./KOBAMENU; echo DIRECT-EXIT=$?");
+  session.type(std::string("./KOBAMENU") + kEchoExit);
   session.keys("Enter");
   const std::string screen = session.waitFor(shows("DIRECT-EXIT="));
   EXPECT_NE(screen.find("start it with `koba KOBAMENU`"), std::string::npos) << screen;
