@@ -13,6 +13,10 @@
 namespace koba::testing {
 namespace {
 
+// The typed command line splits its exit marker with an empty quote, so that
+// "DIRECT-EXIT=" shows only once the shell has run the echo.
+constexpr const char* kEchoExit = "; echo DIRECT-EXIT\"\"=$?";
+
 auto shows(const std::string& text) {
   return [text](const std::string& screen) { return contains(screen, text); };
 }
@@ -25,7 +29,7 @@ TEST(DirectStart, AProgramStartedInATerminalRunsUnderTheEngine) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   TempDirectory dir;
   TmuxSession session(100, 30, dir.path().string());
-  session.type(std::string(KOBA_BIN_DIR) + "/BONDRATE; echo DIRECT-EXIT=$?");
+  session.type(std::string(KOBA_BIN_DIR) + "/BONDRATE" + kEchoExit);
   session.keys("Enter");
   std::string screen = session.waitFor(shows("Y I E L D   T O   M A T U R I T Y"));
   ASSERT_NE(screen.find("Y I E L D   T O   M A T U R I T Y"), std::string::npos) << screen;
@@ -44,7 +48,7 @@ TEST(DirectStart, WithoutAnEngineBesideItTheProgramSaysHowToStartIt) {
   TempDirectory dir;
   std::filesystem::copy_file(std::filesystem::path(KOBA_BIN_DIR) / "KOBAMENU", dir.path() / "KOBAMENU");
   TmuxSession session(100, 30, dir.path().string());
-  session.type("./KOBAMENU; echo DIRECT-EXIT=$?");
+  session.type(std::string("./KOBAMENU") + kEchoExit);
   session.keys("Enter");
   const std::string screen = session.waitFor(exitShown);
   EXPECT_TRUE(contains(screen, "start it with `koba KOBAMENU`")) << screen;

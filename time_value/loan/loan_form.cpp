@@ -46,11 +46,15 @@ PrintChoice printChoice(Session& session, const TimeValueState& state) {
   return {.popup = "TVAMORPR.AID",
           .declaresExit = false,
           .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
-                    {2, [&session, &state] { session.printReport(paymentSchedule(state)); }}}};
+                    {2, [&session, &state] {
+                       if (undefinedIf(session.link(), scheduleTooLongToPrint(state), kScheduleTooLong)) return;
+                       session.printReport(paymentSchedule(state));
+                     }}}};
 }
 
-// The schedule on screen from payment 1; how it was left decides the form's showing.
-Move showSchedule(Session& session, TimeValueState& state) {
+// The schedule on screen from payment 1; how it was left decides how the form
+// is shown again: fresh after FK5, else with its values.
+void showSchedule(Session& session, TimeValueState& state) {
   SchedulePosition position = scheduleStart(state);
   EngineLink& link = session.link();
   const RowPages pages{
@@ -76,7 +80,6 @@ Move showSchedule(Session& session, TimeValueState& state) {
   } else {
     state.returningFlag = true;
   }
-  return Move::Restart;
 }
 
 }  // namespace
@@ -108,7 +111,8 @@ void runLoanCalculator(Session& session, TimeValueState& state) {
               {Key::PgDn,
                [&session, &state](const StepAt&) {
                  if (!computeAndShow(session, paymentCalculation(session, state))) return StepOutcome(Move::SameField);
-                 return StepOutcome(showSchedule(session, state));
+                 showSchedule(session, state);
+                 return StepOutcome(Move::Restart);
                }},
           },
       .onShow =

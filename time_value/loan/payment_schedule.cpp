@@ -1,5 +1,7 @@
 #include "time_value/loan/payment_schedule.hpp"
 
+#include <cassert>
+
 namespace koba {
 namespace {
 
@@ -21,6 +23,8 @@ void appendPageHeader(Report& report, double pageNumber, double balanceForward) 
 }
 
 }  // namespace
+
+bool scheduleTooLongToPrint(const TimeValueState& state) { return state.periods > kMostPrintedPayments; }
 
 SchedulePosition scheduleStart(const TimeValueState& state) {
   return {.paymentNumber = 0, .balance = state.presentValue, .balanceForward = state.presentValue};
@@ -44,6 +48,7 @@ ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state)
 }
 
 Report paymentSchedule(const TimeValueState& state) {
+  assert(!scheduleTooLongToPrint(state));
   Report report{formFeedLine()};
   SchedulePosition position = scheduleStart(state);
   double pageNumber = 0;

@@ -28,13 +28,20 @@ struct ScheduleRow {
 inline constexpr int kScreenScheduleRows = 12;
 inline constexpr int kPrintedScheduleRows = 48;
 
+// The printed schedule is built whole before it is printed; beyond 99999
+// payments (over 2000 pages) it is refused rather than held in memory. Payment
+// numbers past 999 overflow their three places and print whole after a "%".
+inline constexpr double kMostPrintedPayments = 99999;
+inline constexpr const char* kScheduleTooLong = "A PRINTED SCHEDULE HOLDS AT MOST 99999 PAYMENTS";
+bool scheduleTooLongToPrint(const TimeValueState& state);  // N above 99999
+
 SchedulePosition scheduleStart(const TimeValueState& state);  // k = 0, B = BALFWD = PV
 bool paymentsRemain(const SchedulePosition& position, const TimeValueState& state);  // k < N
 ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state);
 
 // The printed schedule from payment 1, with the values as they stand: a
 // form feed, then pages of a 10-line header, up to 48 rows and 8 empty
-// lines, and a form feed after the last row.
+// lines, and a form feed after the last row. state: not scheduleTooLongToPrint.
 Report paymentSchedule(const TimeValueState& state);
 
 }  // namespace koba

@@ -13,20 +13,18 @@ constexpr const char* kPaymentBelowInterest = "THE PAYMENT IS NOT SUFFICIENT TO 
 constexpr const char* kPaymentEqualsInterest = "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.";
 constexpr const char* kPaymentAboveFuture = "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.";
 
-// The checks of each calculator, in order; empty when they pass.
-std::string refusal(PeriodsFrom from, const TimeValueState& s, double i) {
-  switch (from) {
-    case PeriodsFrom::PresentAndFutureValue:
-      if (s.futureValue < s.presentValue) return kFutureBelowPresent;
-      break;
-    case PeriodsFrom::LoanPayment:
-      if (s.presentValue * i > s.payment) return kPaymentBelowInterest;
-      if (s.presentValue * i == s.payment) return kPaymentEqualsInterest;
-      break;
-    case PeriodsFrom::SavingsPayment:
-      if (s.payment > s.futureValue) return kPaymentAboveFuture;
-      break;
-  }
+// TVPMT1 and TVPMT3 check the values as entered, before any rate is derived;
+// empty when they pass (and always for TVPMT2).
+std::string valueRefusal(PeriodsFrom from, const TimeValueState& s) {
+  if (from == PeriodsFrom::PresentAndFutureValue && s.futureValue < s.presentValue) return kFutureBelowPresent;
+  if (from == PeriodsFrom::SavingsPayment && s.payment > s.futureValue) return kPaymentAboveFuture;
+  return {};
+}
+
+// TVPMT2 checks the payment against a period's interest i on PV, in this order.
+std::string interestRefusal(const TimeValueState& s, double i) {
+  if (s.presentValue * i > s.payment) return kPaymentBelowInterest;
+  if (s.presentValue * i == s.payment) return kPaymentEqualsInterest;
   return {};
 }
 
@@ -54,7 +52,7 @@ LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
     case PeriodsFrom::SavingsPayment: {
       if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
       const double argument = s.futureValue * i / s.payment + 1;
-      if (argument <= 0) return {.undefinedBecause = "NO NUMBER OF PAYMENTS OF THIS PMT REACHES THIS FV"};
+      if (argument <= 0) return {.undefinedBecause = "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"};
       return {.value = argument};
     }
   }
@@ -80,12 +78,16 @@ bool hasPeriods(const PeriodsResult& result) {
 }
 
 PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state) {
-  // A rate per period needs M, and N has no value without interest.
+  if (std::string refused = valueRefusal(from, state); !refused.empty()) return {.refusedWith = refused};
+  // A rate per period needs M.
   if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
-  if (state.nominalRatePercent == 0) return {.undefinedBecause = "THE NOMINAL RATE CANNOT BE 0"};
   const DerivedRates rates = deriveRates(state, RateScaling::OverHundred);
   const double i = rates.periodRate;
-  if (std::string refused = refusal(from, state, i); !refused.empty()) return {.refusedWith = refused};
+  if (from == PeriodsFrom::LoanPayment) {
+    if (std::string refused = interestRefusal(state, i); !refused.empty()) return {.refusedWith = refused};
+  }
+  // Without interest ln(1 + i) is 0: N has no value.
+  if (state.nominalRatePercent == 0) return {.undefinedBecause = "THE NOMINAL RATE CANNOT BE 0"};
   const LogArgument argument = logArgument(from, state, i);
   if (argument.undefinedBecause != nullptr) return {.undefinedBecause = argument.undefinedBecause};
   const double periods = std::log(argument.value) / std::log(1 + i);

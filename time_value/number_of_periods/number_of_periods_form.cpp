@@ -57,10 +57,21 @@ bool findPeriods(Session& session, TimeValueState& state, PeriodsFrom from, doub
   return true;
 }
 
+const char* screenOf(PeriodsFrom from) {
+  switch (from) {
+    case PeriodsFrom::PresentAndFutureValue:
+      return "TVPMT1.AID";
+    case PeriodsFrom::LoanPayment:
+      return "TVPMT2.AID";
+    case PeriodsFrom::SavingsPayment:
+      return "TVPMT3.AID";
+  }
+  return "";
+}
+
 Form periodsForm(Session& session, TimeValueState& state, PeriodsFrom from, double& yearsShown) {
-  const char* screens[] = {"TVPMT1.AID", "TVPMT2.AID", "TVPMT3.AID"};
   return {
-      .screen = screens[static_cast<int>(from)],
+      .screen = screenOf(from),
       .items = fieldsOf(session, state, from),
       .clear = [&state] { clearTimeValues(state); },
       .calculation =

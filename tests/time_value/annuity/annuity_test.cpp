@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include "kernel/numeric/rounding.hpp"
 #include "tests/time_value/report_text.hpp"
 #include "time_value/annuity/annuity.hpp"
@@ -49,6 +51,14 @@ TEST(Annuity, GivesTheFiguresOfTheWorkedCases) {
   }
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(Annuity, ScalesNomByTimesHundredth) {
+  for (Annuity which : {Annuity::FutureOrdinary, Annuity::FutureDue, Annuity::PresentOrdinary, Annuity::PresentDue,
+                        Annuity::PaymentOrdinary, Annuity::PaymentDue}) {
+    EXPECT_EQ(koba::annuity(which, level(35, 4, 2, 100, 1000)).rates.annualRate, 0.35000000000000003);
+  }
+}
+
 TEST(Annuity, UndefinedEntriesNameWhatToCheck) {
   const struct {
     Annuity annuity;
@@ -64,6 +74,7 @@ TEST(Annuity, UndefinedEntriesNameWhatToCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
     EXPECT_EQ(annuity(c.annuity, c.state).undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 

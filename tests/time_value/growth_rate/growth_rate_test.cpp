@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include <cmath>
 
 #include "tests/time_value/report_text.hpp"
@@ -75,8 +77,10 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
       {{12, -1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       {{-12, 1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
       {{-12, -1, 1000, 2000}, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"},
-      // No time to grow in: (1 + i)^0 is 1 at every rate, so the search ran to its ceiling.
-      {{12, 0, 1000, 2000}, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"},
+      // Over 0 periods no rate turns PV into FV: (1 + i)^0 is 1 at every rate, so the
+      // search would stop at 0 or at its ceiling.
+      {{12, 0, 1000, 500}, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"},
+      {{1, 0, 1000, 2000}, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"},
       {{12, 5, 0, 2000}, "THE PRESENT VALUE CANNOT BE 0"},
       {{12, 5, 1000, -2000}, "PV AND FV MUST HAVE THE SAME SIGN"},
       // 0.99% a period compounded 1e6 times a year goes beyond a double.
@@ -86,6 +90,7 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
     SCOPED_TRACE(c.because);
     const GrowthRateResults results = growthRate(c.inputs);
     EXPECT_EQ(results.undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
     EXPECT_FALSE(hasGrowthRate(results));
   }
 }

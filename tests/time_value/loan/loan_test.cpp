@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include <algorithm>
 
 #include "kernel/numeric/rounding.hpp"
@@ -73,6 +75,11 @@ TEST(LoanSchedule, AFractionalNEndsOnePaymentLater) {
   EXPECT_DOUBLE_EQ(s.payment, loan(12, 1, 2.5, 1000).payment);  // the level payment stays
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(LoanPayment, ScalesNomByTimesHundredth) {
+  EXPECT_EQ(loan(35, 4, 2, 1000).annualRate, 0.35000000000000003);
+}
+
 TEST(LoanPayment, UndefinedEntriesNameWhatToCheck) {
   TimeValueState s;
   s.nominalRatePercent = 12;
@@ -84,6 +91,8 @@ TEST(LoanPayment, UndefinedEntriesNameWhatToCheck) {
   EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
   s.nominalRatePercent = 0;
   EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
+  EXPECT_TRUE(fitsAnErrorCommand(kScheduleTooLong));
+  EXPECT_TRUE(fitsAnErrorCommand(kNoFiniteResult));
 }
 
 TEST(LoanSchedule, PrintedPagesHold48RowsAndBringTheBalanceForward) {
@@ -128,6 +137,27 @@ TEST(LoanSchedule, SecondPageStartsWithTheBalanceAfterPayment48) {
   EXPECT_EQ(lines[76], fillMask("                                                   ###,###,###,###.##", {row.balance}));
   EXPECT_EQ(lines[77].substr(0, 4), " 49 ");
   EXPECT_EQ(lines[78], "\f");
+}
+
+TEST(LoanSchedule, AWeeklyThirtyYearLoanPrintsAllItsPayments) {
+  // 1560 payments: 32 full pages and 24 rows on page 33. A payment number past
+  // 999 overflows its three places and prints whole after a "%".
+  const TimeValueState weekly = loan(6.5, 52, 30, 200000);
+  ASSERT_FALSE(scheduleTooLongToPrint(weekly));
+  const std::vector<std::string> lines = testing::printedLines(paymentSchedule(weekly));
+  EXPECT_EQ(lines.size(), 1 + 32 * (10 + 48 + 8) + (10 + 24) + 1u);
+  EXPECT_EQ(lines[lines.size() - 34], "                                                             PAGE  33");
+  const auto row1000 = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("%1000 ", 0) == 0; });
+  ASSERT_NE(row1000, lines.end());
+  // python3, the same recurrence: payment 291.53, of which 146.88 interest.
+  EXPECT_EQ(*row1000, "%1000         291.53          146.88          144.65         117,356.67");
+  EXPECT_EQ(lines[lines.size() - 2], "%1560         291.53            0.36          291.16               0.00");
+
+  // Beyond 99999 payments the schedule is refused rather than built.
+  TimeValueState endless = weekly;
+  endless.periods = 100000;
+  EXPECT_TRUE(scheduleTooLongToPrint(endless));
 }
 
 TEST(LoanPayment, ReportRoundsThePaymentToCents) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bonds/error_command_length.hpp"
+
 #include "tests/time_value/report_text.hpp"
 #include "time_value/number_of_periods/number_of_periods.hpp"
 
@@ -46,6 +48,15 @@ TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
   }
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(NumberOfPeriods, ScalesNomByOverHundred) {
+  for (PeriodsFrom from : {PeriodsFrom::PresentAndFutureValue, PeriodsFrom::LoanPayment, PeriodsFrom::SavingsPayment}) {
+    const PeriodsResult result = numberOfPeriods(from, values(35, 4, 1000, 2000, 500));
+    ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+    EXPECT_EQ(result.rates.annualRate, 0.35);
+  }
+}
+
 TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
   const struct {
     PeriodsFrom from;
@@ -60,22 +71,35 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
        "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, 1300),
        "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.", ""},
-      // The rate is needed before any check can mean something.
+      // TVPMT1 and TVPMT3 check before deriving the rate, so their checks come
+      // before M = 0 and NOM = 0; TVPMT2 needs the rate per period to check.
+      {PeriodsFrom::PresentAndFutureValue, values(0, 0, 2000, 1000, 0),
+       "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
+      {PeriodsFrom::SavingsPayment, values(12, 0, 0, 1268.25, 1300),
+       "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.", ""},
       {PeriodsFrom::LoanPayment, values(12, 0, 10000, 0, 50), "", "PERIODS PER YEAR CANNOT BE 0"},
-      {PeriodsFrom::PresentAndFutureValue, values(0, 12, 2000, 1000, 0), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::LoanPayment, values(0, 12, 10000, 0, 0),
+       "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
+      {PeriodsFrom::LoanPayment, values(0, 12, 10000, 0, 50), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::PresentAndFutureValue, values(0, 12, 1000, 2000, 0), "", "THE NOMINAL RATE CANNOT BE 0"},
+      {PeriodsFrom::SavingsPayment, values(0, 0, 0, 1268.25, 100), "", "PERIODS PER YEAR CANNOT BE 0"},
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, 0, 1000, 0), "", "THE PRESENT VALUE CANNOT BE 0"},
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, 0, 0), "",
        "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"},
       {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, 0), "", "THE PAYMENT CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1000, 0), "", "THE PAYMENT CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 5000, -10), "",
-       "NO NUMBER OF PAYMENTS OF THIS PMT REACHES THIS FV"},
+       "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.refused) + c.undefined);
     const PeriodsResult result = numberOfPeriods(c.from, c.state);
     EXPECT_EQ(result.refusedWith, c.refused);
     EXPECT_EQ(result.undefinedBecause, c.undefined);
+    if (*c.undefined) {
+      EXPECT_TRUE(fitsAnErrorCommand(c.undefined));
+    }
+    EXPECT_LE(std::string("ERROR,").size() + std::string(c.refused).size(), kMaxCommandTextLength);
     EXPECT_FALSE(hasPeriods(result));
   }
 }

@@ -41,6 +41,13 @@ TEST(SingleSum, GrowsAndDiscountsOverFractionalPeriods) {
   }
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(SingleSum, ScalesNomByTimesHundredth) {
+  for (SingleSum which : {SingleSum::FutureValue, SingleSum::PresentValue}) {
+    EXPECT_EQ(singleSum(which, sums(35, 4, 2, 1000, 1000)).rates.annualRate, 0.35000000000000003);
+  }
+}
+
 TEST(SingleSum, UndefinedEntriesNameWhatToCheck) {
   EXPECT_EQ(singleSum(SingleSum::FutureValue, sums(10, 0, 2, 1000, 0)).undefinedBecause,
             "PERIODS PER YEAR CANNOT BE 0");

@@ -44,6 +44,13 @@ TEST(UnequalPayments, ValuesAtTheEndAndAtTheBeginning) {
   }
 }
 
+// NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
+TEST(UnequalPayments, ScalesNomByOverHundred) {
+  for (StreamValue which : {StreamValue::Present, StreamValue::Future}) {
+    EXPECT_EQ(streamValue(which, stream(35, 4, 2, {100})).rates.annualRate, 0.35);
+  }
+}
+
 TEST(UnequalPayments, RefusesMoreThan50PaymentsAndMZero) {
   EXPECT_TRUE(hasStreamValue(streamValue(StreamValue::Present, stream(12, 12, 4, {}))));  // N = 48
   EXPECT_TRUE(hasStreamValue(streamValue(StreamValue::Present, stream(12, 10, 5, {}))));  // N = 50
