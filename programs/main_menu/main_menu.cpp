@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/capm/capm_menu.hpp"
+#include "analysis/capm/valuation_menu.hpp"
 #include "analysis/risk/risk_menu.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
@@ -28,6 +30,8 @@ void runMainMenu(Session& session) {
           {
               handOverItem(session, 1, "ZZZKOBA1"),
               {2, [&session, &capm, &risk] { runRiskMenu(session, capm, risk); }},
+              {4, [&session, &capm] { runValuationMenu(session, capm); }},
+              {5, [&session, &capm] { runCapmMenu(session, capm); }},
               handOverItem(session, 6, "retcalc"),
               handOverItem(session, 7, "geomean"),
               handOverItem(session, 9, "DURCALC"),

@@ -1,0 +1,36 @@
+#pragma once
+// The supernormal growth form (COMM3.AID): REQRATE, YEARS, GRATE and a
+// dividend for each of the YEARS rows in, the share's value PRICE out. Its
+// routines also serve the supernormal page of the CAPM-linked valuation.
+
+#include "analysis/analysis_state/capm_state.hpp"
+#include "kernel/dialogue/form.hpp"
+
+namespace koba {
+
+class EngineLink;
+
+// PRICE from REQRATE, YEARS, the dividends and GRATE, shown also while
+// printing. False (after the ERROR) when there is no price: PRICE keeps its
+// earlier figure and nothing is shown.
+bool computeSupernormal(EngineLink& link, CapmState& capm);
+
+// REQRATE, YEARS, the dividends of years 1 to YEARS and PRICE.
+void showSupernormal(EngineLink& link, const CapmState& capm);
+
+// computeSupernormal and, with a price, showSupernormal: what the dividend rows compute.
+void computeAndShowSupernormal(EngineLink& link, CapmState& capm);
+
+// Run after each entry of YEARS: a new number of years blanks the ten rows on
+// the screen (the stored dividends stay), and rows 1 to YEARS are numbered.
+void layOutDividendRows(EngineLink& link, CapmState& capm);
+
+// computeSupernormal, then the supernormal growth report; nothing without a price.
+void printSupernormalReport(Session& session, CapmState& capm);
+
+Form supernormalForm(Session& session, CapmState& capm);
+
+// Entry from the valuation menu: clearSupernormal, then the form.
+void runSupernormalForm(Session& session, CapmState& capm);
+
+}  // namespace koba
