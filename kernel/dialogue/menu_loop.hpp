@@ -14,8 +14,16 @@ namespace koba {
 
 class Session;
 
+// How a reply's item number chooses an item.
+enum class ItemNumbers {
+  Exact,    // compared exactly: 2.5 chooses nothing
+  Nearest,  // rounded to the nearest whole number first (2.5 chooses 3)
+};
+
+bool choosesItem(double reply, int number, ItemNumbers rule);
+
 struct MenuItem {
-  int number{};  // compared exactly with the reply: 2.5 chooses nothing
+  int number{};
   std::function<void()> action{};
 };
 
@@ -25,6 +33,10 @@ struct Menu {
   std::vector<MenuItem> items{};
   // Runs after every action that returned (the main menu flushes the printer).
   std::function<void()> afterAction{};
+  ItemNumbers itemNumbers = ItemNumbers::Exact;
+  // The menu returns after one reply, whatever it chose, instead of showing
+  // itself again (a sub-menu that picks a model, then hands back to the menu above).
+  bool returnsAfterOneChoice = false;
 };
 
 void runMenuLoop(Session& session, const Menu& menu);

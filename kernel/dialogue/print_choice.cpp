@@ -4,24 +4,35 @@
 #include "kernel/engine_link/exit_keys.hpp"
 
 namespace koba {
+namespace {
 
-bool printChoice(Session& session, std::string_view popup, const std::vector<PrintChoiceItem>& items,
-                 PopupClose close) {
+void closePopup(EngineLink& link, const PrintChoice& choice) {
+  if (choice.closesByName) {
+    link.close(choice.popup);
+  } else {
+    link.close();
+  }
+  if (choice.afterClose) choice.afterClose();
+}
+
+}  // namespace
+
+bool runPrintChoice(Session& session, const PrintChoice& choice) {
   EngineLink& link = session.link();
-  link.open(popup);
-  link.exitKeys(exit_keys::kMenu);
+  link.open(choice.popup);
+  if (choice.declaresExit) link.exitKeys(exit_keys::kMenu);
   const MenuReply reply = link.menu();
   if (reply.key == Key::Esc) {
-    link.close();
+    closePopup(link, choice);
     return false;
   }
   const PrintChoiceItem* chosen = nullptr;
-  for (const PrintChoiceItem& item : items) {
-    if (reply.item == item.number) chosen = &item;
+  for (const PrintChoiceItem& item : choice.items) {
+    if (choosesItem(reply.item, item.number, choice.itemNumbers)) chosen = &item;
   }
-  if (close == PopupClose::BeforePrinting) link.close();
+  if (choice.close == PopupClose::BeforePrinting) closePopup(link, choice);
   if (chosen) chosen->print();
-  if (close == PopupClose::AfterPrinting) link.close();
+  if (choice.close == PopupClose::AfterPrinting) closePopup(link, choice);
   return true;
 }
 

@@ -11,6 +11,16 @@ Session::Session(const ProgramStart& start) : printer_(printerDestinationFromEnv
   if (!printerReady) link_.error(kPrinterNotReady);
 }
 
+void Session::showLimitMessage(std::string_view text) {
+  link_.message(text);
+  limitMessageShown_ = true;
+}
+
+void Session::clearLimitMessage() {
+  if (limitMessageShown_) link_.message(" ");
+  limitMessageShown_ = false;
+}
+
 void Session::printReport(const Report& report) {
   printer_.print(report);
   if (!printer_.finishReport()) link_.error(kPrinterNotReady);

@@ -33,9 +33,16 @@ class Session {
 
   void showWaitMessage() { link_.message(kWaitMessage); }
 
+  // A search-limit MESSAGE stays on the message line until a calculation
+  // within the limits, FK5 or the hand-over clears it.
+  void showLimitMessage(std::string_view text);
+  void clearLimitMessage();  // sends MESSAGE with a blank only while a limit message is shown
+  bool limitMessageShown() const { return limitMessageShown_; }
+
  private:
   EngineLink link_;
   ReportPrinter printer_;
+  bool limitMessageShown_ = false;
 };
 
 // Replaces this program by the named one of the suite, found without regard

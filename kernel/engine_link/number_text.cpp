@@ -39,6 +39,17 @@ std::string plainText(const SignificantDigits& d) {
   return text;
 }
 
+// Whether digits and exponent stand for a value a double holds.
+bool readsAsDouble(const SignificantDigits& d) {
+  std::string text(1, d.digits.front());
+  text += '.';
+  text.append(d.digits, 1);
+  text += 'e';
+  text += std::to_string(d.exponent);
+  double value = 0;
+  return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+}
+
 // The screen form of a magnitude: the shortest digits that read back as the
 // same double when there are at most 16 of them, else 16 rounded digits. So a
 // rounded result goes out as it was meant (round3 of 8.421 as "8.421", not as
@@ -51,11 +62,18 @@ SignificantDigits screenDigits(double magnitude) {
   const std::size_t e = text.find('e');
   std::string digits(text.substr(0, 1));
   if (e > 1) digits += text.substr(2, e - 2);
-  if (digits.size() > static_cast<std::size_t>(kScreenDigits)) return significantDigits(magnitude, kScreenDigits);
   int exponent = 0;
   const char* exponentStart = text.data() + e + 1;
   if (*exponentStart == '+') ++exponentStart;
   std::from_chars(exponentStart, written.ptr, exponent);
+  if (digits.size() <= static_cast<std::size_t>(kScreenDigits)) return {std::move(digits), exponent};
+  SignificantDigits rounded = significantDigits(magnitude, kScreenDigits);
+  if (readsAsDouble(rounded)) return rounded;
+  // Rounding up carried the value past the largest double (DBL_MAX would go
+  // out as 1.797693134862316D+308, which reads as nothing and leaves a field
+  // passed over asked again forever): cut the digits to 16 instead.
+  digits.resize(kScreenDigits);
+  digits.erase(digits.find_last_not_of('0') + 1);
   return {std::move(digits), exponent};
 }
 

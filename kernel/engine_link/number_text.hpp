@@ -8,7 +8,9 @@
 // valueText: a sign position, the number, one blank. The number is written
 // with the fewest digits that read back as the same double when 16 or fewer
 // do (a rounded result such as 8.421 stays "8.421"), else rounded to 16
-// significant digits (2/3 gives ".6666666666666666"); trailing zeros after
+// significant digits (2/3 gives ".6666666666666666"), or cut to 16 where
+// rounding up would pass the largest double, so that every finite value's
+// text reads back as a number; trailing zeros after
 // the point and a trailing point are dropped, and a magnitude below 1 has no
 // zero before the point:
 //   12.5 -> " 12.5 ", 3 -> " 3 ", 0.25 -> " .25 ", -0.25 -> "-.25 ", 0 -> " 0 ".

@@ -13,19 +13,27 @@ double stageStep(const StepDownPlan& plan, int stage) {
 
 }  // namespace
 
-double stepDownSearch(const StepDownPlan& plan, const std::function<bool(double trial)>& accepts) {
+SearchResult stepDownSearch(const StepDownPlan& plan, const std::function<bool(double trial)>& accepts) {
   double trial = plan.start;
+  // Stays true while every stage ends by accepting its very first trial value.
+  bool acceptedEveryFirstTrial = true;
   for (int stage = 1; stage <= plan.stages; ++stage) {
     if (stage > 1) trial += stageStep(plan, stage - 1);
     const double step = stageStep(plan, stage);
-    for (;;) {
-      if (trial < 0) break;
-      if (trial == 0 && plan.zeroTrial == ZeroTrial::EndsStage) break;
-      if (accepts(trial)) break;
+    for (bool firstTrial = true;; firstTrial = false) {
+      if (trial < 0 || (trial == 0 && plan.zeroTrial == ZeroTrial::EndsStage)) {
+        acceptedEveryFirstTrial = false;
+        break;
+      }
+      if (accepts(trial)) {
+        acceptedEveryFirstTrial = acceptedEveryFirstTrial && firstTrial;
+        break;
+      }
       trial -= step;
     }
   }
-  return trial;
+  if (trial < 0) return {trial, SearchLimit::BelowZero};
+  return {trial, acceptedEveryFirstTrial ? SearchLimit::Ceiling : SearchLimit::None};
 }
 
 }  // namespace koba

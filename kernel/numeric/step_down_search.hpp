@@ -12,6 +12,8 @@
 //  - a root above start is not followed further than start + h(1) + ... +
 //    h(stages-1) (2.11111 for start 2, step 0.1, six stages); callers cap after;
 //  - a root below 0 gives a result in [-h(stages), 0).
+// The result says which of the two limits it met, so that callers word their
+// own message for it.
 // The first stage evaluates the test at most start / firstStep + 1 times, every
 // later stage at most 11 times. The trial value moves by repeated subtraction,
 // as the figures in use were found, so a root lying exactly on a grid point can
@@ -33,6 +35,17 @@ struct StepDownPlan {
   ZeroTrial zeroTrial = ZeroTrial::Evaluate;
 };
 
-double stepDownSearch(const StepDownPlan& plan, const std::function<bool(double trial)>& accepts);
+enum class SearchLimit {
+  None,       // the value lies within the searched range
+  BelowZero,  // the test refused every trial value of 0 or more: the value is just below 0
+  Ceiling,    // every stage accepted its first trial: the root may lie higher than the value
+};
+
+struct SearchResult {
+  double value = 0;
+  SearchLimit limit = SearchLimit::None;
+};
+
+SearchResult stepDownSearch(const StepDownPlan& plan, const std::function<bool(double trial)>& accepts);
 
 }  // namespace koba

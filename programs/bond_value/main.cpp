@@ -1,7 +1,7 @@
 // DURCALC: a bond's market value and duration, on one form. ESC on any field
 // hands back to the main menu.
 
-#include "kernel/dialogue/one_form_program.hpp"
+#include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/bond_value/bond_value_form.hpp"
 
@@ -9,5 +9,5 @@ int main() {
   koba::Session session({.name = "DURCALC", .library = "KOBA2.LBR"});
   koba::BondValueInputs inputs;
   const koba::Form form = koba::bondValueForm(session, inputs);
-  koba::runOneFormProgram(session, form);
+  koba::runHandingBack(session, form);
 }

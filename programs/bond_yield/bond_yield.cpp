@@ -14,7 +14,6 @@ namespace {
 // the price formula divides by the yield.
 constexpr StepDownPlan kYieldSearch{.start = 0.4, .firstStep = 0.01, .stages = 5,
                                     .zeroTrial = ZeroTrial::EndsStage};
-constexpr double kFinalStep = 0.000001;
 
 double couponFractionPerPeriod(const BondYieldInputs& inputs) {
   return inputs.couponRatePercent * (paysSemiannually(inputs) ? 0.005 : 0.01);
@@ -22,13 +21,6 @@ double couponFractionPerPeriod(const BondYieldInputs& inputs) {
 
 double periods(const BondYieldInputs& inputs) {
   return paysSemiannually(inputs) ? 2 * inputs.years : inputs.years;
-}
-
-SearchLimit limitOf(double periodYield) {
-  if (periodYield < 0) return SearchLimit::BelowZero;
-  // The grid point below the ceiling lies a whole final step lower.
-  if (periodYield > kYieldCeilingPerPeriod - kFinalStep / 2) return SearchLimit::Ceiling;
-  return SearchLimit::None;
 }
 
 }  // namespace
@@ -44,15 +36,16 @@ double bondPrice(const BondYieldInputs& inputs, double periodYield) {
 
 BondYieldResults bondYield(const BondYieldInputs& inputs) {
   if (inputs.marketValue == 0) return {.undefinedBecause = "MARKET VALUE CANNOT BE 0"};
-  const double t = stepDownSearch(
+  const SearchResult search = stepDownSearch(
       kYieldSearch, [&inputs](double trial) { return bondPrice(inputs, trial) >= inputs.marketValue; });
+  const double t = search.value;
   // Semiannual yields are doubled to a yearly figure, not compounded.
   const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
   const double currentYield = inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue * 0.01;
   return {.periodYield = t,
           .currentYieldPercent = round3(currentYield * 100),
           .yieldToMaturityPercent = round3(yearlyYield * 100),
-          .limit = limitOf(t)};
+          .limit = search.limit};
 }
 
 Report bondYieldReport(const BondYieldInputs& inputs, const BondYieldResults& results) {

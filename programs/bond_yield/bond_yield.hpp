@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kernel/numeric/step_down_search.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -18,13 +19,6 @@ struct BondYieldInputs {
   std::string paymentFrequency;  // ANINT: only the exact text "S" means semiannual coupons
 };
 
-// Where the yield search stopped when it could not bracket the yield.
-enum class SearchLimit {
-  None,
-  BelowZero,  // no yield of 0 or more gives the price
-  Ceiling,    // the search's highest result: the true yield may be higher
-};
-
 // The highest yield per period the search can return: start 0.4 plus the
 // steps 0.01, 0.001, 0.0001 and 0.00001 of the stages after the first.
 inline constexpr double kYieldCeilingPerPeriod = 0.41111;
@@ -34,6 +28,7 @@ struct BondYieldResults {
   double periodYield = 0;        // t: the search result, a fraction per period
   double currentYieldPercent = 0;     // round3 of the current yield in %, as shown and printed
   double yieldToMaturityPercent = 0;  // round3 of the yearly yield in %, as shown and printed
+  // BelowZero: no yield of 0 or more gives the price; Ceiling: the true yield may be higher.
   SearchLimit limit = SearchLimit::None;
 };
 

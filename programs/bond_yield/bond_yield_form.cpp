@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -13,25 +14,10 @@ constexpr std::string_view kNoNonNegativeYield =
 constexpr std::string_view kYieldAtCeiling =
     "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.";
 
-void showSearchLimit(EngineLink& link, BondYieldDialogue& dialogue, SearchLimit limit) {
-  switch (limit) {
-    case SearchLimit::None:
-      clearSearchLimitMessage(link, dialogue);
-      return;
-    case SearchLimit::BelowZero:
-      link.message(kNoNonNegativeYield);
-      break;
-    case SearchLimit::Ceiling:
-      link.message(kYieldAtCeiling);
-      break;
-  }
-  dialogue.limitMessageShown = true;
-}
-
 // Computes and displays; nothing when the yield is undefined (after its ERROR).
-std::optional<BondYieldResults> computeAndShow(Session& session, BondYieldDialogue& dialogue) {
+std::optional<BondYieldResults> computeAndShow(Session& session, const BondYieldInputs& inputs) {
   EngineLink& link = session.link();
-  const BondYieldResults results = bondYield(dialogue.inputs);
+  const BondYieldResults results = bondYield(inputs);
   if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
       undefinedUnlessFinite(link, {results.currentYieldPercent, results.yieldToMaturityPercent},
                             "THE FIGURES ARE TOO LARGE FOR A YIELD")) {
@@ -39,19 +25,13 @@ std::optional<BondYieldResults> computeAndShow(Session& session, BondYieldDialog
   }
   link.display("CURYLD", results.currentYieldPercent);
   link.display("MRATE", results.yieldToMaturityPercent);
-  showSearchLimit(link, dialogue, results.limit);
+  showSearchLimit(session, results.limit, {.belowZero = kNoNonNegativeYield, .ceiling = kYieldAtCeiling});
   return results;
 }
 
 }  // namespace
 
-void clearSearchLimitMessage(EngineLink& link, BondYieldDialogue& dialogue) {
-  if (dialogue.limitMessageShown) link.message(" ");
-  dialogue.limitMessageShown = false;
-}
-
-Form bondYieldForm(Session& session, BondYieldDialogue& dialogue) {
-  BondYieldInputs& in = dialogue.inputs;
+Form bondYieldForm(Session& session, BondYieldInputs& in) {
   return {
       .screen = "BONDRATE.AID",
       .items =
@@ -63,18 +43,18 @@ Form bondYieldForm(Session& session, BondYieldDialogue& dialogue) {
               FormField{.name = "PREMIUM", .number = &in.callPenalty},
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
-      .compute = [&session, &dialogue] { computeAndShow(session, dialogue); },
+      .compute = [&session, &in] { computeAndShow(session, in); },
       .clear =
-          [&session, &dialogue] {
-            dialogue.inputs = BondYieldInputs{};
-            clearSearchLimitMessage(session.link(), dialogue);
+          [&session, &in] {
+            in = BondYieldInputs{};
+            session.clearLimitMessage();
           },
       .report =
-          [&session, &dialogue] {
+          [&session, &in] {
             // A report with the figures of an undefined calculation would print
             // results that belong to other entries: the ERROR is all there is.
-            if (const auto results = computeAndShow(session, dialogue)) {
-              session.printReport(bondYieldReport(dialogue.inputs, *results));
+            if (const auto results = computeAndShow(session, in)) {
+              session.printReport(bondYieldReport(in, *results));
             }
           },
   };

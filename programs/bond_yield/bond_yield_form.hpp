@@ -7,19 +7,6 @@
 
 namespace koba {
 
-class EngineLink;
-
-struct BondYieldDialogue {
-  BondYieldInputs inputs;
-  // A search-limit message is on the message line until a calculation within
-  // the limits clears it.
-  bool limitMessageShown = false;
-};
-
-Form bondYieldForm(Session& session, BondYieldDialogue& dialogue);
-
-// Clears a search-limit message that is still shown (FK5, and before ESC
-// hands over), so it does not stay on an empty form or on the main menu.
-void clearSearchLimitMessage(EngineLink& link, BondYieldDialogue& dialogue);
+Form bondYieldForm(Session& session, BondYieldInputs& inputs);
 
 }  // namespace koba

@@ -1,14 +1,13 @@
 // BONDRATE: a bond's yield to maturity and current yield, on one form. ESC on
 // any field hands back to the main menu.
 
-#include "kernel/dialogue/one_form_program.hpp"
+#include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/bond_yield/bond_yield_form.hpp"
 
 int main() {
   koba::Session session({.name = "BONDRATE", .library = "KOBA2.LBR"});
-  koba::BondYieldDialogue dialogue;
-  const koba::Form form = koba::bondYieldForm(session, dialogue);
-  koba::runOneFormProgram(session, form,
-                          [&] { koba::clearSearchLimitMessage(session.link(), dialogue); });
+  koba::BondYieldInputs inputs;
+  const koba::Form form = koba::bondYieldForm(session, inputs);
+  koba::runHandingBack(session, form);
 }

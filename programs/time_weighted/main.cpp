@@ -1,7 +1,7 @@
 // GEOMEAN: the time-weighted rate of return of up to 12 years, on one form.
 // ESC on any field hands back to the main menu.
 
-#include "kernel/dialogue/one_form_program.hpp"
+#include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "programs/time_weighted/time_weighted_form.hpp"
 
@@ -9,5 +9,5 @@ int main() {
   koba::Session session({.name = "GEOMEAN", .library = "KOBA2.LBR"});
   koba::TimeWeightedValues values;
   const koba::Form form = koba::timeWeightedForm(session, values);
-  koba::runOneFormProgram(session, form);
+  koba::runHandingBack(session, form);
 }

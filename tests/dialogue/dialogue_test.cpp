@@ -137,6 +137,115 @@ TEST(PrintChoice, EscClosesWithoutPrintingAndAnItemPrintsBeforeClosing) {
   EXPECT_EQ(run.printed, Lines{"RESULT PAGE"});
 }
 
+const Lines kWrap1 = {"USE,WRAP1.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V"};
+const Lines kWrap2 = {"USE,WRAP2.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V,PGU=V"};
+const Lines kWrap3 = {"USE,WRAP3.AID", "EXIT,ESC=A,FK9=V,PGD=V,PGU=V"};
+
+TEST(Pages, AResultPageAmongFormPagesAndPgdOnTheLastPageWrapsToTheFirst) {
+  expectCommands({"RET", "5", "PGD", "5", "PGD", "0", "PGD", "7", "PGD", "", "ESC", "ESC"},
+                 join({kStart, kWrap1, {"INPUT,A,RC"}, kWrap2,
+                       // The result page refuses to be entered before B: the user stays on B, unshown.
+                       {"INPUT,B,RC", "ERROR,ENTER B FIRST.", "INPUT,B,RC"}, kWrap3,
+                       {"DISPLAY,THIRD,= 4 ", "INPUT,RESUME,RC"},
+                       // Wrapping goes back onto a form page: returningFlag re-displays its value.
+                       kWrap1, {"DISPLAY,A,= 5 ", "INPUT,A,RC"}, kMenuAgain}));
+}
+
+TEST(Pages, PguOntoAFormPageRedisplaysAndFk5GoesBackToTheFirstPage) {
+  expectCommands({"RET", "5", "PGD", "60", "PGD", "50", "PGU", "", "FK5", "50", "ESC", "ESC"},
+                 join({kStart, kWrap1, {"INPUT,A,RC"}, kWrap2, {"INPUT,B,RC"}, kWrap3,
+                       // A stopped calculation displays none of the page's results.
+                       {"ERROR,A + B ABOVE 100 ... CHECK YOUR ENTRIES.", "INPUT,RESUME,RC"}, kWrap2,
+                       {"DISPLAY,B,= 50 ", "INPUT,B,RC"},
+                       // FK5 on B clears it and the flag, then shows the first page with nothing re-displayed.
+                       kWrap1, {"INPUT,A,RC"}, kMenuAgain}));
+}
+
+// KEYS.AID declares its EXIT before its USE.
+const Lines kKeysShown = {"EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "USE,KEYS.AID"};
+
+TEST(KeyMeanings, RowColumnKeysAskIfAndAfterStore) {
+  const ScriptedRun run =
+      runFormTest({"RET", "6", "RET", "2", "RET", "1.5", "RET", "-4", "FK9", "1.5", "PGU", "2", "RET", "3", "PGU", "4",
+                   "FK3", "-4", "ESC", "ESC"});
+  EXPECT_EQ(run.fault, "");
+  EXPECT_EQ(run.commands,
+            join({kStart, kKeysShown,
+                  // N = YRS x M is formed and shown as soon as YRS is stored.
+                  {"INPUT,M,RC", "INPUT,YRS,RC", "DISPLAY,N,= 3 ", "INPUT,PTINC,RC",
+                   // TAX is not asked while PTINC is not positive: it is set to 0 and shown.
+                   "DISPLAY,TAX,= 0 ",
+                   // FK9 in a row prints that row at once and asks it again; PGU before the
+                   // last row moves on, PGU in the last row goes to the field the column names.
+                   "INPUT,DIV, 1,RC", "INPUT,DIV, 1,RC", "INPUT,DIV, 2,RC", "INPUT,DIV, 3,RC", "INPUT,PTINC,RC",
+                   "DISPLAY,TOTAL,= 4.5 ", "INPUT,PTINC,RC"},
+                  kMenuAgain}));
+  EXPECT_EQ(run.printed, Lines{"DIVIDEND  1 =   1.50"});
+}
+
+TEST(KeyMeanings, AFormWidePrintChoiceAndThePageKeysItLeavesInForce) {
+  const Lines popup = {"OPEN,KEYSPRT.AID", "MENU,RC"};
+  const Lines closed = {"CLOSE,KEYSPRT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V,PGU=V"};
+  const ScriptedRun run =
+      runFormTest({"RET", "6", "FK9", "0", "RET", "0.6", "PGU", "1", "RET", "1", "RET", "10", "RET", "3", "RET", "2",
+                   "FK9", "1", "RET", "1.4", "FK9", "1", "ESC", "ESC", "ESC"});
+  EXPECT_EQ(run.fault, "");
+  EXPECT_EQ(run.commands,
+            join({kStart, kKeysShown, {"INPUT,M,RC"},
+                  // Item 0.6 is item 1; the pop-up is closed by name before printing, the
+                  // form's page keys declared again after it, and a stopped calculation prints nothing.
+                  popup, closed, {"ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
+                  // PGU, in force but not the form's own page key, acts as RET.
+                  {"INPUT,YRS,RC", "DISPLAY,N,= 1 ", "INPUT,PTINC,RC", "INPUT,TAX,RC", "INPUT,DIV, 1,RC",
+                   "DISPLAY,TOTAL,= 5 ", "INPUT,M,RC"},
+                  popup, closed, {"DISPLAY,TOTAL,= 5 ", "INPUT,M,RC"}, popup, closed, {"INPUT,M,RC"}, kMenuAgain}));
+  EXPECT_EQ(run.printed, (Lines{"*** KEYS TEST ***", "TOTAL =    5.000"}));
+}
+
+TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
+  const Lines form = {"USE,SCHEDFORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V", "INPUT,ROWS,RC"};
+  const Lines page = {"USE,SCHEDULE.AID", "EXIT,ESC=A,FK5=V,FK9=V,PGD=V,PGU=V"};
+  const ScriptedRun run = runFormTest({"RET", "7", "PGD", "4", "FK9", "", "PGD", "", "RET", "", "PGD", "2", "PGU", "",
+                                       "PGD", "2", "FK5", "", "PGD", "0", "ESC", "ESC"});
+  EXPECT_EQ(run.fault, "");
+  const Lines back = {"MESSAGE,BACK FROM THE SCHEDULE"};
+  EXPECT_EQ(run.commands,
+            join({kStart, form, page,
+                  {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "DISPLAY,K, 3,= 3 ", "INPUT,EXIT,RC",
+                   // FK9 prints and waits again on the same page.
+                   "INPUT,EXIT,RC"},
+                  page, {"DISPLAY,FIRST,= 4 ", "DISPLAY,K, 1,= 4 ", "INPUT,EXIT,RC"},
+                  // Paging past the last row ends the schedule; PGU leaves it too.
+                  back, form, page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
+                  back, form, page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
+                  // FK5 on the schedule: the form starts afresh; no rows at all show no page.
+                  form, back, form, kMenuAgain}));
+  EXPECT_EQ(run.printed, Lines{"ROWS SHOWN  3"});
+}
+
+// Three stages from 1 in steps of 0.1: the ceiling is 1.11, the final step 0.001.
+TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt) {
+  const Lines form = {"USE,SEARCH.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,ROOT,RC"};
+  expectCommands({"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
+                  "ESC"},
+                 join({kStart, form,
+                       {"MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.", "DISPLAY,RATE,= 1.11 ",
+                        "INPUT,ROOT,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
+                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                        "INPUT,ROOT,RC", "MESSAGE, "},
+                       form, kMenuAgain}));
+}
+
+TEST(Menu, ItemNumbersExactOrRoundedAndAMenuThatReturnsAfterOneChoice) {
+  const Lines rounding = {"USE,ROUNDMENU.AID", "EXIT,ESC=A", "MENU,RC"};
+  expectCommands({"RET", "8.6", "RET", "9", "RET", "2.5", "RET", "9", "RET", "1.49", "RET", "9", "RET", "2", "ESC"},
+                 join({kStart,
+                       // The test menu compares exactly: 8.6 chooses nothing.
+                       kMenuAgain, rounding, {"MESSAGE,ITEM 3"}, kMenuAgain, rounding, {"MESSAGE,ITEM 1"}, kMenuAgain,
+                       rounding, kMenuAgain}));
+}
+
 TEST(Printer, AnUnwritableDestinationIsReportedAndTheDialogueGoesOn) {
   ScriptOptions options;
   options.printerDestination = "/nonexistent-directory/printer.prn";

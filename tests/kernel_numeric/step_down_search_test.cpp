@@ -24,13 +24,14 @@ struct RootTest {
 
 struct SearchRun {
   double result;
+  SearchLimit limit;
   RootTest test;
 };
 
 SearchRun run(const StepDownPlan& plan, double root) {
   RootTest test{.root = root, .evaluations = 0, .trials = {}};
-  const double result = stepDownSearch(plan, [&test](double t) { return test(t); });
-  return {result, test};
+  const SearchResult result = stepDownSearch(plan, [&test](double t) { return test(t); });
+  return {result.value, result.limit, test};
 }
 
 double finalStep(const StepDownPlan& plan) { return plan.firstStep / std::pow(10.0, plan.stages - 1); }
@@ -75,18 +76,29 @@ TEST(StepDownSearch, TruncatesDownToTheFinalGridBelowTheRoot) {
     }
     for (double root : roots) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
-      const double result = run(p.plan, root).result;
-      EXPECT_LE(result, root);
-      EXPECT_GT(result, root - h - kSlack);
+      const SearchRun r = run(p.plan, root);
+      EXPECT_LE(r.result, root);
+      EXPECT_GT(r.result, root - h - kSlack);
+      // A root of exactly 0 may be passed by a unit in the last place, below zero.
+      if (root > 0) {
+        EXPECT_EQ(r.limit, SearchLimit::None);
+      }
     }
   }
 }
 
 TEST(StepDownSearch, RootAboveTheStartStopsAtTheCeiling) {
+  // Just below the ceiling the last stage steps down once: within the limits.
+  for (const PlanCase& p : kPlans) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(run(p.plan, p.ceiling - finalStep(p.plan) / 2).limit, SearchLimit::None);
+  }
   for (const PlanCase& p : kPlans) {
     for (double root : {p.ceiling + 1e-6, p.ceiling * 2, 100.0}) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
-      EXPECT_NEAR(run(p.plan, root).result, p.ceiling, kSlack);
+      const SearchRun r = run(p.plan, root);
+      EXPECT_NEAR(r.result, p.ceiling, kSlack);
+      EXPECT_EQ(r.limit, SearchLimit::Ceiling);
     }
   }
 }
@@ -96,9 +108,10 @@ TEST(StepDownSearch, NegativeRootEndsJustBelowZero) {
     const double h = finalStep(p.plan);
     for (double root : {-1e-9, -0.05, -5.0}) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
-      const double result = run(p.plan, root).result;
-      EXPECT_LT(result, 0.0);
-      EXPECT_GE(result, -h - kSlack);
+      const SearchRun r = run(p.plan, root);
+      EXPECT_LT(r.result, 0.0);
+      EXPECT_GE(r.result, -h - kSlack);
+      EXPECT_EQ(r.limit, SearchLimit::BelowZero);
     }
   }
 }
@@ -144,6 +157,7 @@ TEST(StepDownSearch, ZeroEndsTheStageUnevaluatedWhenThePlanSaysSo) {
   const SearchRun fromZero =
       run({.start = 0.0, .firstStep = 0.1, .stages = 1, .zeroTrial = ZeroTrial::EndsStage}, -1.0);
   EXPECT_EQ(fromZero.result, 0.0);
+  EXPECT_EQ(fromZero.limit, SearchLimit::None);
   EXPECT_EQ(fromZero.test.evaluations, 0);
 }
 

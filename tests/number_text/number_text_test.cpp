@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include <array>
+#include <bit>
 #include <limits>
 #include <optional>
+#include <random>
+#include <vector>
 
 namespace koba {
 namespace {
@@ -74,6 +77,29 @@ TEST(ValueText, ReadsBackAsTheSameNumberToSixteenDigits) {
     const std::optional<double> back = parseNumberReply(valueText(value));
     ASSERT_TRUE(back.has_value());
     EXPECT_NEAR(*back, value, std::abs(value) * 1e-15);
+  }
+}
+
+TEST(ValueText, EveryFiniteDoubleReadsBack) {
+  // The largest doubles round up past the largest double at 16 digits; a
+  // field passed over must still answer with a number.
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  EXPECT_EQ(valueText(kLargest), " 1.797693134862315D+308 ");
+  EXPECT_EQ(valueText(-kLargest), "-1.797693134862315D+308 ");
+  std::vector<double> values{std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()};
+  for (double top = kLargest; values.size() < 12; top = std::nextafter(top, 0.0)) values.push_back(top);
+  std::mt19937_64 bits(20261223);
+  while (values.size() < 20000) {
+    const double value = std::bit_cast<double>(bits());
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (double value : values) {
+    for (double signedValue : {value, -value}) {
+      SCOPED_TRACE(valueText(signedValue));
+      const std::optional<double> back = parseNumberReply(valueText(signedValue));
+      ASSERT_TRUE(back.has_value());
+      EXPECT_NEAR(*back, signedValue, std::abs(signedValue) * 1e-15);
+    }
   }
 }
 
