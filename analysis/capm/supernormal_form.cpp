@@ -5,19 +5,24 @@
 #include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "kernel/engine_link/number_text.hpp"
 
 namespace koba {
 namespace {
 
 long long year(std::size_t index) { return static_cast<long long>(index + 1); }
 
-}  // namespace
-
-bool computeSupernormal(EngineLink& link, CapmState& capm) {
+// PRICE from the record, stored but not shown; false after the ERROR.
+bool calculateSupernormal(EngineLink& link, CapmState& capm) {
   const SupernormalPrice result = supernormalPrice(capm.REQRATE, capm.YEARS, capm.DIVIDEND, capm.GRATE);
   if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
   capm.PRICE = result.price;
+  return true;
+}
+
+}  // namespace
+
+bool computeSupernormal(EngineLink& link, CapmState& capm) {
+  if (!calculateSupernormal(link, capm)) return false;
   link.display("PRICE", capm.PRICE);
   return true;
 }
@@ -36,6 +41,7 @@ void computeAndShowSupernormal(EngineLink& link, CapmState& capm) {
 }
 
 void layOutDividendRows(EngineLink& link, CapmState& capm) {
+  if (!isSupernormalYears(capm.YEARS)) return;
   if (capm.YEARS != capm.shownYears) {
     capm.shownYears = capm.YEARS;
     for (std::size_t i = 0; i < kMaxDividendYears; ++i) {
@@ -48,43 +54,54 @@ void layOutDividendRows(EngineLink& link, CapmState& capm) {
   }
 }
 
-void printSupernormalReport(Session& session, CapmState& capm) {
-  if (computeSupernormal(session.link(), capm)) session.printReport(supernormalReport(capm));
+void printSupernormalReport(Session& session, CapmState& capm, PriceField price) {
+  const bool priced = price == PriceField::Shown ? computeSupernormal(session.link(), capm)
+                                                 : calculateSupernormal(session.link(), capm);
+  if (priced) session.printReport(supernormalReport(capm));
+}
+
+KeyOverride dividendRowsCompute(EngineLink& link, CapmState& capm) {
+  return {.key = Key::Fk3, .action = [&link, &capm](const StepAt&) {
+            computeAndShowSupernormal(link, capm);
+            return Move::SameField;
+          }};
+}
+
+KeyOverride dividendRowsPrint(Session& session, CapmState& capm) {
+  return {.key = Key::Fk9, .action = [&session, &capm](const StepAt&) {
+            printSupernormalReport(session, capm);
+            return Move::SameField;
+          }};
 }
 
 Form supernormalForm(Session& session, CapmState& capm) {
   EngineLink& link = session.link();
-  // F3 in the rate and years fields computes the price alone; in the rows it
-  // also shows the entries the price was computed from.
-  const KeyOverride computePriceOnly{.key = Key::Fk3, .action = [&link, &capm] {
-                                       computeSupernormal(link, capm);
-                                       return StepOutcome::SameField;
-                                     }};
-  const auto afterYears = [&link, &capm](Key key, std::function<void()> then) {
-    return KeyOverride{.key = key, .action = [&link, &capm, then] {
-                         layOutDividendRows(link, capm);
-                         then();
-                         return StepOutcome::SameField;
-                       }};
-  };
+  // RET in the last row shows the entries with the price, then entry starts again at REQRATE.
+  const KeyOverride lastRowComputes{.key = Key::Ret, .action = [&link, &capm](const StepAt& at) {
+                                      if (!at.lastField) return StepOutcome(Move::NextField);
+                                      computeAndShowSupernormal(link, capm);
+                                      return StepOutcome(Move::FirstField);
+                                    }};
   return {
       .screen = "COMM3.AID",
       .items =
           {
-              FormField{.name = "REQRATE", .number = &capm.REQRATE, .keyOverrides = {computePriceOnly}},
+              FormField{.name = "REQRATE", .number = &capm.REQRATE},
               FormField{.name = "YEARS",
                         .number = &capm.YEARS,
                         .checks = {supernormalYearsCheck(capm)},
-                        .keyOverrides = {afterYears(Key::Fk3, [&link, &capm] { computeSupernormal(link, capm); }),
-                                         afterYears(Key::Fk9, [&session, &capm] { printSupernormalReport(session, capm); })},
-                        .onLeaveForward = [&link, &capm] { layOutDividendRows(link, capm); }},
+                        .afterStore = [&link, &capm] { layOutDividendRows(link, capm); }},
               FormField{.name = "GRATE",
                         .number = &capm.GRATE,
-                        .checks = {rateAboveGrowthCheck(capm.REQRATE, capm.GRATE, "REQRATE")},
-                        .keyOverrides = {computePriceOnly}},
-              RowBlock{.count = &capm.YEARS, .labelField = {}, .columns = {{.name = "DIVIDEND", .elements = capm.DIVIDEND}}},
+                        .checks = {rateAboveGrowthCheck(capm.REQRATE, capm.GRATE, "REQRATE")}},
+              RowBlock{.count = &capm.YEARS,
+                       .labelField = {},
+                       .columns = {{.name = "DIVIDEND",
+                                    .elements = capm.DIVIDEND,
+                                    .keyOverrides = {dividendRowsCompute(link, capm), lastRowComputes}}}},
           },
-      .compute = [&link, &capm] { computeAndShowSupernormal(link, capm); },
+      // F3 in the rate and years fields computes the price alone.
+      .compute = [&link, &capm] { computeSupernormal(link, capm); },
       .clear = [&capm] { clearSupernormal(capm); },
       .report = [&session, &capm] { printSupernormalReport(session, capm); },
   };

@@ -15,6 +15,11 @@ class EngineLink;
 // earlier figure and nothing is shown.
 bool computeSupernormal(EngineLink& link, CapmState& capm);
 
+// Where a printed supernormal report's PRICE goes: into the PRICE field, or
+// nowhere when the screen shown has no PRICE field (the engine refuses a
+// DISPLAY for a field the screen lacks).
+enum class PriceField { Shown, Absent };
+
 // REQRATE, YEARS, the dividends of years 1 to YEARS and PRICE.
 void showSupernormal(EngineLink& link, const CapmState& capm);
 
@@ -22,11 +27,18 @@ void showSupernormal(EngineLink& link, const CapmState& capm);
 void computeAndShowSupernormal(EngineLink& link, CapmState& capm);
 
 // Run after each entry of YEARS: a new number of years blanks the ten rows on
-// the screen (the stored dividends stay), and rows 1 to YEARS are numbered.
+// the screen (the stored dividends stay), and rows 1 to YEARS are numbered. A
+// YEARS that is no row count lays out nothing (its check refuses it next).
 void layOutDividendRows(EngineLink& link, CapmState& capm);
 
 // computeSupernormal, then the supernormal growth report; nothing without a price.
-void printSupernormalReport(Session& session, CapmState& capm);
+void printSupernormalReport(Session& session, CapmState& capm, PriceField price = PriceField::Shown);
+
+// The dividend rows' own F3, which computes and shows the entries with the
+// price, and F9, which prints the report (on the linked page, where F9 in the
+// other fields opens the print choice).
+KeyOverride dividendRowsCompute(EngineLink& link, CapmState& capm);
+KeyOverride dividendRowsPrint(Session& session, CapmState& capm);
 
 Form supernormalForm(Session& session, CapmState& capm);
 
