@@ -1,6 +1,7 @@
 #include "analysis/capm/capm_menu.hpp"
 
 #include "analysis/capm/beta_form.hpp"
+#include "analysis/capm/linked_valuation.hpp"
 #include "analysis/capm/sml_form.hpp"
 #include "analysis/capm/valuation_menu.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
@@ -15,6 +16,7 @@ void runCapmMenu(Session& session, CapmState& capm) {
               {1, [&session, &capm] { runBetaForm(session, capm); }},
               {2, [&session, &capm] { runForm(session, smlForm(session, capm)); }},
               {3, [&session, &capm] { runValuationMenu(session, capm); }},
+              {4, [&session, &capm] { runLinkedMenu(session, capm); }},
           },
   };
   runMenuLoop(session, menu);

@@ -18,7 +18,7 @@ TEST_P(CapmTranscript, MatchesTheStoredSession) { EXPECT_EQ(checkGolden(std::str
 
 INSTANTIATE_TEST_SUITE_P(KOBAMENU, CapmTranscript,
                          ::testing::Values("capm_beta", "capm_sml", "capm_constant_growth",
-                                           "capm_supernormal"),
+                                           "capm_supernormal", "capm_linked_constant", "capm_linked_supernormal"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
