@@ -4,8 +4,8 @@
 #include "analysis/capm/constant_growth_form.hpp"
 #include "analysis/capm/sml_form.hpp"
 #include "analysis/capm/supernormal_growth.hpp"
-#include "analysis/capm/supernormal_form.hpp"
 #include "analysis/capm/valuation_checks.hpp"
+#include "analysis/capm/supernormal_form.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/pages.hpp"
 #include "kernel/dialogue/print_choice.hpp"
@@ -154,21 +154,7 @@ FormPage supernormalPage(Session& session, CapmState& capm) {
               .screen = "COMM3.AID",
               .merges = {"CM23NXTC.AID"},
               .exitKeys = exit_keys::kLastPage,
-              .items =
-                  {
-                      FormField{.name = "YEARS",
-                                .number = &capm.YEARS,
-                                .checks = {supernormalYearsCheck(capm)},
-                                .afterStore = [&link, &capm] { layOutDividendRows(link, capm); }},
-                      FormField{.name = "GRATE",
-                                .number = &capm.GRATE,
-                                .checks = {rateAboveGrowthCheck(capm.REQRATE, capm.GRATE, "YEARS")}},
-                      RowBlock{.count = &capm.YEARS,
-                               .labelField = {},
-                               .columns = {{.name = "DIVIDEND",
-                                            .elements = capm.DIVIDEND,
-                                            .keyOverrides = linkedDividendRowKeys(session, capm)}}},
-                  },
+              .items = supernormalEntries(link, capm, "YEARS", linkedDividendRowKeys(session, capm)),
               .compute = [&link, &capm] { computeSupernormal(link, capm); },
               // Only this page's values: the first page's stay.
               .clear = [&capm] { clearSupernormal(capm); },

@@ -74,6 +74,22 @@ KeyOverride dividendRowsPrint(Session& session, CapmState& capm) {
           }};
 }
 
+std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, std::string rateTestGoesTo,
+                                         std::vector<KeyOverride> rowKeys) {
+  return {
+      FormField{.name = "YEARS",
+                .number = &capm.YEARS,
+                .checks = {supernormalYearsCheck(capm)},
+                .afterStore = [&link, &capm] { layOutDividendRows(link, capm); }},
+      FormField{.name = "GRATE",
+                .number = &capm.GRATE,
+                .checks = {rateAboveGrowthCheck(capm.REQRATE, capm.GRATE, std::move(rateTestGoesTo))}},
+      RowBlock{.count = &capm.YEARS,
+               .labelField = {},
+               .columns = {{.name = "DIVIDEND", .elements = capm.DIVIDEND, .keyOverrides = std::move(rowKeys)}}},
+  };
+}
+
 Form supernormalForm(Session& session, CapmState& capm) {
   EngineLink& link = session.link();
   // RET in the last row shows the entries with the price, then entry starts again at REQRATE.
@@ -82,24 +98,13 @@ Form supernormalForm(Session& session, CapmState& capm) {
                                       computeAndShowSupernormal(link, capm);
                                       return StepOutcome(Move::FirstField);
                                     }};
+  std::vector<FormItem> items = {FormField{.name = "REQRATE", .number = &capm.REQRATE}};
+  for (FormItem& entry : supernormalEntries(link, capm, "REQRATE", {dividendRowsCompute(link, capm), lastRowComputes})) {
+    items.push_back(std::move(entry));
+  }
   return {
       .screen = "COMM3.AID",
-      .items =
-          {
-              FormField{.name = "REQRATE", .number = &capm.REQRATE},
-              FormField{.name = "YEARS",
-                        .number = &capm.YEARS,
-                        .checks = {supernormalYearsCheck(capm)},
-                        .afterStore = [&link, &capm] { layOutDividendRows(link, capm); }},
-              FormField{.name = "GRATE",
-                        .number = &capm.GRATE,
-                        .checks = {rateAboveGrowthCheck(capm.REQRATE, capm.GRATE, "REQRATE")}},
-              RowBlock{.count = &capm.YEARS,
-                       .labelField = {},
-                       .columns = {{.name = "DIVIDEND",
-                                    .elements = capm.DIVIDEND,
-                                    .keyOverrides = {dividendRowsCompute(link, capm), lastRowComputes}}}},
-          },
+      .items = std::move(items),
       // F3 in the rate and years fields computes the price alone.
       .compute = [&link, &capm] { computeSupernormal(link, capm); },
       .clear = [&capm] { clearSupernormal(capm); },

@@ -3,6 +3,9 @@
 // dividend for each of the YEARS rows in, the share's value PRICE out. Its
 // routines also serve the supernormal page of the CAPM-linked valuation.
 
+#include <string>
+#include <vector>
+
 #include "analysis/analysis_state/capm_state.hpp"
 #include "kernel/dialogue/form.hpp"
 
@@ -39,6 +42,12 @@ void printSupernormalReport(Session& session, CapmState& capm, PriceField price 
 // other fields opens the print choice).
 KeyOverride dividendRowsCompute(EngineLink& link, CapmState& capm);
 KeyOverride dividendRowsPrint(Session& session, CapmState& capm);
+
+// The entries both supernormal forms share: YEARS (its rows laid out once it
+// is stored), GRATE with the rate test against REQRATE (on at `rateTestGoesTo`
+// when it fails), and the dividend rows with their own keys.
+std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, std::string rateTestGoesTo,
+                                         std::vector<KeyOverride> rowKeys);
 
 Form supernormalForm(Session& session, CapmState& capm);
 
