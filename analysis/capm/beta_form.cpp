@@ -1,7 +1,7 @@
 #include "analysis/capm/beta_form.hpp"
 
 #include "analysis/capm/beta.hpp"
-#include "analysis/risk/linear_regression.hpp"
+#include "analysis/risk/linear_regression_form.hpp"
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {

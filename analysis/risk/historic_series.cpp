@@ -4,20 +4,18 @@
 #include <span>
 
 #include "kernel/dialogue/rows_in_use.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
 namespace {
 
-constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 20.";
-constexpr std::string_view kNoMeaningfulCv = "Arithmetic mean = 0, No meaningful CV";
 constexpr std::string_view kTooFewReturns = "A SERIES NEEDS AT LEAST 2 RETURNS";
 constexpr std::string_view kGrowthFactorBelowZero = "GROWTH FACTOR BELOW 0: RETURNS BELOW -100 %";
 constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
 
-std::string_view undefinedWhat(HistoricOutcome outcome) {
+}  // namespace
+
+std::string_view historicStopReason(HistoricOutcome outcome) {
   switch (outcome) {
     case HistoricOutcome::TooFewReturns: return kTooFewReturns;
     case HistoricOutcome::GrowthFactorBelowZero: return kGrowthFactorBelowZero;
@@ -26,8 +24,6 @@ std::string_view undefinedWhat(HistoricOutcome outcome) {
   }
   return {};
 }
-
-}  // namespace
 
 HistoricCalculation calculateHistoric(HistoricState& state) {
   const std::size_t rows = rowsInUse(state.count, kMaxPeriods);
@@ -51,26 +47,14 @@ HistoricCalculation calculateHistoric(HistoricState& state) {
   const double stdDev = std::sqrt(variance);
   const bool noMeaningfulCv = mean == 0;
   const double cv = noMeaningfulCv ? 0 : stdDev / mean;
-  if (!allFinite({mean, geometricMean, variance, stdDev, cv})) return {HistoricOutcome::TooLarge};
+  if (!allFinite({mean, geometricMean * 100, variance, stdDev, cv})) return {HistoricOutcome::TooLarge};
 
   state.arithmeticMeanPercent = mean;
-  state.geometricMeanFraction = geometricMean;
+  state.geometricMeanPercent = geometricMean * 100;
   state.variancePercentSquared = variance;
   state.stdDevPercent = stdDev;
   state.coefficientOfVariation = cv;
   return {HistoricOutcome::Computed, noMeaningfulCv};
-}
-
-void calculateAndShowHistoric(EngineLink& link, HistoricState& state) {
-  const HistoricCalculation calculation = calculateHistoric(state);
-  const bool stopped = calculation.outcome != HistoricOutcome::Computed;
-  if (undefinedIf(link, stopped, undefinedWhat(calculation.outcome))) return;
-  if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
-  link.display("AMEAN", state.arithmeticMeanPercent);
-  link.display("GMEAN", state.geometricMeanFraction * 100);
-  link.display("VAR", state.variancePercentSquared);
-  link.display("STDDEV", state.stdDevPercent);
-  link.display("CV", state.coefficientOfVariation);
 }
 
 Report historicReport(const HistoricState& state) {
@@ -85,7 +69,7 @@ Report historicReport(const HistoricState& state) {
                            3, 2);
   const Report results = {
       maskLine("                    Arithmetic Mean =   #######.### %", {state.arithmeticMeanPercent}),
-      maskLine("                     Geometric Mean =   #######.### %", {state.geometricMeanFraction * 100}),
+      maskLine("                     Geometric Mean =   #######.### %", {state.geometricMeanPercent}),
       maskLine("                           Variance =   #######.### %", {state.variancePercentSquared}),
       maskLine("                 Standard Deviation =   #######.### %", {state.stdDevPercent}),
       maskLine("           Coefficient of Variation =   #######.###", {state.coefficientOfVariation}),
@@ -97,38 +81,9 @@ Report historicReport(const HistoricState& state) {
   return report;
 }
 
-Form historicForm(Session& session, HistoricState& state) {
-  EngineLink& link = session.link();
-  return {
-      .screen = "RISK3.AID",
-      .items =
-          {
-              FormField{.name = "N",
-                        .number = &state.count,
-                        .checks = {{.passes = [&state] { return !(state.count > kMaxPeriods); },
-                                    .message = std::string(kCountTooLarge)}}},
-              RowBlock{.count = &state.count,
-                       .labelField = "RETSTRING",
-                       .columns = {{.name = "RETURN", .elements = state.returnsPercent}}},
-          },
-      .compute = [&link, &state] { calculateAndShowHistoric(link, state); },
-      .clear = [&state] { clearHistoricInputs(state); },
-      .report =
-          [&session, &state] {
-            calculateAndShowHistoric(session.link(), state);
-            session.printReport(historicReport(state));
-          },
-  };
-}
-
 void clearHistoricInputs(HistoricState& state) {
   state.count = 0;
   state.returnsPercent.fill(0);
-}
-
-void runHistoricCalculator(Session& session, HistoricState& state) {
-  clearHistoricInputs(state);
-  runForm(session, historicForm(session, state));
 }
 
 }  // namespace koba

@@ -5,13 +5,11 @@
 
 #include <array>
 
-#include "kernel/dialogue/form.hpp"
+#include <string_view>
+
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
-
-class EngineLink;
-class Session;
 
 inline constexpr int kMaxPeriods = 20;
 
@@ -19,7 +17,7 @@ struct HistoricState {
   double count = 0;                                  // N, used as entered
   std::array<double, kMaxPeriods> returnsPercent{};  // per period
   double arithmeticMeanPercent = 0;
-  double geometricMeanFraction = 0;   // shown and printed times 100
+  double geometricMeanPercent = 0;    // per period
   double variancePercentSquared = 0;  // sample variance
   double stdDevPercent = 0;
   double coefficientOfVariation = 0;
@@ -40,16 +38,13 @@ struct HistoricCalculation {
 // A calculation that stops leaves every result as it was.
 HistoricCalculation calculateHistoric(HistoricState& state);
 
-// Calculates, shows any ERROR and, when complete, displays the five results.
-void calculateAndShowHistoric(EngineLink& link, HistoricState& state);
+// What to check when a calculation stopped; empty for a complete one.
+std::string_view historicStopReason(HistoricOutcome outcome);
 
 Report historicReport(const HistoricState& state);
 
-Form historicForm(Session& session, HistoricState& state);
-
-// Entry from the risk menu. Entry and FK5 clear the inputs (N and the
-// returns); the results stay until the next complete calculation.
+// Entry and FK5 clear the inputs (N and the returns); the results stay until
+// the next complete calculation.
 void clearHistoricInputs(HistoricState& state);
-void runHistoricCalculator(Session& session, HistoricState& state);
 
 }  // namespace koba

@@ -4,14 +4,11 @@
 #include <span>
 
 #include "kernel/dialogue/rows_in_use.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
-namespace {
 
-std::string_view undefinedWhat(RegressionOutcome outcome) {
+std::string_view regressionStopReason(RegressionOutcome outcome) {
   switch (outcome) {
     case RegressionOutcome::NoObservations: return "NO OBSERVATIONS TO FIT: N IS BELOW 1";
     case RegressionOutcome::NoSpreadInX: return "NO SPREAD IN X: ALL X VALUES ARE EQUAL";
@@ -23,8 +20,6 @@ std::string_view undefinedWhat(RegressionOutcome outcome) {
   }
   return {};
 }
-
-}  // namespace
 
 RegressionOutcome calculateRegression(CapmState& capm) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
@@ -81,25 +76,6 @@ RegressionOutcome calculateRegression(CapmState& capm) {
   return RegressionOutcome::Computed;
 }
 
-void showRegressionError(EngineLink& link, RegressionOutcome outcome) {
-  undefinedIf(link, outcome != RegressionOutcome::Computed, undefinedWhat(outcome));
-}
-
-void displayRegression(EngineLink& link, const CapmState& capm) {
-  link.display("N", capm.N);
-  const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
-  for (std::size_t i = 0; i < rows; ++i) {
-    link.display("X", element(static_cast<long long>(i + 1)), capm.X[i]);
-    link.display("Y", element(static_cast<long long>(i + 1)), capm.Y[i]);
-  }
-  link.display("BETA", capm.BETA);
-  link.display("YINTCPT", capm.YINTCPT);
-  link.display("R", capm.R);
-  link.display("RSQUARE", capm.RSQUARE);
-  link.display("YMEAN", capm.YMEAN);
-  link.display("XMEAN", capm.XMEAN);
-}
-
 Report regressionReport(const CapmState& capm, const RegressionWording& wording) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   Report report = {
@@ -138,40 +114,6 @@ Report regressionReport(const CapmState& capm, const RegressionWording& wording)
   };
   report.insert(report.end(), results.begin(), results.end());
   return report;
-}
-
-Form regressionForm(Session& session, CapmState& capm) {
-  EngineLink& link = session.link();
-  return {
-      .screen = "REGRESS.AID",
-      .items =
-          {
-              FormField{.name = "N",
-                        .number = &capm.N,
-                        .checks = {{.passes = [&capm] { return !(capm.N > kMaxObservations); },
-                                    .message = std::string(kTooManyObservations)}}},
-              RowBlock{.count = &capm.N,
-                       .labelField = "RETSTRING",
-                       .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},
-          },
-      // The held values are displayed whether or not the calculation completed.
-      .compute =
-          [&link, &capm] {
-            showRegressionError(link, calculateRegression(capm));
-            displayRegression(link, capm);
-          },
-      .clear = [&capm] { capm.clearCapm(); },
-      .report =
-          [&session, &capm] {
-            showRegressionError(session.link(), calculateRegression(capm));
-            session.printReport(regressionReport(capm));
-          },
-  };
-}
-
-void runRegressionCalculator(Session& session, CapmState& capm) {
-  capm.clearCapm();
-  runForm(session, regressionForm(session, capm));
 }
 
 }  // namespace koba

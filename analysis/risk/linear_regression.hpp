@@ -8,15 +8,9 @@
 #include <string_view>
 
 #include "analysis/analysis_state/capm_state.hpp"
-#include "kernel/dialogue/form.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
-
-class EngineLink;
-class Session;
-
-inline constexpr std::string_view kTooManyObservations = "You may only enter a maximum of 16 observations.";
 
 enum class RegressionOutcome {
   Computed,
@@ -31,11 +25,8 @@ enum class RegressionOutcome {
 // A calculation that stops leaves every result as it was.
 RegressionOutcome calculateRegression(CapmState& capm);
 
-// The ERROR for a calculation that stopped; nothing for a complete one.
-void showRegressionError(EngineLink& link, RegressionOutcome outcome);
-
-// N, the observations in use and the results as they stand, complete or not.
-void displayRegression(EngineLink& link, const CapmState& capm);
+// What to check when a calculation stopped; empty for a complete one.
+std::string_view regressionStopReason(RegressionOutcome outcome);
 
 // The report's title and the label line of the slope, which the beta form words its own way.
 struct RegressionWording {
@@ -49,10 +40,5 @@ inline constexpr RegressionWording kRegressionWording = {
 };
 
 Report regressionReport(const CapmState& capm, const RegressionWording& wording = kRegressionWording);
-
-Form regressionForm(Session& session, CapmState& capm);
-
-// Entry from the risk menu: clearCapm, then the form; the results stay in capm.
-void runRegressionCalculator(Session& session, CapmState& capm);
 
 }  // namespace koba

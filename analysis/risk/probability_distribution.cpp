@@ -3,22 +3,12 @@
 #include <cmath>
 
 #include "kernel/dialogue/rows_in_use.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
 namespace {
 
-constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.";
-constexpr std::string_view kNotTotal100 = "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
-constexpr std::string_view kNoMeaningfulCv = "Expected value = 0, No meaningful CV";
-constexpr std::string_view kNegativeVariance = "NEGATIVE VARIANCE FROM NEGATIVE PROBABILITIES";
-constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
-
 constexpr double kProbabilityTolerance = 0.0001;
-
-double percentToFraction(double percent) { return percent / 100; }
 
 }  // namespace
 
@@ -55,28 +45,6 @@ ProbabilityCalculation calculateProbability(ProbabilityState& state) {
   return {ProbabilityOutcome::Computed, noMeaningfulCv};
 }
 
-void calculateAndShowProbability(EngineLink& link, ProbabilityState& state) {
-  const ProbabilityCalculation calculation = calculateProbability(state);
-  switch (calculation.outcome) {
-    case ProbabilityOutcome::NotTotal100:
-      link.error(kNotTotal100);
-      return;
-    case ProbabilityOutcome::NegativeVariance:
-      undefinedIf(link, true, kNegativeVariance);
-      return;
-    case ProbabilityOutcome::TooLarge:
-      undefinedIf(link, true, kTooLarge);
-      return;
-    case ProbabilityOutcome::Computed:
-      break;
-  }
-  if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
-  link.display("EVALUE", state.expectedValuePercent);
-  link.display("VAR", state.variancePercentSquared);
-  link.display("STDDEV", state.stdDevPercent);
-  link.display("CV", state.coefficientOfVariation);
-}
-
 Report probabilityReport(const ProbabilityState& state) {
   Report report = {
       textLine("***                  PROBABILITY DISTRIBUTION STATISTICS                   ***"),
@@ -103,38 +71,6 @@ Report probabilityReport(const ProbabilityState& state) {
   };
   report.insert(report.end(), results.begin(), results.end());
   return report;
-}
-
-Form probabilityForm(Session& session, ProbabilityState& state) {
-  EngineLink& link = session.link();
-  return {
-      .screen = "RISK2.AID",
-      .items =
-          {
-              FormField{.name = "N",
-                        .number = &state.count,
-                        .checks = {{.passes = [&state] { return !(state.count > kMaxOutcomes); },
-                                    .message = std::string(kCountTooLarge)}}},
-              RowBlock{.count = &state.count,
-                       .labelField = "RETSTRING",
-                       .columns = {{.name = "RETURN", .elements = state.returnsPercent},
-                                   {.name = "PROB",
-                                    .elements = state.probabilityFractions,
-                                    .storeAs = percentToFraction}}},
-          },
-      .compute = [&link, &state] { calculateAndShowProbability(link, state); },
-      .clear = [&state] { state = ProbabilityState{}; },
-      .report =
-          [&session, &state] {
-            calculateAndShowProbability(session.link(), state);
-            session.printReport(probabilityReport(state));
-          },
-  };
-}
-
-void runProbabilityCalculator(Session& session) {
-  ProbabilityState state;
-  runForm(session, probabilityForm(session, state));
 }
 
 }  // namespace koba

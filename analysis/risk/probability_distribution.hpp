@@ -5,13 +5,9 @@
 
 #include <array>
 
-#include "kernel/dialogue/form.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
-
-class EngineLink;
-class Session;
 
 inline constexpr int kMaxOutcomes = 8;
 
@@ -42,14 +38,6 @@ struct ProbabilityCalculation {
 // the last complete calculation.
 ProbabilityCalculation calculateProbability(ProbabilityState& state);
 
-// Calculates, shows any ERROR and, when complete, displays the four results.
-void calculateAndShowProbability(EngineLink& link, ProbabilityState& state);
-
 Report probabilityReport(const ProbabilityState& state);
-
-Form probabilityForm(Session& session, ProbabilityState& state);
-
-// Entry from the risk menu: every value starts at 0 on each visit.
-void runProbabilityCalculator(Session& session);
 
 }  // namespace koba

@@ -1,8 +1,8 @@
 #include "analysis/risk/risk_menu.hpp"
 
-#include "analysis/risk/historic_series.hpp"
-#include "analysis/risk/linear_regression.hpp"
-#include "analysis/risk/probability_distribution.hpp"
+#include "analysis/risk/historic_series_form.hpp"
+#include "analysis/risk/linear_regression_form.hpp"
+#include "analysis/risk/probability_distribution_form.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
 

@@ -1,17 +1,9 @@
 #include "engine/core/field_value.hpp"
 
 #include "engine/core/number_text.hpp"
+#include "engine_contract/trim_blanks.hpp"
 
 namespace koba::engine {
-namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 FieldValue valueOfText(std::string_view text, const screens::ElementKind& kind) {
   const std::string_view trimmed = trimBlanks(text);

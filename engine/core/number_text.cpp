@@ -6,35 +6,6 @@
 namespace koba::engine {
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool isExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
-
-// How far the text reads as a number, and whether what it read is complete.
-struct NumberScan {
-  std::size_t length = 0;
-  bool complete = false;
-};
-
-NumberScan scanNumber(std::string_view text) {
-  std::size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  std::size_t digits = 0;
-  while (at < text.size() && isDigit(text[at])) ++at, ++digits;
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    while (at < text.size() && isDigit(text[at])) ++at, ++digits;
-  }
-  if (digits == 0) return {at, false};
-  if (at < text.size() && isExponentMark(text[at])) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    std::size_t exponentDigits = 0;
-    while (at < text.size() && isDigit(text[at])) ++at, ++exponentDigits;
-    return {at, exponentDigits > 0};
-  }
-  return {at, true};
-}
-
 // Adds one to a string of decimal digits.
 void increment(std::string& digits) {
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -48,13 +19,6 @@ void increment(std::string& digits) {
 }
 
 }  // namespace
-
-bool isNumberText(std::string_view text) {
-  const NumberScan scan = scanNumber(text);
-  return scan.complete && scan.length == text.size();
-}
-
-bool isNumberPrefix(std::string_view text) { return scanNumber(text).length == text.size(); }
 
 std::string showNumber(std::string_view text, const screens::NumberField& picture) {
   const std::string overflow(static_cast<std::size_t>(picture.width), '*');

@@ -1,22 +1,18 @@
 #pragma once
 // Number texts as the engine meets them: in DISPLAY values (" 12.5 ",
-// "-.25 ", " 1.5D+20 ") and in what the user types into a number field.
-// A number is an optional sign, digits with an optional point (".5" and "5."
-// too) and an optional exponent with E or D, its optional sign and digits.
+// "-.25 ", " 1.5D+20 ") and in what the user types into a number field, read
+// by the protocol's one number grammar (isNumberText, isNumberPrefix).
 
 #include <string>
 #include <string_view>
 
 #include "engine/library/screen_library.hpp"
+#include "engine_contract/number_grammar.hpp"
 
 namespace koba::engine {
 
-// True when the whole text (no blanks) is a number.
-bool isNumberText(std::string_view text);
-
-// True when the text can still grow into a number by typing more: "", "-",
-// "1.", "1E", "1E+" are, "1E5E" and "--" are not.
-bool isNumberPrefix(std::string_view text);
+using koba::isNumberPrefix;
+using koba::isNumberText;
 
 // The number rounded half away from zero to the picture's decimals and set
 // right-aligned in its width, worked on the decimal digits of the text so that

@@ -21,12 +21,16 @@ void displayResults(EngineLink& link, const ResultFields& results) {
 bool computeAndShow(Session& session, const Calculation& calculation) {
   if (calculation.run && !calculation.run()) return false;
   displayResults(session.link(), calculation.results);
+  if (calculation.afterShow) calculation.afterShow();
   return true;
 }
 
 void computeAndPrint(Session& session, const Calculation& calculation) {
   if (calculation.run && !calculation.run()) return;
-  if (calculation.printShowsResults) displayResults(session.link(), calculation.results);
+  if (calculation.printShowsResults) {
+    displayResults(session.link(), calculation.results);
+    if (calculation.afterShow) calculation.afterShow();
+  }
   if (calculation.report) session.printReport(calculation.report());
 }
 

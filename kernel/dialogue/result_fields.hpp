@@ -36,6 +36,7 @@ struct Calculation {
   // stay in their variables and nothing is displayed or printed.
   std::function<bool()> run{};
   ResultFields results{};            // displayed after a run that returned true
+  std::function<void()> afterShow{};  // after the results are displayed (a search-limit message)
   std::function<Report()> report{};  // printed by FK9 after a run that returned true
   bool printShowsResults = true;     // FK9 also displays the results before printing
 };

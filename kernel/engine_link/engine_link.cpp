@@ -7,17 +7,11 @@
 #include <unistd.h>
 
 #include "engine_contract/command_frame.hpp"
+#include "engine_contract/trim_blanks.hpp"
 #include "kernel/engine_link/number_text.hpp"
 
 namespace koba {
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 void writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

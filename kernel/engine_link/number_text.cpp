@@ -1,5 +1,7 @@
 #include "kernel/engine_link/number_text.hpp"
 
+#include "engine_contract/number_grammar.hpp"
+#include "engine_contract/trim_blanks.hpp"
 #include "kernel/numeric/significant_digits.hpp"
 
 #include <algorithm>
@@ -90,75 +92,41 @@ std::string exponentText(const SignificantDigits& d) {
   return text;
 }
 
-// A reply in the form from_chars reads (no leading "+", "e" for the exponent
-// letter), and the power of ten of its first significant digit, which tells an
-// underflow from an overflow when from_chars finds the value out of range.
-struct ScannedNumber {
+// A reply of the number grammar in the form from_chars reads (no "+", "e" for
+// the exponent mark), and the power of ten of its first significant digit,
+// which tells an underflow from an overflow when from_chars finds the value
+// out of range.
+struct ConvertibleNumber {
   std::string text;
   long magnitude = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::optional<ScannedNumber> scanNumber(std::string_view s) {
-  ScannedNumber scanned;
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-') scanned.text.push_back('-');
-    ++i;
+ConvertibleNumber convertible(std::string_view number) {
+  ConvertibleNumber converted;
+  const std::size_t mark =
+      static_cast<std::size_t>(std::find_if(number.begin(), number.end(), isExponentMark) - number.begin());
+  const std::string_view mantissa = number.substr(0, mark);
+  for (char c : mantissa) {
+    if (c != '+') converted.text += c;
   }
-  bool significant = false;
-  long integerDigits = 0;
-  long firstSignificantIndex = 0;
-  for (; i < s.size() && isDigit(s[i]); ++i, ++integerDigits) {
-    scanned.text.push_back(s[i]);
-    if (!significant && s[i] != '0') {
-      significant = true;
-      firstSignificantIndex = integerDigits;
-    }
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first != std::string_view::npos) {
+    converted.magnitude = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
   }
-  if (significant) scanned.magnitude = integerDigits - 1 - firstSignificantIndex;
-  long fractionDigits = 0;
-  if (i < s.size() && s[i] == '.') {
-    scanned.text.push_back('.');
-    for (++i; i < s.size() && isDigit(s[i]); ++i) {
-      scanned.text.push_back(s[i]);
-      ++fractionDigits;
-      if (!significant && s[i] != '0') {
-        significant = true;
-        scanned.magnitude = -fractionDigits;
-      }
-    }
-  }
-  if (integerDigits + fractionDigits == 0) return std::nullopt;
-
-  if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
-    scanned.text.push_back('e');
-    ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-      negative = s[i] == '-';
-      if (negative) scanned.text.push_back('-');
-      ++i;
-    }
-    if (i == s.size() || !isDigit(s[i])) return std::nullopt;
+  if (mark < number.size()) {
+    std::string_view exponent = number.substr(mark + 1);
+    const bool negative = exponent.front() == '-';
+    if (exponent.front() == '-' || exponent.front() == '+') exponent.remove_prefix(1);
+    converted.text += negative ? "e-" : "e";
+    converted.text += exponent;
     // Saturating: an exponent this large is out of range whatever its digits.
     constexpr long kExponentLimit = 1'000'000;
-    long exponent = 0;
-    for (; i < s.size() && isDigit(s[i]); ++i) {
-      scanned.text.push_back(s[i]);
-      exponent = std::min(kExponentLimit, exponent * 10 + (s[i] - '0'));
-    }
-    scanned.magnitude += negative ? -exponent : exponent;
+    long power = 0;
+    for (char c : exponent) power = std::min(kExponentLimit, power * 10 + (c - '0'));
+    converted.magnitude += negative ? -power : power;
   }
-  if (i != s.size()) return std::nullopt;
-  return scanned;
-}
-
-std::string_view trimBlanks(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+  return converted;
 }
 
 }  // namespace
@@ -186,14 +154,14 @@ std::string valueText(double value) {
 std::optional<double> parseNumberReply(std::string_view line) {
   const std::string_view text = trimBlanks(line);
   if (text.empty()) return 0.0;
-  const std::optional<ScannedNumber> scanned = scanNumber(text);
-  if (!scanned) return std::nullopt;
+  if (!isNumberText(text)) return std::nullopt;
+  const ConvertibleNumber number = convertible(text);
   double value = 0;
-  const char* end = scanned->text.data() + scanned->text.size();
-  const auto [stop, error] = std::from_chars(scanned->text.data(), end, value);
+  const char* end = number.text.data() + number.text.size();
+  const auto [stop, error] = std::from_chars(number.text.data(), end, value);
   assert(stop == end);
   if (error == std::errc::result_out_of_range) {
-    if (scanned->magnitude < 0) return 0.0;
+    if (number.magnitude < 0) return 0.0;
     return std::nullopt;
   }
   if (error != std::errc() || !std::isfinite(value)) return std::nullopt;

@@ -1,7 +1,5 @@
 #include "programs/bond_value/bond_value_form.hpp"
 
-#include <optional>
-
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
@@ -9,23 +7,22 @@
 namespace koba {
 namespace {
 
-// Computes and displays; nothing when the value is undefined (after its ERROR).
-std::optional<BondValueResults> computeAndShow(Session& session, const BondValueInputs& inputs) {
-  EngineLink& link = session.link();
-  const BondValueResults results = bondValue(inputs);
+// The results are kept only when the value is defined (else its ERROR is shown).
+bool calculate(EngineLink& link, BondValueValues& v) {
+  const BondValueResults results = bondValue(v.inputs);
   if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
       undefinedUnlessFinite(link, {round3(results.marketValue), round3(results.durationYears)},
                             "NO FINITE VALUE AND DURATION FOR THESE FIGURES")) {
-    return std::nullopt;
+    return false;
   }
-  link.display("MKTVAL", round3(results.marketValue));
-  link.display("DURATION", round3(results.durationYears));
-  return results;
+  v.results = results;
+  return true;
 }
 
 }  // namespace
 
-Form bondValueForm(Session& session, BondValueInputs& in) {
+Form bondValueForm(Session& session, BondValueValues& v) {
+  BondValueInputs& in = v.inputs;
   return {
       .screen = "BNDVL.AID",
       .items =
@@ -37,12 +34,13 @@ Form bondValueForm(Session& session, BondValueInputs& in) {
               FormField{.name = "PREMIUM", .number = &in.callPenalty},
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
-      .compute = [&session, &in] { computeAndShow(session, in); },
       .clear = [&in] { in = BondValueInputs{}; },
-      .report =
-          [&session, &in] {
-            // An undefined calculation prints nothing: its ERROR is all there is.
-            if (const auto results = computeAndShow(session, in)) session.printReport(bondValueReport(in, *results));
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session.link(), v); },
+              .results = {{.field = "MKTVAL", .value = &v.results.marketValue, .rounding = round3},
+                          {.field = "DURATION", .value = &v.results.durationYears, .rounding = round3}},
+              .report = [&v] { return bondValueReport(v.inputs, v.results); },
           },
   };
 }

@@ -6,6 +6,11 @@
 
 namespace koba {
 
-Form bondValueForm(Session& session, BondValueInputs& inputs);
+struct BondValueValues {
+  BondValueInputs inputs;
+  BondValueResults results;  // of the last calculation that had a value
+};
+
+Form bondValueForm(Session& session, BondValueValues& values);
 
 }  // namespace koba

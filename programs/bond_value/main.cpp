@@ -7,7 +7,7 @@
 
 int main() {
   koba::Session session({.name = "DURCALC", .library = "KOBA2.LBR"});
-  koba::BondValueInputs inputs;
-  const koba::Form form = koba::bondValueForm(session, inputs);
+  koba::BondValueValues values;
+  const koba::Form form = koba::bondValueForm(session, values);
   koba::runHandingBack(session, form);
 }

@@ -1,7 +1,5 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
-#include <optional>
-
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
@@ -9,29 +7,27 @@
 namespace koba {
 namespace {
 
-constexpr std::string_view kNoNonNegativeYield =
-    "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.";
-constexpr std::string_view kYieldAtCeiling =
-    "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.";
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.",
+    .ceiling = "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.",
+};
 
-// Computes and displays; nothing when the yield is undefined (after its ERROR).
-std::optional<BondYieldResults> computeAndShow(Session& session, const BondYieldInputs& inputs) {
-  EngineLink& link = session.link();
-  const BondYieldResults results = bondYield(inputs);
+// The results are kept only when the yield is defined (else its ERROR is shown).
+bool calculate(EngineLink& link, BondYieldValues& v) {
+  const BondYieldResults results = bondYield(v.inputs);
   if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
       undefinedUnlessFinite(link, {results.currentYieldPercent, results.yieldToMaturityPercent},
                             "THE FIGURES ARE TOO LARGE FOR A YIELD")) {
-    return std::nullopt;
+    return false;
   }
-  link.display("CURYLD", results.currentYieldPercent);
-  link.display("MRATE", results.yieldToMaturityPercent);
-  showSearchLimit(session, results.limit, {.belowZero = kNoNonNegativeYield, .ceiling = kYieldAtCeiling});
-  return results;
+  v.results = results;
+  return true;
 }
 
 }  // namespace
 
-Form bondYieldForm(Session& session, BondYieldInputs& in) {
+Form bondYieldForm(Session& session, BondYieldValues& v) {
+  BondYieldInputs& in = v.inputs;
   return {
       .screen = "BONDRATE.AID",
       .items =
@@ -43,19 +39,18 @@ Form bondYieldForm(Session& session, BondYieldInputs& in) {
               FormField{.name = "PREMIUM", .number = &in.callPenalty},
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
-      .compute = [&session, &in] { computeAndShow(session, in); },
       .clear =
           [&session, &in] {
             in = BondYieldInputs{};
             session.clearLimitMessage();
           },
-      .report =
-          [&session, &in] {
-            // A report with the figures of an undefined calculation would print
-            // results that belong to other entries: the ERROR is all there is.
-            if (const auto results = computeAndShow(session, in)) {
-              session.printReport(bondYieldReport(in, *results));
-            }
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session.link(), v); },
+              .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
+                          {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
+              .afterShow = [&session, &v] { showSearchLimit(session, v.results.limit, kSearchLimits); },
+              .report = [&v] { return bondYieldReport(v.inputs, v.results); },
           },
   };
 }

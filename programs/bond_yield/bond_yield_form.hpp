@@ -7,6 +7,11 @@
 
 namespace koba {
 
-Form bondYieldForm(Session& session, BondYieldInputs& inputs);
+struct BondYieldValues {
+  BondYieldInputs inputs;
+  BondYieldResults results;  // of the last calculation that had a yield
+};
+
+Form bondYieldForm(Session& session, BondYieldValues& values);
 
 }  // namespace koba

@@ -7,7 +7,7 @@
 
 int main() {
   koba::Session session({.name = "BONDRATE", .library = "KOBA2.LBR"});
-  koba::BondYieldInputs inputs;
-  const koba::Form form = koba::bondYieldForm(session, inputs);
+  koba::BondYieldValues values;
+  const koba::Form form = koba::bondYieldForm(session, values);
   koba::runHandingBack(session, form);
 }

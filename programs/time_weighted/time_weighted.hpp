@@ -19,6 +19,7 @@ struct TimeWeightedValues {
   std::array<double, kMaxYears> dividends{};      // DIVIDEND(i) at [i - 1]: received during year i
   double preparedRows = 0;    // the N whose screen rows were last blanked
   double geometricMean = 0;   // G: the time-weighted return as a fraction, from the last calculation
+  double geometricMeanPercent = 0;  // G x 100, as GMEAN shows it (rounded to 3 decimals there)
 };
 
 // N as the form accepts it: a whole number from 1 to 12.

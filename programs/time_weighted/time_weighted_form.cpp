@@ -25,9 +25,8 @@ void prepareRows(EngineLink& link, TimeWeightedValues& v) {
   }
 }
 
-// Computes and displays; false when the return is undefined (after its ERROR).
-bool computeAndShow(Session& session, TimeWeightedValues& v) {
-  EngineLink& link = session.link();
+// G is kept only when the return is defined (else its ERROR is shown).
+bool calculate(EngineLink& link, TimeWeightedValues& v) {
   const TimeWeightedResult result = timeWeightedReturn(v);
   if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause) ||
       undefinedUnlessFinite(link, {round3(result.geometricMean * 100)},
@@ -35,7 +34,7 @@ bool computeAndShow(Session& session, TimeWeightedValues& v) {
     return false;
   }
   v.geometricMean = result.geometricMean;
-  link.display("GMEAN", round3(v.geometricMean * 100));
+  v.geometricMeanPercent = v.geometricMean * 100;
   return true;
 }
 
@@ -56,12 +55,12 @@ Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
                        .columns = {{.name = "PRICE", .elements = v.yearEndPrices},
                                    {.name = "DIVIDEND", .elements = v.dividends}}},
           },
-      .compute = [&session, &v] { computeAndShow(session, v); },
       .clear = [&v] { clearYears(v); },
-      .report =
-          [&session, &v] {
-            // An undefined calculation prints nothing: its ERROR is all there is.
-            if (computeAndShow(session, v)) session.printReport(timeWeightedReport(v));
+      .calculation =
+          {
+              .run = [&session, &v] { return calculate(session.link(), v); },
+              .results = {{.field = "GMEAN", .value = &v.geometricMeanPercent, .rounding = round3}},
+              .report = [&v] { return timeWeightedReport(v); },
           },
   };
 }

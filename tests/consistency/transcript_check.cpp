@@ -7,6 +7,7 @@
 #include "engine/core/exit_declaration.hpp"
 #include "engine/core/number_text.hpp"
 #include "engine_contract/command_frame.hpp"
+#include "engine_contract/trim_blanks.hpp"
 
 namespace koba::testing {
 namespace {
@@ -17,12 +18,6 @@ using screens::NumberField;
 using screens::Screen;
 using screens::ScreenKind;
 using screens::TextField;
-
-std::string_view trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 class Checker {
  public:

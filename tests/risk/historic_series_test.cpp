@@ -40,7 +40,7 @@ TEST(HistoricSeries, CompleteCalculations) {
     EXPECT_EQ(calculation.outcome, HistoricOutcome::Computed);
     EXPECT_EQ(calculation.noMeaningfulCv, c.noMeaningfulCv);
     EXPECT_NEAR(state.arithmeticMeanPercent, c.mean, 1e-9);
-    EXPECT_NEAR(state.geometricMeanFraction * 100, c.geometricMeanPercent, 1e-8);
+    EXPECT_NEAR(state.geometricMeanPercent, c.geometricMeanPercent, 1e-8);
     EXPECT_NEAR(state.variancePercentSquared, c.variance, 1e-9);
     EXPECT_NEAR(state.stdDevPercent, c.stdDev, 1e-8);
     EXPECT_NEAR(state.coefficientOfVariation, c.cv, 1e-9);
@@ -72,7 +72,7 @@ TEST(HistoricSeries, UndefinedSeriesKeepTheEarlierResults) {
 
     EXPECT_EQ(calculateHistoric(state).outcome, c.outcome);
     EXPECT_EQ(state.arithmeticMeanPercent, before.arithmeticMeanPercent);
-    EXPECT_EQ(state.geometricMeanFraction, before.geometricMeanFraction);
+    EXPECT_EQ(state.geometricMeanPercent, before.geometricMeanPercent);
     EXPECT_EQ(state.variancePercentSquared, before.variancePercentSquared);
     EXPECT_EQ(state.stdDevPercent, before.stdDevPercent);
     EXPECT_EQ(state.coefficientOfVariation, before.coefficientOfVariation);

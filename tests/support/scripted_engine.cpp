@@ -1,5 +1,7 @@
 #include "tests/support/scripted_engine.hpp"
 
+#include "engine_contract/trim_blanks.hpp"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -28,12 +30,6 @@ std::string shownBytes(std::string_view bytes) {
     }
   }
   return shown.str();
-}
-
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 void writeAll(int fd, const std::string& bytes) {
@@ -103,7 +99,7 @@ class Conversation {
     const std::string& key = script_[next_++];
     written.push_back(key);
     bytes += key + "\n";
-    if (trimmed(key) != "ESC" && next_ < script_.size()) {
+    if (trimBlanks(key) != "ESC" && next_ < script_.size()) {
       written.push_back(script_[next_]);
       bytes += script_[next_++] + "\n";
     }

@@ -1,0 +1,61 @@
+#include "analysis/risk/historic_series_form.hpp"
+
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+
+namespace koba {
+namespace {
+
+constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 20.";
+constexpr std::string_view kNoMeaningfulCv = "Arithmetic mean = 0, No meaningful CV";
+
+// Shows the ERROR of a calculation that stopped (false) or the CV notice of a complete one.
+bool calculate(EngineLink& link, HistoricState& state) {
+  const HistoricCalculation calculation = calculateHistoric(state);
+  const bool stopped = calculation.outcome != HistoricOutcome::Computed;
+  if (undefinedIf(link, stopped, historicStopReason(calculation.outcome))) return false;
+  if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
+  return true;
+}
+
+}  // namespace
+
+Form historicForm(Session& session, HistoricState& state) {
+  const Calculation calculation{
+      .run = [&session, &state] { return calculate(session.link(), state); },
+      .results = {{.field = "AMEAN", .value = &state.arithmeticMeanPercent},
+                  {.field = "GMEAN", .value = &state.geometricMeanPercent},
+                  {.field = "VAR", .value = &state.variancePercentSquared},
+                  {.field = "STDDEV", .value = &state.stdDevPercent},
+                  {.field = "CV", .value = &state.coefficientOfVariation}},
+      .report = [&state] { return historicReport(state); },
+  };
+  return {
+      .screen = "RISK3.AID",
+      .items =
+          {
+              FormField{.name = "N",
+                        .number = &state.count,
+                        .checks = {{.passes = [&state] { return !(state.count > kMaxPeriods); },
+                                    .message = std::string(kCountTooLarge)}}},
+              RowBlock{.count = &state.count,
+                       .labelField = "RETSTRING",
+                       .columns = {{.name = "RETURN", .elements = state.returnsPercent}}},
+          },
+      .clear = [&state] { clearHistoricInputs(state); },
+      // The report is printed after a calculation that stopped too, with the values it left.
+      .report =
+          [&session, &state, calculation] {
+            computeAndShow(session, calculation);
+            session.printReport(historicReport(state));
+          },
+      .calculation = calculation,
+  };
+}
+
+void runHistoricCalculator(Session& session, HistoricState& state) {
+  clearHistoricInputs(state);
+  runForm(session, historicForm(session, state));
+}
+
+}  // namespace koba

@@ -1,0 +1,28 @@
+#pragma once
+// The simple linear regression form (REGRESS.AID): N, then one row of X and
+// Y per observation; the line, the correlation and the means out. The beta
+// form runs the same table and routines on its own screen.
+
+#include <string_view>
+
+#include "analysis/risk/linear_regression.hpp"
+#include "kernel/dialogue/form.hpp"
+
+namespace koba {
+
+class EngineLink;
+
+inline constexpr std::string_view kTooManyObservations = "You may only enter a maximum of 16 observations.";
+
+// The ERROR for a calculation that stopped; nothing for a complete one.
+void showRegressionError(EngineLink& link, RegressionOutcome outcome);
+
+// N, the observations in use and the results as they stand, complete or not.
+void displayRegression(EngineLink& link, const CapmState& capm);
+
+Form regressionForm(Session& session, CapmState& capm);
+
+// Entry from the risk menu: clearCapm, then the form; the results stay in capm.
+void runRegressionCalculator(Session& session, CapmState& capm);
+
+}  // namespace koba
