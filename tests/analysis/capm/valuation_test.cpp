@@ -9,6 +9,7 @@
 #include "analysis/capm/constant_growth.hpp"
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_rates.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
 #include "tests/kernel_report/printed_text.hpp"
 
 namespace koba {
@@ -42,6 +43,7 @@ TEST(ConstantGrowth, EqualRatesOrHugeFiguresGiveNoValue) {
   EXPECT_EQ(constantGrowthValue(2, 0, 0).undefinedBecause, kRatesEqual);  // a freshly cleared form
   EXPECT_EQ(constantGrowthValue(2, 9.5, 9.5).undefinedBecause, kRatesEqual);
   EXPECT_EQ(constantGrowthValue(1e308, 20, 10).undefinedBecause, kValueOutOfRange);
+  EXPECT_LE(kRateNotAboveGrowth.size(), 78u);
 }
 
 TEST(ValuationRates, TheRequiredRateMustBeAboveTheGrowthRate) {
@@ -121,6 +123,8 @@ TEST(SupernormalGrowth, EntriesWithoutAPrice) {
     SCOPED_TRACE(c.source);
     const std::vector<double> dividends(10, c.dividend);
     EXPECT_EQ(supernormalPrice(c.required, c.years, dividends, c.growth).undefinedBecause, c.because);
+    // The ERROR fits the engine's message line.
+    EXPECT_LE(undefinedMessage(c.because).size(), 78u);
   }
   EXPECT_TRUE(isSupernormalYears(1));
   EXPECT_TRUE(isSupernormalYears(10));
