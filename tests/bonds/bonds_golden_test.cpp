@@ -10,29 +10,21 @@
 namespace koba::testing {
 namespace {
 
-void expectGoldens(std::initializer_list<const char*> cases) {
-  for (const char* name : cases) {
+void expectGoldens(const std::vector<std::string>& cases) {
+  ASSERT_FALSE(cases.empty());
+  for (const std::string& name : cases) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkGolden(name), "");
   }
 }
 
-TEST(BondYieldProgram, MatchesItsTranscripts) {
-  expectGoldens({"BONDRATE/computed_and_printed", "BONDRATE/annual_keys", "BONDRATE/search_limits",
-                 "BONDRATE/limit_message_cleared"});
-}
+TEST(BondYieldProgram, MatchesItsTranscripts) { expectGoldens(goldenCases("BONDRATE")); }
 
-TEST(BondValueProgram, MatchesItsTranscripts) {
-  expectGoldens({"DURCALC/computed_and_printed", "DURCALC/undefined", "DURCALC/out_of_range"});
-}
+TEST(BondValueProgram, MatchesItsTranscripts) { expectGoldens(goldenCases("DURCALC")); }
 
-TEST(TimeWeightedProgram, MatchesItsTranscripts) {
-  expectGoldens({"GEOMEAN/computed_and_printed", "GEOMEAN/undefined", "GEOMEAN/out_of_range"});
-}
+TEST(TimeWeightedProgram, MatchesItsTranscripts) { expectGoldens(goldenCases("GEOMEAN")); }
 
-TEST(MainMenuHandOver, ReachesEachOneFormProgramAndComesBack) {
-  expectGoldens({"KOBAMENU/handover_geomean", "KOBAMENU/handover_durcalc", "KOBAMENU/handover_bondrate"});
-}
+TEST(MainMenuHandOver, ReachesEachOneFormProgramAndComesBack) { expectGoldens(goldenCases("KOBAMENU", "handover_")); }
 
 }  // namespace
 }  // namespace koba::testing

@@ -7,23 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
+
+#include "tests/support/approval.hpp"
+#include "tests/support/whole_file.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string withoutCarriageReturns(std::string text) {
   std::erase(text, '\r');
@@ -46,7 +39,7 @@ std::string headlessRun(const std::string& program) {
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) screens.append(buffer, got);
   const int status = ::pclose(pipe);
   const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  const std::string printed = withoutCarriageReturns(readWhole(dir / "printed.txt"));
+  const std::string printed = withoutCarriageReturns(koba::testing::readWholeFile(dir / "printed.txt"));
   fs::remove_all(dir);
   return screens + "=== printed ===\n" + printed + "=== exit " + std::to_string(exitStatus) + " ===\n";
 }
@@ -64,12 +57,7 @@ TEST(HeadlessRun, EachOneFormProgramFromTheMainMenuAndBack) {
     SCOPED_TRACE(c.program);
     const std::string actual = headlessRun(c.program);
     const fs::path golden = fs::path(KOBA_TEST_SOURCE_DIR) / "tests" / "golden" / c.golden;
-    const char* approve = std::getenv("KOBA_APPROVE");
-    if (approve && std::string(approve) == "1") {
-      std::ofstream(golden, std::ios::binary) << actual;
-      continue;
-    }
-    EXPECT_EQ(actual, readWhole(golden)) << "differs from " << golden << "; KOBA_APPROVE=1 re-approves";
+    EXPECT_EQ(koba::testing::checkApproved(golden, actual), "");
   }
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 
 #include "tests/support/scripted_engine.hpp"
+#include "tests/support/whole_file.hpp"
 
 namespace koba::testing {
 namespace {
@@ -266,9 +266,7 @@ TEST(Printer, APipeDestinationReceivesTheReport) {
   options.printerDestination = "|cat >> " + file;
   const ScriptedRun run = runFormTest({"RET", "3", "FK9", "", "ESC", "ESC"}, options);
   EXPECT_EQ(run.exitStatus, 0);
-  std::ifstream in(file, std::ios::binary);
-  const std::string printed{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_EQ(printed, "RESULT PAGE\r\n");
+  EXPECT_EQ(readWholeFile(file), "RESULT PAGE\r\n");
 }
 
 }  // namespace

@@ -11,17 +11,11 @@
 
 #include "tests/engine/koba_process.hpp"
 #include "tests/support/temp_directory.hpp"
+#include "tests/support/whole_file.hpp"
 
 namespace koba::testing {
 
 inline const std::filesystem::path kFixtureDir = KOBA_TEST_FIXTURE_DIR;
-
-inline std::string readWhole(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 inline std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -53,7 +47,7 @@ class FixtureRun {
     };
   }
 
-  std::string replies() const { return readWhole(dir_.path() / "replies.log"); }
+  std::string replies() const { return readWholeFile(dir_.path() / "replies.log"); }
   std::string withoutRunPath(const std::string& text) const {
     return replaceAll(text, dir_.path().string(), "<run>");
   }

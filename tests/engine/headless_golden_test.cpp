@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 
 #include "tests/engine/fixture_run.hpp"
+#include "tests/support/approval.hpp"
 
 namespace koba::testing {
 namespace {
@@ -14,14 +13,7 @@ namespace {
 const std::filesystem::path kGoldenDir = std::filesystem::path(KOBA_TEST_FIXTURE_DIR).parent_path() / "golden";
 
 void compareWithGolden(const std::string& name, const std::string& actual) {
-  const auto golden = kGoldenDir / (name + ".txt");
-  const char* approve = std::getenv("KOBA_APPROVE");
-  if (approve && std::string(approve) == "1") {
-    std::ofstream(golden) << actual;
-    return;
-  }
-  ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; approve with KOBA_APPROVE=1";
-  EXPECT_EQ(actual, readWhole(golden)) << "differs from " << golden << "; approve a deliberate change with KOBA_APPROVE=1";
+  EXPECT_EQ(checkApproved(kGoldenDir / (name + ".txt"), actual), "");
 }
 
 std::string describe(const KobaResult& result, const std::string& replies, const FixtureRun& run) {

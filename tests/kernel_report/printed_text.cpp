@@ -1,19 +1,12 @@
 #include "printed_text.hpp"
 
 #include <fstream>
-#include <sstream>
 
 #include "kernel/report/report_printer.hpp"
 #include "tests/support/temp_directory.hpp"
+#include "tests/support/whole_file.hpp"
 
 namespace koba::testing_support {
-
-std::string readWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void writeWhole(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -27,7 +20,7 @@ std::string printedText(const Report& report) {
     printer.print(report);
     printer.finishReport();
   }
-  return readWhole(file);
+  return testing::readWholeFile(file);
 }
 
 }  // namespace koba::testing_support

@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers: whole files, and the text a report prints.
+// Test helpers: writing a whole file, and the text a report prints.
 
 #include <filesystem>
 #include <string>
@@ -8,7 +8,6 @@
 
 namespace koba::testing_support {
 
-std::string readWhole(const std::filesystem::path& file);
 void writeWhole(const std::filesystem::path& file, const std::string& text);
 
 // What a printer writes for the report, line ends included.

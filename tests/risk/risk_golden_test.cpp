@@ -11,24 +11,16 @@
 namespace koba::testing {
 namespace {
 
-class RiskTranscript : public ::testing::TestWithParam<const char*> {};
+class RiskTranscript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RiskTranscript, MatchesTheStoredSession) { EXPECT_EQ(checkGolden(GetParam()), ""); }
 
-std::string caseName(const ::testing::TestParamInfo<const char*>& info) {
-  const std::string path = info.param;
-  return path.substr(path.find('/') + 1);
+std::string caseName(const ::testing::TestParamInfo<std::string>& info) {
+  return info.param.substr(info.param.find('/') + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(KOBAMENU, RiskTranscript,
-                         ::testing::Values("KOBAMENU/risk_probability", "KOBAMENU/risk_historic",
-                                           "KOBAMENU/risk_regression"),
-                         caseName);
-
-INSTANTIATE_TEST_SUITE_P(ZZZKOBA2, RiskTranscript,
-                         ::testing::Values("ZZZKOBA2/start_and_end", "ZZZKOBA2/probability_stopped",
-                                           "ZZZKOBA2/historic_undefined", "ZZZKOBA2/regression_undefined"),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(KOBAMENU, RiskTranscript, ::testing::ValuesIn(goldenCases("KOBAMENU", "risk_")), caseName);
+INSTANTIATE_TEST_SUITE_P(ZZZKOBA2, RiskTranscript, ::testing::ValuesIn(goldenCases("ZZZKOBA2")), caseName);
 
 }  // namespace
 }  // namespace koba::testing

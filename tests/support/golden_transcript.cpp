@@ -1,5 +1,8 @@
 #include "tests/support/golden_transcript.hpp"
 
+#include "tests/support/approval.hpp"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,11 +19,12 @@ struct StoredCase {
   std::vector<std::string> lines;
 };
 
-std::filesystem::path casePath(const std::string& caseName) {
+std::filesystem::path goldenRoot() {
   const char* source = std::getenv("KOBA_SOURCE_DIR");
-  return std::filesystem::path(source ? source : KOBA_TEST_SOURCE_DIR) / "tests" / "golden" /
-         (caseName + ".txt");
+  return std::filesystem::path(source ? source : KOBA_TEST_SOURCE_DIR) / "tests" / "golden";
 }
+
+std::filesystem::path casePath(const std::string& caseName) { return goldenRoot() / (caseName + ".txt"); }
 
 StoredCase readCase(const std::filesystem::path& path) {
   StoredCase stored;
@@ -65,20 +69,17 @@ std::string checkGolden(const std::string& caseName, const ScriptOptions& option
   const StoredCase stored = readCase(path);
   if (stored.program.empty()) return path.string() + ": no \"run NAME\" line";
   const auto actual = transcriptOf(stored, runScripted(stored.program, stored.replyScript, options));
+  return checkApproved(path, joined(actual));
+}
 
-  const char* approve = std::getenv("KOBA_APPROVE");
-  if (approve && std::string(approve) == "1") {
-    std::ofstream(path) << joined(actual);
-    return {};
+std::vector<std::string> goldenCases(const std::string& folder, std::string_view prefix) {
+  std::vector<std::string> cases;
+  for (const auto& entry : std::filesystem::directory_iterator(goldenRoot() / folder)) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".txt" && stem.starts_with(prefix)) cases.push_back(folder + "/" + stem);
   }
-  for (std::size_t i = 0; i < std::max(actual.size(), stored.lines.size()); ++i) {
-    const std::string want = i < stored.lines.size() ? stored.lines[i] : "(end of transcript)";
-    const std::string got = i < actual.size() ? actual[i] : "(end of run)";
-    if (want == got) continue;
-    return path.string() + ":" + std::to_string(i + 1) + ": expected\n  " + want + "\nbut the run gave\n  " +
-           got + "\nwhole run (KOBA_APPROVE=1 re-approves):\n" + joined(actual);
-  }
-  return {};
+  std::sort(cases.begin(), cases.end());
+  return cases;
 }
 
 }  // namespace koba::testing

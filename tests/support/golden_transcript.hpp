@@ -11,6 +11,8 @@
 // KOBA_APPROVE=1 writes the actual transcript over the stored one.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/scripted_engine.hpp"
 
@@ -19,5 +21,9 @@ namespace koba::testing {
 // Runs the case and returns an empty string when the transcript matches,
 // else a readable difference.
 std::string checkGolden(const std::string& caseName, const ScriptOptions& options = {});
+
+// The cases stored in tests/golden/<folder> whose names start with `prefix`,
+// as "<folder>/<name>", in name order: a new transcript is found, not listed.
+std::vector<std::string> goldenCases(const std::string& folder, std::string_view prefix = "");
 
 }  // namespace koba::testing

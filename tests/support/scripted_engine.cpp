@@ -1,6 +1,7 @@
 #include "tests/support/scripted_engine.hpp"
 
 #include "engine_contract/trim_blanks.hpp"
+#include "tests/support/whole_file.hpp"
 
 #include <cerrno>
 #include <csignal>
@@ -44,8 +45,7 @@ void writeAll(int fd, const std::string& bytes) {
 
 // Splits the printer file into lines, insisting on CR LF line ends.
 void readPrinted(const std::string& file, ScriptedRun& run) {
-  std::ifstream in(file, std::ios::binary);
-  run.printerFile.assign(std::istreambuf_iterator<char>(in), {});
+  run.printerFile = readWholeFile(file);
   std::size_t start = 0;
   while (start < run.printerFile.size()) {
     const auto end = run.printerFile.find("\r\n", start);
