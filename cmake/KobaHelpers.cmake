@@ -17,13 +17,15 @@ function(koba_add_program name)
 endfunction()
 
 # koba_add_test(NAME SOURCES... LIBS ...)
-# One GoogleTest executable, registered with CTest test by test.
+# One GoogleTest executable, registered with CTest test by test. The tests are
+# listed when CTest runs, so that a golden case added to its folder (found at
+# run time, not compiled in) is run without the executable being relinked.
 function(koba_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "KOBA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 

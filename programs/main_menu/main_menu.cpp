@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/capm/capm_menu.hpp"
+#include "analysis/capm/valuation_menu.hpp"
 #include "analysis/portfolio/deviation_form.hpp"
 #include "analysis/portfolio/performance_form.hpp"
 #include "analysis/risk/risk_menu.hpp"
@@ -35,6 +37,8 @@ void runMainMenu(Session& session) {
               handOverItem(session, 1, "ZZZKOBA1"),
               {2, [&session, &capm, &risk] { runRiskMenu(session, capm, risk); }},
               {3, [&session, &portfolio] { runForm(session, deviationForm(session, portfolio)); }},
+              {4, [&session, &capm] { runValuationMenu(session, capm); }},
+              {5, [&session, &capm] { runCapmMenu(session, capm); }},
               handOverItem(session, 6, "retcalc"),
               handOverItem(session, 7, "geomean"),
               {8, [&session, &statements] { runStatementAnalysis(session, statements); }},

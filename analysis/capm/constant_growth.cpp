@@ -1,0 +1,34 @@
+#include "analysis/capm/constant_growth.hpp"
+
+#include <cmath>
+
+#include "analysis/capm/valuation_rates.hpp"
+
+namespace koba {
+
+ConstantGrowthValue constantGrowthValue(double lastDividend, double requiredPercent, double growthPercent) {
+  const double k = percentToFraction(requiredPercent);
+  const double g = percentToFraction(growthPercent);
+  if (k - g == 0) return {.undefinedBecause = kRatesEqual};
+  const double value = lastDividend * (1 + g) / (k - g);
+  if (!std::isfinite(value)) return {.undefinedBecause = kValueOutOfRange};
+  return {.value = value};
+}
+
+Report constantGrowthReport(const CapmState& capm) {
+  return {
+      textLine("***                         COMMON STOCK VALUATION                         ***"),
+      textLine("***                         ZERO OR CONSTANT GROWTH                        ***"),
+      blankLine(),
+      maskLine("                    Most Recent Dividend =   ####.###", {capm.DIV}),
+      maskLine("                 Required Rate of Return =   ####.###", {capm.RRET}),
+      maskLine("                    Expected Growth Rate =   ####.###", {capm.GRATE}),
+      blankLine(),
+      maskLine("            Estimated Value of the Stock = ######.###", {capm.VAL}),
+      blankLine(),
+      separatorLine(SeparatorLine::Hyphens76),
+      blankLine(),
+  };
+}
+
+}  // namespace koba

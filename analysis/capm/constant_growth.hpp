@@ -1,0 +1,25 @@
+#pragma once
+// The zero or constant growth model of a share's value: the last dividend
+// grows at one rate for ever and is discounted at the required rate,
+// VAL = DIV x (1 + g) / (k - g), with k and g the rates as fractions.
+
+#include <string_view>
+
+#include "analysis/analysis_state/capm_state.hpp"
+#include "kernel/report/report_line.hpp"
+
+namespace koba {
+
+struct ConstantGrowthValue {
+  double value = 0;                   // VAL
+  std::string_view undefinedBecause{};  // what to check when there is no value; empty otherwise
+};
+
+// Rates in percent. Equal rates divide by zero and give no value; a required
+// rate below the growth rate gives the formula's negative value.
+ConstantGrowthValue constantGrowthValue(double lastDividend, double requiredPercent, double growthPercent);
+
+// The report of DIV, RRET, GRATE and VAL as they stand.
+Report constantGrowthReport(const CapmState& capm);
+
+}  // namespace koba

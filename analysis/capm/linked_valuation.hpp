@@ -1,0 +1,18 @@
+#pragma once
+// The CAPM-linked valuation, CAPM menu item 4: a menu picks the growth model
+// (CAPM1-4.AID), then a two-page dialogue computes the required return on the
+// security market line (first page, CAPM3.AID) and values the share at that
+// rate (second page, COMM2.AID or COMM3.AID). PGD and PGU move between the
+// pages; a page shown after PGU re-displays what it holds. F9 opens a print
+// choice of the CAPM report, the valuation report or both.
+
+namespace koba {
+
+class Session;
+struct CapmState;
+
+// The model menu; returns to the CAPM menu after one choice. Nothing is
+// cleared: the pages start from what the record holds.
+void runLinkedMenu(Session& session, CapmState& capm);
+
+}  // namespace koba

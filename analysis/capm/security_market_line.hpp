@@ -1,0 +1,18 @@
+#pragma once
+// The security market line of the CAPM: the return a stock must earn for its
+// beta, between the risk-free return and the market's. Rates are percent.
+
+#include "analysis/analysis_state/capm_state.hpp"
+#include "kernel/report/report_line.hpp"
+
+namespace koba {
+
+// RFRATE + BETA x (MKTRATE - RFRATE), all in percent, no scaling by 100. Any
+// beta and any rates give a figure; only figures beyond a double's range make
+// it infinite.
+double requiredReturnPercent(double beta, double riskFreePercent, double marketPercent);
+
+// The CAPM report of BETA, RFRATE, MKTRATE and RRET as they stand.
+Report capmReport(const CapmState& capm);
+
+}  // namespace koba

@@ -1,0 +1,45 @@
+#include "analysis/capm/sml_form.hpp"
+
+#include "analysis/capm/security_market_line.hpp"
+#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+
+namespace koba {
+
+bool computeSml(EngineLink& link, CapmState& capm) {
+  const double required = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
+  if (undefinedUnlessFinite(link, {required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) return false;
+  capm.RRET = required;
+  capm.REQRATE = required;
+  if (!capm.printing) link.display("REQRATE", capm.RRET);
+  return true;
+}
+
+void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult) {
+  link.display("BETA", capm.BETA);
+  link.display("MKTRATE", capm.MKTRATE);
+  link.display("RFRATE", capm.RFRATE);
+  if (withResult) link.display("REQRATE", capm.RRET);
+}
+
+void printCapmReport(Session& session, CapmState& capm) {
+  if (computeSml(session.link(), capm)) session.printReport(capmReport(capm));
+}
+
+Form smlForm(Session& session, CapmState& capm) {
+  return {
+      .screen = "CAPM3.AID",
+      .merges = {"CPM3NXTA.AID"},
+      .items =
+          {
+              FormField{.name = "BETA", .number = &capm.BETA},
+              FormField{.name = "RFRATE", .number = &capm.RFRATE},
+              FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
+          },
+      .compute = [&session, &capm] { computeSml(session.link(), capm); },
+      .clear = [&capm] { capm.clearCapm(); },
+      .report = [&session, &capm] { printCapmReport(session, capm); },
+  };
+}
+
+}  // namespace koba

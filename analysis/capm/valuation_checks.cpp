@@ -1,0 +1,22 @@
+#include "analysis/capm/valuation_checks.hpp"
+
+#include "analysis/capm/supernormal_growth.hpp"
+#include "analysis/capm/valuation_rates.hpp"
+#include "kernel/dialogue/undefined_result.hpp"
+
+namespace koba {
+
+FieldCheck rateAboveGrowthCheck(const double& requiredPercent, const double& growthPercent,
+                                std::string continueAt) {
+  return {.passes = [&requiredPercent, &growthPercent] { return requiredRateAboveGrowth(requiredPercent, growthPercent); },
+          .message = std::string(kRateNotAboveGrowth),
+          .continueAt = std::move(continueAt)};
+}
+
+FieldCheck supernormalYearsCheck(const CapmState& capm) {
+  return {.passes = [&capm] { return isSupernormalYears(capm.YEARS); },
+          .message = undefinedMessage(kYearsNotInTable),
+          .continueAt = {}};
+}
+
+}  // namespace koba

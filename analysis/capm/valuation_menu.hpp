@@ -1,0 +1,13 @@
+#pragma once
+// The common stock valuation menu (COMM1.AID): the constant growth and the
+// supernormal growth forms. Main menu item 4 and CAPM menu item 3.
+
+namespace koba {
+
+class Session;
+struct CapmState;
+
+// Runs the menu until ESC.
+void runValuationMenu(Session& session, CapmState& capm);
+
+}  // namespace koba
