@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.";
 constexpr std::string_view kNotTotal100 = "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
 constexpr std::string_view kNoMeaningfulCv = "Expected value = 0, No meaningful CV";
-constexpr std::string_view kNegativeVariance = "NEGATIVE VARIANCE FROM NEGATIVE PROBABILITIES";
+constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
+constexpr std::string_view kNegativeVariance = "PROBABILITIES CANNOT BE NEGATIVE";
 constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
 
 double percentToFraction(double percent) { return percent / 100; }
@@ -50,7 +51,9 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
               FormField{.name = "N",
                         .number = &state.count,
                         .checks = {{.passes = [&state] { return !(state.count > kMaxOutcomes); },
-                                    .message = std::string(kCountTooLarge)}}},
+                                    .message = std::string(kCountTooLarge)},
+                                   {.passes = [&state] { return !(state.count < 0); },
+                                    .message = std::string(kNegativeCount)}}},
               RowBlock{.count = &state.count,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent},
@@ -59,12 +62,6 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
                                     .storeAs = percentToFraction}}},
           },
       .clear = [&state] { state = ProbabilityState{}; },
-      // The report is printed after a calculation that stopped too, with the values it left.
-      .report =
-          [&session, &state, calculation] {
-            computeAndShow(session, calculation);
-            session.printReport(probabilityReport(state));
-          },
       .calculation = calculation,
   };
 }
