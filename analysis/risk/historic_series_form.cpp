@@ -1,5 +1,6 @@
 #include "analysis/risk/historic_series_form.hpp"
 
+#include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -37,10 +38,7 @@ Form historicForm(Session& session, HistoricState& state) {
           {
               FormField{.name = "N",
                         .number = &state.count,
-                        .checks = {{.passes = [&state] { return !(state.count > kMaxPeriods); },
-                                    .message = std::string(kCountTooLarge)},
-                                   {.passes = [&state] { return !(state.count < 0); },
-                                    .message = std::string(kNegativeCount)}}},
+                        .checks = countChecks(state.count, kMaxPeriods, kCountTooLarge, kNegativeCount)},
               RowBlock{.count = &state.count,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent}}},

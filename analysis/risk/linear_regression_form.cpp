@@ -1,6 +1,7 @@
 #include "analysis/risk/linear_regression_form.hpp"
 
 #include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -50,10 +51,7 @@ Form regressionForm(Session& session, CapmState& capm) {
           {
               FormField{.name = "N",
                         .number = &capm.N,
-                        .checks = {{.passes = [&capm] { return !(capm.N > kMaxObservations); },
-                                    .message = std::string(kTooManyObservations)},
-                                   {.passes = [&capm] { return !(capm.N < 0); },
-                                    .message = std::string(kNegativeObservations)}}},
+                        .checks = countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations)},
               RowBlock{.count = &capm.N,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},

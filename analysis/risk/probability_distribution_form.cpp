@@ -1,5 +1,6 @@
 #include "analysis/risk/probability_distribution_form.hpp"
 
+#include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -50,10 +51,7 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
           {
               FormField{.name = "N",
                         .number = &state.count,
-                        .checks = {{.passes = [&state] { return !(state.count > kMaxOutcomes); },
-                                    .message = std::string(kCountTooLarge)},
-                                   {.passes = [&state] { return !(state.count < 0); },
-                                    .message = std::string(kNegativeCount)}}},
+                        .checks = countChecks(state.count, kMaxOutcomes, kCountTooLarge, kNegativeCount)},
               RowBlock{.count = &state.count,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent},
