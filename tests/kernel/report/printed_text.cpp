@@ -4,7 +4,6 @@
 
 #include "kernel/report/report_printer.hpp"
 #include "tests/support/temp_directory.hpp"
-#include "tests/support/whole_file.hpp"
 
 namespace koba::testing_support {
 
@@ -20,7 +19,7 @@ std::string printedText(const Report& report) {
     printer.print(report);
     printer.finishReport();
   }
-  return testing::readWholeFile(file);
+  return readWhole(file);
 }
 
 }  // namespace koba::testing_support

@@ -10,13 +10,12 @@
 
 #include "printed_text.hpp"
 #include "tests/support/temp_directory.hpp"
-#include "tests/support/whole_file.hpp"
 
 namespace koba {
 namespace {
 
 using testing::TempDirectory;
-using koba::testing::readWholeFile;
+using testing_support::readWhole;
 using testing_support::writeWhole;
 
 PrinterDestination fileAt(const std::filesystem::path& path) {
@@ -33,7 +32,7 @@ TEST(ReportPrinter, AppendsEachWholeReportAfterWhatTheFileHolds) {
   printer.printLine("FIRST");
   const std::vector<double> values{3.14159, 2};
   printer.printUsing("##.# and ##", values);
-  EXPECT_EQ(readWholeFile(file), "EARLIER REPORT\r\n") << "lines are collected until the report is finished";
+  EXPECT_EQ(readWhole(file), "EARLIER REPORT\r\n") << "lines are collected until the report is finished";
   EXPECT_TRUE(printer.finishReport());
 
   printer.printLine("SECOND");
@@ -41,7 +40,7 @@ TEST(ReportPrinter, AppendsEachWholeReportAfterWhatTheFileHolds) {
   EXPECT_TRUE(printer.finishReport());
   printer.close();
 
-  EXPECT_EQ(readWholeFile(file), "EARLIER REPORT\r\nFIRST\r\n 3.1 and  2\r\nSECOND\r\n\r\n");
+  EXPECT_EQ(readWhole(file), "EARLIER REPORT\r\nFIRST\r\n 3.1 and  2\r\nSECOND\r\n\r\n");
 }
 
 TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
@@ -56,7 +55,7 @@ TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
   printer.printBlank();
   printer.printBlank();
   EXPECT_TRUE(printer.finishReport());
-  EXPECT_EQ(readWholeFile(file), "A 1 then text\r\nB 1C 1\r\n\r\n");
+  EXPECT_EQ(readWhole(file), "A 1 then text\r\nB 1C 1\r\n\r\n");
 }
 
 TEST(ReportPrinter, PipesReportsIntoTheCommandUntilClosed) {
@@ -72,7 +71,7 @@ TEST(ReportPrinter, PipesReportsIntoTheCommandUntilClosed) {
   EXPECT_TRUE(printer.finishReport());
   printer.close();  // waits for the command, so its output is complete
 
-  EXPECT_EQ(readWholeFile(file), "OLD\r\nONE\r\nTWO\r\n");
+  EXPECT_EQ(readWhole(file), "OLD\r\nONE\r\nTWO\r\n");
 }
 
 TEST(ReportPrinter, ACommandThatStopsReadingFailsTheReportButNotTheProgram) {
@@ -113,7 +112,7 @@ TEST(ReportPrinter, AnUnwritableDestinationDropsTheReportAndTheProgramGoesOn) {
     printer.printLine("KEPT");
     EXPECT_TRUE(printer.finishReport()) << "the next report opens the destination afresh";
     printer.close();
-    EXPECT_EQ(readWholeFile(target), "KEPT\r\n");
+    EXPECT_EQ(readWhole(target), "KEPT\r\n");
   }
 }
 
