@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "tests/support/scripted_engine.hpp"
+#include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 
 namespace koba::testing {
@@ -281,8 +282,8 @@ TEST(Printer, AnUnwritableDestinationIsReportedAndTheDialogueGoesOn) {
 }
 
 TEST(Printer, APipeDestinationReceivesTheReport) {
-  const std::string file = ::testing::TempDir() + "/koba-pipe-printer.prn";
-  std::remove(file.c_str());
+  const TempDirectory directory;
+  const std::string file = (directory.path() / "printer.prn").string();
   ScriptOptions options;
   options.printerDestination = "|cat >> " + file;
   const ScriptedRun run = runFormTest({"RET", "3", "FK9", "", "ESC", "ESC"}, options);

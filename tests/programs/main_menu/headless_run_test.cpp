@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "tests/support/approval.hpp"
+#include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 
 namespace {
@@ -25,9 +26,8 @@ std::string withoutCarriageReturns(std::string text) {
 
 // Runs koba on the key script in a fresh directory that also takes the printer file.
 std::string headlessRun(const std::string& program) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("koba-headless-" + program);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const koba::testing::TempDirectory temporary;
+  const fs::path& dir = temporary.path();
   const fs::path keys = fs::path(KOBA_TEST_HEADLESS_DIR) / (program + ".keys");
   // koba's standard error names the printer file's path, which differs from run to run.
   const std::string command = "cd '" + dir.string() + "' && KOBA_PRINTER=printed.txt timeout 60 '" +
@@ -40,7 +40,6 @@ std::string headlessRun(const std::string& program) {
   const int status = ::pclose(pipe);
   const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   const std::string printed = withoutCarriageReturns(koba::testing::readWholeFile(dir / "printed.txt"));
-  fs::remove_all(dir);
   return screens + "=== printed ===\n" + printed + "=== exit " + std::to_string(exitStatus) + " ===\n";
 }
 
