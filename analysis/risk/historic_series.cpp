@@ -10,7 +10,7 @@ namespace koba {
 namespace {
 
 constexpr std::string_view kTooFewReturns = "A SERIES NEEDS AT LEAST 2 RETURNS";
-constexpr std::string_view kGrowthFactorBelowZero = "GROWTH FACTOR BELOW 0: RETURNS BELOW -100 %";
+constexpr std::string_view kGrowthFactorBelowZero = "A RETURN BELOW -100% LEAVES NO GEOMETRIC MEAN";
 constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
 
 }  // namespace

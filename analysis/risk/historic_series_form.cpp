@@ -1,5 +1,6 @@
 #include "analysis/risk/historic_series_form.hpp"
 
+#include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -7,6 +8,7 @@ namespace koba {
 namespace {
 
 constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 20.";
+constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
 constexpr std::string_view kNoMeaningfulCv = "Arithmetic mean = 0, No meaningful CV";
 
 // Shows the ERROR of a calculation that stopped (false) or the CV notice of a complete one.
@@ -36,19 +38,12 @@ Form historicForm(Session& session, HistoricState& state) {
           {
               FormField{.name = "N",
                         .number = &state.count,
-                        .checks = {{.passes = [&state] { return !(state.count > kMaxPeriods); },
-                                    .message = std::string(kCountTooLarge)}}},
+                        .checks = countChecks(state.count, kMaxPeriods, kCountTooLarge, kNegativeCount)},
               RowBlock{.count = &state.count,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent}}},
           },
       .clear = [&state] { clearHistoricInputs(state); },
-      // The report is printed after a calculation that stopped too, with the values it left.
-      .report =
-          [&session, &state, calculation] {
-            computeAndShow(session, calculation);
-            session.printReport(historicReport(state));
-          },
       .calculation = calculation,
   };
 }

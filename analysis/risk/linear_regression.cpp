@@ -1,20 +1,31 @@
 #include "analysis/risk/linear_regression.hpp"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
+namespace {
+
+// A centred sum of squares such as Sxx = sum(X^2) - (sum X)^2 / N is the
+// difference of two figures near sum(X^2): equal observations such as seven
+// times 0.1 leave it a few units in the last place of that sum, of either
+// sign, instead of 0. Anything within the rounding error of the sum (64 units
+// in its last place, a margin over the N of at most 16 additions) is no spread.
+bool withinRoundingOf(double centred, double sumOfSquares) {
+  return centred <= 64 * std::numeric_limits<double>::epsilon() * sumOfSquares;
+}
+
+}  // namespace
 
 std::string_view regressionStopReason(RegressionOutcome outcome) {
   switch (outcome) {
-    case RegressionOutcome::NoObservations: return "NO OBSERVATIONS TO FIT: N IS BELOW 1";
-    case RegressionOutcome::NoSpreadInX: return "NO SPREAD IN X: ALL X VALUES ARE EQUAL";
-    case RegressionOutcome::NoSpreadInY: return "NO SPREAD IN Y: ALL Y VALUES ARE EQUAL";
-    case RegressionOutcome::XEqualUpToRounding: return "NO SPREAD IN X: X VALUES EQUAL UP TO ROUNDING";
-    case RegressionOutcome::YEqualUpToRounding: return "NO SPREAD IN Y: Y VALUES EQUAL UP TO ROUNDING";
+    case RegressionOutcome::TooFewObservations: return "A LINE NEEDS AT LEAST 2 OBSERVATIONS (N)";
+    case RegressionOutcome::NoSpreadInX: return "ALL X VALUES ARE THE SAME: NO SLOPE CAN BE FOUND";
+    case RegressionOutcome::NoSpreadInY: return "ALL Y VALUES ARE THE SAME: NO CORRELATION";
     case RegressionOutcome::OutOfRange: return "FIGURES TOO LARGE OR TOO SMALL TO FIT";
     case RegressionOutcome::Computed: break;
   }
@@ -23,7 +34,7 @@ std::string_view regressionStopReason(RegressionOutcome outcome) {
 
 RegressionOutcome calculateRegression(CapmState& capm) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
-  if (rows == 0) return RegressionOutcome::NoObservations;
+  if (rows < 2) return RegressionOutcome::TooFewObservations;
 
   double sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
   for (std::size_t i = 0; i < rows; ++i) {
@@ -35,16 +46,13 @@ RegressionOutcome calculateRegression(CapmState& capm) {
     sumYY += y * y;
     sumXY += x * y;
   }
+  if (!allFinite({sumX, sumY, sumXX, sumYY, sumXY})) return RegressionOutcome::OutOfRange;
   const double n = capm.N;
   const double sxy = sumXY - sumX * sumY / n;
   const double sxx = sumXX - sumX * sumX / n;
   const double syy = sumYY - sumY * sumY / n;
-  // Equal observations such as 0.1, 0.1, 0.1 can leave a centred sum a tiny
-  // value of either sign; a negative one would go under the square root.
-  if (sxx == 0) return RegressionOutcome::NoSpreadInX;
-  if (syy == 0) return RegressionOutcome::NoSpreadInY;
-  if (sxx < 0) return RegressionOutcome::XEqualUpToRounding;
-  if (syy < 0) return RegressionOutcome::YEqualUpToRounding;
+  if (withinRoundingOf(sxx, sumXX)) return RegressionOutcome::NoSpreadInX;
+  if (withinRoundingOf(syy, sumYY)) return RegressionOutcome::NoSpreadInY;
 
   const double beta = sxy / sxx;
   const double yMean = sumY / n;

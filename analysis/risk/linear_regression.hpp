@@ -14,12 +14,10 @@ namespace koba {
 
 enum class RegressionOutcome {
   Computed,
-  NoObservations,      // N below 1
-  NoSpreadInX,         // Sxx exactly 0: all X equal
-  NoSpreadInY,         // Syy exactly 0: all Y equal
-  XEqualUpToRounding,  // Sxx a tiny negative left by rounding: its root has no real value
-  YEqualUpToRounding,
-  OutOfRange,  // a spread or a result beyond the range of a double
+  TooFewObservations,  // N below 2: a line needs two points, the variances divide by N - 1
+  NoSpreadInX,         // all X equal: Sxx within the rounding error of the sum of squares
+  NoSpreadInY,         // all Y equal, the same test on Syy
+  OutOfRange,          // a sum, a spread or a result beyond the range of a double
 };
 
 // A calculation that stops leaves every result as it was.

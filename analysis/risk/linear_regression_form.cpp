@@ -1,6 +1,7 @@
 #include "analysis/risk/linear_regression_form.hpp"
 
 #include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -10,47 +11,58 @@ void showRegressionError(EngineLink& link, RegressionOutcome outcome) {
   undefinedIf(link, outcome != RegressionOutcome::Computed, regressionStopReason(outcome));
 }
 
-void displayRegression(EngineLink& link, const CapmState& capm) {
+void displayObservations(EngineLink& link, const CapmState& capm) {
   link.display("N", capm.N);
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   for (std::size_t i = 0; i < rows; ++i) {
     link.display("X", element(static_cast<long long>(i + 1)), capm.X[i]);
     link.display("Y", element(static_cast<long long>(i + 1)), capm.Y[i]);
   }
-  link.display("BETA", capm.BETA);
-  link.display("YINTCPT", capm.YINTCPT);
-  link.display("R", capm.R);
-  link.display("RSQUARE", capm.RSQUARE);
-  link.display("YMEAN", capm.YMEAN);
-  link.display("XMEAN", capm.XMEAN);
+}
+
+ResultFields regressionResults(const CapmState& capm) {
+  return {{.field = "BETA", .value = &capm.BETA},       {.field = "YINTCPT", .value = &capm.YINTCPT},
+          {.field = "R", .value = &capm.R},             {.field = "RSQUARE", .value = &capm.RSQUARE},
+          {.field = "YMEAN", .value = &capm.YMEAN},     {.field = "XMEAN", .value = &capm.XMEAN}};
+}
+
+void displayRegression(EngineLink& link, const CapmState& capm) {
+  displayObservations(link, capm);
+  displayResults(link, regressionResults(capm));
 }
 
 Form regressionForm(Session& session, CapmState& capm) {
-  EngineLink& link = session.link();
+  // A line that cannot be fitted displays nothing and prints nothing: the
+  // results of an earlier fit stay in capm but are not shown beside these entries.
+  const Calculation calculation{
+      .run =
+          [&session, &capm] {
+            const RegressionOutcome outcome = calculateRegression(capm);
+            showRegressionError(session.link(), outcome);
+            return outcome == RegressionOutcome::Computed;
+          },
+      .results = regressionResults(capm),
+      .report = [&capm] { return regressionReport(capm); },
+      .printShowsResults = false,
+  };
   return {
       .screen = "REGRESS.AID",
       .items =
           {
               FormField{.name = "N",
                         .number = &capm.N,
-                        .checks = {{.passes = [&capm] { return !(capm.N > kMaxObservations); },
-                                    .message = std::string(kTooManyObservations)}}},
+                        .checks = countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations)},
               RowBlock{.count = &capm.N,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},
           },
-      // The held values are displayed whether or not the calculation completed.
+      // The observations are shown back with the results, as the calculation used them.
       .compute =
-          [&link, &capm] {
-            showRegressionError(link, calculateRegression(capm));
-            displayRegression(link, capm);
+          [&session, &capm, calculation] {
+            if (calculation.run()) displayRegression(session.link(), capm);
           },
       .clear = [&capm] { capm.clearCapm(); },
-      .report =
-          [&session, &capm] {
-            showRegressionError(session.link(), calculateRegression(capm));
-            session.printReport(regressionReport(capm));
-          },
+      .calculation = calculation,
   };
 }
 

@@ -21,8 +21,6 @@ ProbabilityCalculation calculateProbability(ProbabilityState& state) {
     expected += state.probabilityFractions[i] * state.returnsPercent[i];
   }
   if (!allFinite({probabilitySum, expected})) return {ProbabilityOutcome::TooLarge};
-  state.expectedValuePercent = expected;
-  state.variancePercentSquared = 0;
   if (probabilitySum - kProbabilityTolerance > 1 || probabilitySum + kProbabilityTolerance < 1) {
     return {ProbabilityOutcome::NotTotal100};
   }
@@ -39,6 +37,7 @@ ProbabilityCalculation calculateProbability(ProbabilityState& state) {
   const double cv = noMeaningfulCv ? 0 : stdDev / expected;
   if (!allFinite({variance, stdDev, cv})) return {ProbabilityOutcome::TooLarge};
 
+  state.expectedValuePercent = expected;
   state.variancePercentSquared = variance;
   state.stdDevPercent = stdDev;
   state.coefficientOfVariation = cv;

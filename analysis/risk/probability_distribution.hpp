@@ -33,9 +33,8 @@ struct ProbabilityCalculation {
   bool noMeaningfulCv = false;  // the expected value is exactly 0: CV is set to 0
 };
 
-// A calculation that stops leaves the expected value at the sum of the products
-// probability x return, the variance at 0, and the standard deviation and CV of
-// the last complete calculation.
+// A calculation that stops leaves every result as it was: a report or a
+// screen never pairs these entries with results of other ones.
 ProbabilityCalculation calculateProbability(ProbabilityState& state);
 
 Report probabilityReport(const ProbabilityState& state);

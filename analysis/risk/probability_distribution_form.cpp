@@ -1,5 +1,6 @@
 #include "analysis/risk/probability_distribution_form.hpp"
 
+#include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -9,7 +10,8 @@ namespace {
 constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.";
 constexpr std::string_view kNotTotal100 = "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
 constexpr std::string_view kNoMeaningfulCv = "Expected value = 0, No meaningful CV";
-constexpr std::string_view kNegativeVariance = "NEGATIVE VARIANCE FROM NEGATIVE PROBABILITIES";
+constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
+constexpr std::string_view kNegativeVariance = "PROBABILITIES CANNOT BE NEGATIVE";
 constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
 
 double percentToFraction(double percent) { return percent / 100; }
@@ -49,8 +51,7 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
           {
               FormField{.name = "N",
                         .number = &state.count,
-                        .checks = {{.passes = [&state] { return !(state.count > kMaxOutcomes); },
-                                    .message = std::string(kCountTooLarge)}}},
+                        .checks = countChecks(state.count, kMaxOutcomes, kCountTooLarge, kNegativeCount)},
               RowBlock{.count = &state.count,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent},
@@ -59,12 +60,6 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
                                     .storeAs = percentToFraction}}},
           },
       .clear = [&state] { state = ProbabilityState{}; },
-      // The report is printed after a calculation that stopped too, with the values it left.
-      .report =
-          [&session, &state, calculation] {
-            computeAndShow(session, calculation);
-            session.printReport(probabilityReport(state));
-          },
       .calculation = calculation,
   };
 }

@@ -1,7 +1,5 @@
 #include "engine/app/child_process.hpp"
 
-#include "engine_contract/letter_case.hpp"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -107,7 +105,9 @@ std::string ChildProcess::currentName() const {
   std::string name;
   if (running()) std::getline(std::ifstream("/proc/" + std::to_string(pid_) + "/comm"), name);
   if (name.empty()) return startName_;
-  return inCapitals(name);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return name;
 }
 
 int ChildProcess::wait() {

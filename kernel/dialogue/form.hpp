@@ -47,7 +47,7 @@ struct StepOutcome {
   Move move = Move::SameField;
   std::string field{};  // Move::ToField: the field (of a row: its row, or row 1) to go to
 
-  StepOutcome(Move m = Move::SameField) : move(m) {}  // NOLINT: a Move is an outcome
+  StepOutcome(Move m = Move::SameField) : move(m) {}  // implicit: a bare Move is an outcome
 };
 
 inline StepOutcome goToField(std::string field) {

@@ -1,6 +1,8 @@
-// The field dialogue: one FieldStep after another over a form's table. The
-// keys are looked at in a fixed order: ESC, then the field's checks, then
-// any key the field gives its own meaning, then the common key table.
+// The field dialogue: one FieldStep after another over a form's table. A
+// reply is handled in a fixed order: ESC, then the value is stored (and the
+// field's afterStore runs), then the field's checks, then a key the field or
+// row column gives its own meaning, then one the whole form does, then the
+// common key table.
 
 #include <algorithm>
 

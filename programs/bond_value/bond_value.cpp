@@ -52,6 +52,7 @@ bool durationIsPrecise(double y, double c, double n, double durationPeriods) {
 BondValueResults bondValue(const BondValueInputs& in) {
   if (in.marketRatePercent == 0) return {.undefinedBecause = "MARKET RATE CANNOT BE 0"};
   if (in.maturityValue == 0) return {.undefinedBecause = "MATURITY VALUE CANNOT BE 0"};
+  if (in.years < 0) return {.undefinedBecause = "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"};
   const bool semiannual = paysSemiannually(in);
   const double percentToPeriodFraction = semiannual ? 0.005 : 0.01;
   const double coupon = in.couponRatePercent * in.maturityValue * percentToPeriodFraction;

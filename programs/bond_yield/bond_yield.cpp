@@ -23,6 +23,12 @@ double periods(const BondYieldInputs& inputs) {
   return paysSemiannually(inputs) ? 2 * inputs.years : inputs.years;
 }
 
+// Every coupon and the redemption added up: the price at a yield of 0.
+double undiscountedPayments(const BondYieldInputs& inputs) {
+  return inputs.maturityValue * couponFractionPerPeriod(inputs) * periods(inputs) + inputs.maturityValue +
+         inputs.callPenalty;
+}
+
 }  // namespace
 
 bool paysSemiannually(const BondYieldInputs& inputs) { return inputs.paymentFrequency == "S"; }
@@ -35,17 +41,26 @@ double bondPrice(const BondYieldInputs& inputs, double periodYield) {
 }
 
 BondYieldResults bondYield(const BondYieldInputs& inputs) {
-  if (inputs.marketValue == 0) return {.undefinedBecause = "MARKET VALUE CANNOT BE 0"};
+  if (!(inputs.marketValue > 0)) return {.undefinedBecause = "MARKET VALUE (MKTVAL) MUST BE ABOVE 0"};
+  if (inputs.years < 0) return {.undefinedBecause = "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"};
   const SearchResult search = stepDownSearch(
       kYieldSearch, [&inputs](double trial) { return bondPrice(inputs, trial) >= inputs.marketValue; });
-  const double t = search.value;
+  double t = search.value;
+  SearchLimit limit = search.limit;
+  // The search tries no rate below 0, and a yield of exactly 0 (a price equal
+  // to all the payments together) leaves its stepping a hair below 0: only a
+  // price above the payments has no yield of 0 or more.
+  if (limit == SearchLimit::BelowZero && !(inputs.marketValue > undiscountedPayments(inputs))) {
+    t = 0;
+    limit = SearchLimit::None;
+  }
   // Semiannual yields are doubled to a yearly figure, not compounded.
   const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
   const double currentYield = inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue * 0.01;
   return {.periodYield = t,
           .currentYieldPercent = round3(currentYield * 100),
           .yieldToMaturityPercent = round3(yearlyYield * 100),
-          .limit = search.limit};
+          .limit = limit};
 }
 
 Report bondYieldReport(const BondYieldInputs& inputs, const BondYieldResults& results) {

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "kernel/numeric/rounding.hpp"
 
@@ -22,9 +24,16 @@ double relative(const TimeWeightedValues& v, int year) {
   return (end - start + dividend) / start + 1;
 }
 
-std::string zeroStartPrice(int year) {
-  if (year == 1) return "INITIAL STOCK PRICE CANNOT BE 0";
-  return "PRICE OF YEAR " + std::to_string(year - 1) + " CANNOT BE 0 BEFORE YEAR " + std::to_string(year);
+// What is wrong with the prices of year `year` (from 1), or nothing. A price
+// of 0 is a total loss at the end of the last year, but no year can start from
+// it; a negative price is never a price.
+std::string priceFault(const TimeWeightedValues& v, int year) {
+  if (year == 1 && !(v.beginningPrice > 0)) return "THE BEGINNING PRICE (BEGPRICE) MUST BE ABOVE 0";
+  if (year > 1 && startPrice(v, year) == 0) {
+    return "PRICE OF YEAR " + std::to_string(year - 1) + " IS 0: YEAR " + std::to_string(year) + " CANNOT START";
+  }
+  if (v.yearEndPrices[year - 1] < 0) return "THE PRICE OF YEAR " + std::to_string(year) + " CANNOT BE NEGATIVE";
+  return {};
 }
 
 }  // namespace
@@ -36,11 +45,11 @@ TimeWeightedResult timeWeightedReturn(const TimeWeightedValues& v) {
   const int years = static_cast<int>(v.years);
   double product = 1;
   for (int year = 1; year <= years; ++year) {
-    if (startPrice(v, year) == 0) return {.undefinedBecause = zeroStartPrice(year)};
+    if (std::string fault = priceFault(v, year); !fault.empty()) return {.undefinedBecause = std::move(fault)};
     product *= relative(v, year);
   }
   // A negative product has no real root of the power 1 / N.
-  if (product < 0) return {.undefinedBecause = "NEGATIVE PRODUCT OF YEARLY RETURNS HAS NO ROOT"};
+  if (product < 0) return {.undefinedBecause = "A YEAR LOSES MORE THAN 100% OF ITS PRICE"};
   return {.geometricMean = std::pow(product, 1.0 / years) - 1};
 }
 

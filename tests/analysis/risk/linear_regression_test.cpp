@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/risk/linear_regression.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {
@@ -59,14 +60,21 @@ struct NoLineCase {
 
 TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
   const NoLineCase cases[] = {
-      {"N = 0", 0, {}, {}, RegressionOutcome::NoObservations},
-      {"N below 1 asks no rows", 0.5, {}, {}, RegressionOutcome::NoObservations},
-      {"one observation has no spread", 1, {4}, {7}, RegressionOutcome::NoSpreadInX},
+      {"N = 0", 0, {}, {}, RegressionOutcome::TooFewObservations},
+      {"N below 1 asks no rows", 0.5, {}, {}, RegressionOutcome::TooFewObservations},
+      {"one observation: no line, and the variances divide by N - 1 = 0", 1, {4}, {7},
+       RegressionOutcome::TooFewObservations},
+      {"N = 1.5 uses one row", 1.5, {4, 5}, {7, 8}, RegressionOutcome::TooFewObservations},
       {"all X equal", 3, {2, 2, 2}, {1, 2, 3}, RegressionOutcome::NoSpreadInX},
       {"all Y equal", 3, {1, 2, 3}, {5, 5, 5}, RegressionOutcome::NoSpreadInY},
-      // Three times 0.1 leaves Sxx at -3.5e-18 in binary arithmetic.
-      {"X equal up to rounding", 3, {0.1, 0.1, 0.1}, {1, 2, 3}, RegressionOutcome::XEqualUpToRounding},
-      {"Y equal up to rounding", 3, {1, 2, 3}, {0.1, 0.1, 0.1}, RegressionOutcome::YEqualUpToRounding},
+      // Three times 0.1 leaves Sxx at -3.5e-18 in binary arithmetic, seven times 0.1 at
+      // +1.4e-17 (which gave BETA 32 and R 2.25D-08): either sign is no spread.
+      {"X equal up to rounding, below 0", 3, {0.1, 0.1, 0.1}, {1, 2, 3}, RegressionOutcome::NoSpreadInX},
+      {"X equal up to rounding, above 0", 7, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, {1, 2, 3, 4, 5, 6, 7},
+       RegressionOutcome::NoSpreadInX},
+      {"Y equal up to rounding, below 0", 3, {1, 2, 3}, {0.1, 0.1, 0.1}, RegressionOutcome::NoSpreadInY},
+      {"Y equal up to rounding, above 0", 7, {1, 2, 3, 4, 5, 6, 7}, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
+       RegressionOutcome::NoSpreadInY},
       {"results beyond a double", 2, {0, 1e200}, {0, 1}, RegressionOutcome::OutOfRange},
       {"a product of spreads that overflows", 3, {1e100, 2e100, 3e100}, {1e100, 2e100, 3e100},
        RegressionOutcome::OutOfRange},
@@ -93,6 +101,25 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
     EXPECT_EQ(capm.xVariance, before.xVariance);
     EXPECT_EQ(capm.yStdDev, before.yStdDev);
   }
+}
+
+TEST(LinearRegression, EveryStopReasonFitsAnErrorLine) {
+  for (const RegressionOutcome outcome : {RegressionOutcome::TooFewObservations, RegressionOutcome::NoSpreadInX,
+                                          RegressionOutcome::NoSpreadInY, RegressionOutcome::OutOfRange}) {
+    SCOPED_TRACE(regressionStopReason(outcome));
+    EXPECT_FALSE(regressionStopReason(outcome).empty());
+    EXPECT_TRUE(fitsAnErrorCommand(regressionStopReason(outcome)));
+  }
+}
+
+TEST(LinearRegression, ASmallButRealSpreadStillFitsItsLine) {
+  // X 100, 100.001, 100.002: Sxx = 2e-6 against a sum of squares of 30000.6,
+  // far above its rounding error of about 4e-10. Y rises 1 per 0.001 of X; the
+  // sums' cancellation costs the slope about seven of its digits.
+  CapmState capm = stateWith({100, 100.001, 100.002}, {1, 2, 3});
+  ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+  EXPECT_NEAR(capm.BETA, 1000, 0.01);
+  EXPECT_NEAR(capm.R, 1, 1e-6);
 }
 
 TEST(LinearRegression, LeavesTheCapmInputsAlone) {

@@ -59,17 +59,16 @@ struct StoppedCase {
   const char* source;
   std::vector<Outcome> outcomes;
   ProbabilityOutcome outcome;
-  double sumOfProducts;
 };
 
-TEST(ProbabilityDistribution, AStoppedCalculationKeepsTheLastStdDevAndCv) {
+TEST(ProbabilityDistribution, AStoppedCalculationKeepsTheLastResults) {
   const StoppedCase cases[] = {
-      {"99.9 % is rejected", {{10, 33.3}, {20, 33.3}, {30, 33.3}}, ProbabilityOutcome::NotTotal100, 19.98},
-      {"100.1 % is rejected", {{10, 50.1}, {20, 50}}, ProbabilityOutcome::NotTotal100, 15.01},
-      {"no outcomes total 0 %", {}, ProbabilityOutcome::NotTotal100, 0},
+      {"99.9 % is rejected", {{10, 33.3}, {20, 33.3}, {30, 33.3}}, ProbabilityOutcome::NotTotal100},
+      {"100.1 % is rejected", {{10, 50.1}, {20, 50}}, ProbabilityOutcome::NotTotal100},
+      {"no outcomes total 0 %", {}, ProbabilityOutcome::NotTotal100},
       // -100 % on 0 and 200 % on 10: mean 20, variance -400 + 200.
       {"negative probabilities give a negative variance", {{0, -100}, {10, 200}},
-       ProbabilityOutcome::NegativeVariance, 20},
+       ProbabilityOutcome::NegativeVariance},
   };
   for (const StoppedCase& c : cases) {
     SCOPED_TRACE(c.source);
@@ -81,8 +80,8 @@ TEST(ProbabilityDistribution, AStoppedCalculationKeepsTheLastStdDevAndCv) {
     state.probabilityFractions = entered.probabilityFractions;
 
     EXPECT_EQ(calculateProbability(state).outcome, c.outcome);
-    EXPECT_NEAR(state.expectedValuePercent, c.sumOfProducts, 1e-12);
-    EXPECT_EQ(state.variancePercentSquared, 0);
+    EXPECT_EQ(state.expectedValuePercent, 15);
+    EXPECT_EQ(state.variancePercentSquared, 25);
     EXPECT_EQ(state.stdDevPercent, 5);
     EXPECT_EQ(state.coefficientOfVariation, 1.0 / 3);
   }

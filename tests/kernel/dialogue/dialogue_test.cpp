@@ -255,6 +255,19 @@ TEST(Menu, ItemNumbersExactOrRoundedAndAMenuThatReturnsAfterOneChoice) {
                        rounding, kMenuAgain}));
 }
 
+TEST(HandBack, EscClearsALimitMessageAndAFailedHandOverShowsTheTopMenuAgain) {
+  ScriptOptions options;
+  options.programDir = KOBA_TEST_PROGRAM_DIR;
+  const ScriptedRun run = runScripted("HANDBACK", {"RET", "1", "ESC", "ESC"}, options);
+  const Lines menu = {"USE,TOPMENU.AID", "EXIT,ESC=A", "MENU,RC"};
+  const Lines refused = {"ERROR,PROGRAM KOBAMENU IS NOT INSTALLED ... CHOOSE ANOTHER ITEM."};
+  EXPECT_EQ(run.fault, "");
+  EXPECT_EQ(run.commands, join({{"MEMO,TEST.LBR"}, menu, {"MESSAGE,AT THE LIMIT."}, menu, {"MESSAGE, "}, refused,
+                                menu, refused, menu}));
+  // The engine gone (the script used up), the program ends instead of asking for ever.
+  EXPECT_NE(run.exitStatus, 0);
+}
+
 TEST(Printer, AnUnwritableDestinationIsReportedAndTheDialogueGoesOn) {
   ScriptOptions options;
   options.printerDestination = "/nonexistent-directory/printer.prn";

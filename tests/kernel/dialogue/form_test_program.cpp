@@ -16,7 +16,6 @@
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "kernel/engine_link/number_text.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 

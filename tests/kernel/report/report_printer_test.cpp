@@ -16,7 +16,7 @@ namespace koba {
 namespace {
 
 using testing::TempDirectory;
-using koba::testing::readWholeFile;
+using testing::readWholeFile;
 using testing_support::writeWhole;
 
 PrinterDestination fileAt(const std::filesystem::path& path) {

@@ -49,6 +49,9 @@ TEST(BondValue, ZeroDivisorsAndFiguresBeyondDoublePrecisionAreUndefined) {
       {{0, 8, 10, 1000, 0, ""}, "MARKET RATE CANNOT BE 0"},
       {{0, 8, 10, 1000, 0, "S"}, "MARKET RATE CANNOT BE 0"},
       {{10, 8, 10, 0, 0, ""}, "MATURITY VALUE CANNOT BE 0"},
+      // A duration of -6.361 years was shown for these figures.
+      {{10, 8, -10, 1000, 0, ""}, "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"},
+      {{10, 8, -0.5, 1000, 0, "S"}, "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"},
       // The closed form's terms of about 1/y cancel: 1E-6 % gave 7.704 years, 1E-8 % 373 years.
       {{1e-6, 8, 10, 1000, 0, ""}, "MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA"},
       {{-1e-8, 8, 10, 1000, 0, ""}, "MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA"},

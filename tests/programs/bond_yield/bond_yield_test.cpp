@@ -33,6 +33,14 @@ const YieldCase kYieldCases[] = {
     {"a price above all payments together: no yield of 0 or more", {8, 2000, 1000, 10, 0, ""}, 4, 0,
      SearchLimit::BelowZero},
     {"semiannual, above all payments together", {8, 2000, 1000, 10, 0, "S"}, 4, 0, SearchLimit::BelowZero},
+    // The search never tries a rate below 0, and its stepping ends a hair below 0 for a
+    // yield of exactly 0: that is a yield of 0, not a price no yield of 0 or more gives.
+    {"a zero-coupon bond priced at its face value yields 0", {0, 1000, 1000, 10, 0, ""}, 0, 0, SearchLimit::None},
+    {"a price equal to all payments together yields 0: 10 x 80 + 1000", {8, 1800, 1000, 10, 0, ""}, 4.444, 0,
+     SearchLimit::None},
+    {"semiannual, equal to all payments together: 20 x 40 + 1000", {8, 1800, 1000, 10, 0, "S"}, 4.444, 0,
+     SearchLimit::None},
+    {"a cent above all payments together", {8, 1800.01, 1000, 10, 0, ""}, 4.444, 0, SearchLimit::BelowZero},
 };
 
 TEST(BondYield, ShowsTheFiguresOfTheWorkedExamples) {
@@ -49,7 +57,7 @@ TEST(BondYield, ShowsTheFiguresOfTheWorkedExamples) {
 TEST(BondYield, TruncatesTheYieldPerPeriodToTheMillionthBelowIt) {
   // The price falls as the yield rises: the result still reaches the price, the next millionth does not.
   for (const YieldCase& c : kYieldCases) {
-    if (c.limit != SearchLimit::None) continue;
+    if (c.limit != SearchLimit::None || c.yieldToMaturityPercent == 0) continue;
     SCOPED_TRACE(c.what);
     const double t = bondYield(c.inputs).periodYield;
     EXPECT_GE(bondPrice(c.inputs, t), c.inputs.marketValue);
@@ -64,10 +72,21 @@ TEST(BondYield, LimitsLieAtTheEndsOfTheSearch) {
   EXPECT_GE(belowZero, -0.000001);
 }
 
-TEST(BondYield, AMarketValueOfZeroHasNoCurrentYield) {
-  const BondYieldResults results = bondYield({8, 0, 1000, 10, 0, "S"});
-  EXPECT_EQ(results.undefinedBecause, "MARKET VALUE CANNOT BE 0");
-  EXPECT_TRUE(fitsAnErrorCommand(results.undefinedBecause));
+TEST(BondYield, APriceOfZeroOrBelowAndNegativeYearsHaveNoYield) {
+  const struct {
+    BondYieldInputs inputs;
+    const char* because;
+  } cases[] = {
+      {{8, 0, 1000, 10, 0, "S"}, "MARKET VALUE (MKTVAL) MUST BE ABOVE 0"},
+      // A negative price passed every trial and showed the ceiling's 41.111 %.
+      {{8, -950, 1000, 10, 0, ""}, "MARKET VALUE (MKTVAL) MUST BE ABOVE 0"},
+      {{8, 950, 1000, -10, 0, ""}, "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.because);
+    EXPECT_EQ(bondYield(c.inputs).undefinedBecause, c.because);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
+  }
 }
 
 }  // namespace

@@ -52,19 +52,23 @@ TEST(TimeWeightedReturn, ValuesBeyondTheYearCountAreNotUsed) {
   EXPECT_DOUBLE_EQ(round3(timeWeightedReturn(v).geometricMean * 100), 6.588);
 }
 
-TEST(TimeWeightedReturn, ZeroDivisorsAndNegativeProductsAreUndefined) {
+TEST(TimeWeightedReturn, PricesThatAreNoPricesAndLossesBeyondAllAreUndefined) {
   struct UndefinedCase {
     TimeWeightedValues values;
     const char* because;
   } const cases[] = {
-      {yearsOf(0, {110}, {2}), "INITIAL STOCK PRICE CANNOT BE 0"},
-      {yearsOf(100, {0, 50, 60}, {1, 1, 1}), "PRICE OF YEAR 1 CANNOT BE 0 BEFORE YEAR 2"},
-      {yearsOf(100, {90, 0, 60}, {1, 1, 1}), "PRICE OF YEAR 2 CANNOT BE 0 BEFORE YEAR 3"},
+      {yearsOf(0, {110}, {2}), "THE BEGINNING PRICE (BEGPRICE) MUST BE ABOVE 0"},
+      {yearsOf(-100, {110}, {2}), "THE BEGINNING PRICE (BEGPRICE) MUST BE ABOVE 0"},
+      {yearsOf(100, {0, 50, 60}, {1, 1, 1}), "PRICE OF YEAR 1 IS 0: YEAR 2 CANNOT START"},
+      {yearsOf(100, {90, 0, 60}, {1, 1, 1}), "PRICE OF YEAR 2 IS 0: YEAR 3 CANNOT START"},
       {yearsOf(100, {90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 0, 90}, std::vector<double>(12, 0)),
-       "PRICE OF YEAR 11 CANNOT BE 0 BEFORE YEAR 12"},
-      // Relatives 1 and -0.5.
-      {yearsOf(100, {100, -50}, {0, 0}), "NEGATIVE PRODUCT OF YEARLY RETURNS HAS NO ROOT"},
-      {yearsOf(100, {-10}, {0}), "NEGATIVE PRODUCT OF YEARLY RETURNS HAS NO ROOT"},
+       "PRICE OF YEAR 11 IS 0: YEAR 12 CANNOT START"},
+      // Relatives 1 and -0.5 before: now the negative price itself is named.
+      {yearsOf(100, {100, -50}, {0, 0}), "THE PRICE OF YEAR 2 CANNOT BE NEGATIVE"},
+      {yearsOf(100, {-10}, {0}), "THE PRICE OF YEAR 1 CANNOT BE NEGATIVE"},
+      {yearsOf(100, {-10, 50}, {0, 0}), "THE PRICE OF YEAR 1 CANNOT BE NEGATIVE"},
+      // A dividend of -150 on a price of 100 gives the relative -0.5.
+      {yearsOf(100, {100}, {-150}), "A YEAR LOSES MORE THAN 100% OF ITS PRICE"},
   };
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.because);
