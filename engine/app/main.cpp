@@ -4,9 +4,10 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/app/child_process.hpp"
 #include "engine/app/conversation.hpp"
@@ -16,6 +17,7 @@
 #include "engine/app/program_lookup.hpp"
 #include "engine/app/signal_watch.hpp"
 #include "engine/app/terminal_run.hpp"
+#include "engine/library/file_text.hpp"
 #include "engine_contract/program_directory.hpp"
 
 namespace {
@@ -39,15 +41,17 @@ std::filesystem::path screenDirectory(const Options& options) {
 }
 
 std::optional<std::vector<ScriptStep>> readKeyScript(const std::string& source, std::string& error) {
-  std::ifstream file;
-  if (source != "-") {
-    file.open(source);
-    if (!file) {
-      error = "cannot read the key script " + source;
-      return std::nullopt;
-    }
+  const bool standardInput = source == "-";
+  auto read = standardInput ? koba::screens::readBounded(STDIN_FILENO) : koba::screens::readRegularFile(source);
+  if (const auto* unread = std::get_if<koba::screens::UnreadFile>(&read)) {
+    error = unread->kind == koba::screens::UnreadFile::Kind::CannotRead
+                ? "cannot read the key script " + source
+                : "the key script " + std::string(standardInput ? "on standard input" : source) + " " +
+                      unread->reason();
+    return std::nullopt;
   }
-  auto parsed = parseKeyScript(source == "-" ? std::cin : file, source == "-" ? "standard input" : source);
+  std::istringstream text(std::get<std::string>(read));
+  auto parsed = parseKeyScript(text, standardInput ? "standard input" : source);
   if (auto* message = std::get_if<std::string>(&parsed)) {
     error = *message;
     return std::nullopt;
