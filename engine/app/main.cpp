@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +67,7 @@ int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName,
     case RunEnd::Kind::Signal:
       failure(std::string("stopped by SIG") + signalName(end.signal) + "; " + programName + " was ended");
       return 128 + end.signal;
+    case RunEnd::Kind::InputEnded: return failure("the terminal's input ended; " + programName + " was ended");
     case RunEnd::Kind::ProgramEnded: break;
   }
   if (WIFSIGNALED(waitStatus)) {
@@ -125,5 +127,8 @@ int main(int argc, char** argv) {
     return reportEnd(end, waitStatus, programName, script.has_value());
   } catch (const std::runtime_error& error) {
     return failure(error.what());
+  } catch (const std::bad_alloc&) {
+    // Unwound to here, the terminal is restored and the program stopped.
+    return failure("ran out of memory");
   }
 }

@@ -10,6 +10,7 @@ struct RunEnd {
     ProgramEnded,  // the program's output closed: it ended (or was killed)
     Fault,         // a command the engine could not carry out
     Signal,        // koba itself was told to stop
+    InputEnded,    // the terminal's input ended: no key will come
   };
   Kind kind = Kind::ProgramEnded;
   std::string fault;  // Fault: what the program did, to follow its name

@@ -33,6 +33,8 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
       while (const auto key = terminal.readKey()) {
         if (!terminal.tooSmall() && typeAhead.size() < kTypeAheadKeys) typeAhead.push_back(*key);
       }
+      // Else the wait above would return at once, again and again.
+      if (terminal.inputEnded()) return {RunEnd::Kind::InputEnded, {}, 0};
     }
   } catch (const engine::ProtocolFault& fault) {
     return {RunEnd::Kind::Fault, fault.what(), 0};

@@ -1,10 +1,11 @@
 #pragma once
 // The terminal while koba runs a program: ncurses set up on construction and
 // ended on destruction, so the terminal is never left raw, whichever way the
-// run ends. It shows the engine's 80x25 buffer centred in a larger terminal
+// run ends (an abnormal end included: see terminal_rescue.hpp). It shows the engine's 80x25 buffer centred in a larger terminal
 // and a request to enlarge a smaller one, and reads keys without waiting.
 
 #include <optional>
+#include <termios.h>
 
 #include "engine/core/keystroke.hpp"
 #include "engine/core/screen_buffer.hpp"
@@ -28,11 +29,17 @@ class CursesTerminal {
   // terminal's size is taken in here; the next show() fits it.
   std::optional<engine::Keystroke> readKey();
 
+  // True once readKey has found standard input at its end (the terminal hung
+  // up, or koba reads from a file or /dev/null): no key will ever come.
+  bool inputEnded() const { return inputEnded_; }
+
   // Too small for the 80x25 screen: keys are not taken while the user cannot see.
   bool tooSmall() const;
 
  private:
+  termios modesBefore_;
   ::screen* screen_;
+  bool inputEnded_ = false;
 };
 
 }  // namespace koba::terminal
