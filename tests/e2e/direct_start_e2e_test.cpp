@@ -30,7 +30,7 @@ TEST(DirectStart, AProgramStartedInATerminalRunsUnderTheEngine) {
   screen = session.waitFor(shows("M A I N   M E N U"));
   ASSERT_NE(screen.find("M A I N   M E N U"), std::string::npos) << screen;
   session.keys("Escape");
-  screen = session.waitFor(shows("DIRECT-EXIT="));
+  screen = session.waitFor(shows("\nDIRECT-EXIT="));  // the shell's line, not the typed command
   EXPECT_NE(screen.find("DIRECT-EXIT=0"), std::string::npos) << screen;
 }
 
@@ -41,7 +41,7 @@ TEST(DirectStart, WithoutAnEngineBesideItTheProgramSaysHowToStartIt) {
   TmuxSession session(100, 30, dir.path().string());
   session.type("./KOBAMENU; echo DIRECT-EXIT=$?");
   session.keys("Enter");
-  const std::string screen = session.waitFor(shows("DIRECT-EXIT="));
+  const std::string screen = session.waitFor(shows("\nDIRECT-EXIT="));  // the shell's line, not the typed command
   EXPECT_NE(screen.find("start it with `koba KOBAMENU`"), std::string::npos) << screen;
   EXPECT_NE(screen.find("DIRECT-EXIT=1"), std::string::npos) << screen;
   EXPECT_EQ(screen.find("MEMO"), std::string::npos) << "protocol bytes reached the terminal\n" << screen;
