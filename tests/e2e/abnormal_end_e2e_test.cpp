@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -33,10 +34,22 @@ bool hasWord(const std::string& text, const std::string& word) {
 // After the run the shell prints koba's exit status and the terminal's modes.
 constexpr const char* kAfterRun = "; echo KOBA-EXIT=$?; stty -a";
 
-void expectRestored(const std::string& screen, int exitStatus) {
-  EXPECT_NE(screen.find("KOBA-EXIT=" + std::to_string(exitStatus)), std::string::npos) << screen;
+void expectRestored(const std::string& screen, std::optional<int> exitStatus) {
+  if (exitStatus) {
+    EXPECT_NE(screen.find("KOBA-EXIT=" + std::to_string(*exitStatus)), std::string::npos) << screen;
+  }
   EXPECT_TRUE(hasWord(screen, "icanon") && hasWord(screen, "echo")) << "the terminal is not restored\n" << screen;
 }
+
+// Built with AddressSanitizer, koba dies of SIGSEGV, SIGBUS and SIGFPE by the
+// sanitizer's report, which ends it with a status of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerEndsFaults = true;
+#elif defined(__has_feature)
+constexpr bool kSanitizerEndsFaults = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitizerEndsFaults = false;
+#endif
 
 bool suiteBuilt() { return std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / "KOBAMENU"); }
 
@@ -72,7 +85,8 @@ TEST(AbnormalEnd, AFatalSignalToKobaRestoresTheTerminalFirst) {
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, signal), 0);
     screen = session.waitFor(shows("speed"));
-    expectRestored(screen, 128 + signal);
+    const bool sanitizerEnds = kSanitizerEndsFaults && signal != SIGABRT;
+    expectRestored(screen, sanitizerEnds ? std::nullopt : std::optional(128 + signal));
   }
 }
 
