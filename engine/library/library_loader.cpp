@@ -27,6 +27,8 @@ struct Source {
 // Rows and columns beyond the screen are named by the area checks, which say
 // where the element lies; this bound only keeps their sums far from overflow.
 constexpr int kLargestPosition = 9999;
+// All the text one library reads, its includes included, each time it includes them.
+constexpr std::size_t kLargestLibrary = 16 * kLargestReadFile;
 // An array cannot have more elements than the screen has characters.
 constexpr int kLargestElementCount = kScreenRows * kScreenColumns;
 
@@ -128,6 +130,7 @@ class Loader {
 
   ScreenLibrary library_;
   std::vector<fs::path> includeStack_;
+  std::size_t bytesRead_ = 0;
   std::optional<Screen> block_;
   Source blockStart_;
   Area area_;
@@ -149,6 +152,12 @@ void Loader::readFile(const fs::path& path, const std::optional<Source>& include
                                                 : ": the screen library " + unread->reason()));
   }
   const std::string& fileText = std::get<std::string>(read);
+  // The same file may be included many times over, and from files included
+  // many times in turn: bound the whole, or nested includes read for ever.
+  bytesRead_ += fileText.size();
+  if (includedAt && bytesRead_ > kLargestLibrary) {
+    fail(*includedAt, "the library and its includes exceed " + std::to_string(kLargestLibrary) + " bytes");
+  }
   const fs::path canonical = fs::weakly_canonical(path);
   if (std::find(includeStack_.begin(), includeStack_.end(), canonical) != includeStack_.end()) {
     fail(*includedAt, "include cycle: " + path.string() + " is already being read");

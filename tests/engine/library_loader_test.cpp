@@ -200,6 +200,16 @@ TEST(LibraryLoader, ReadsOnlyRegularFilesOfBoundedSize) {
       EXPECT_EQ(error.what(), base + c.expected);
     }
   }
+  // Included over and over, a large file exceeds the bound of the whole.
+  dir.write("other.lbr", std::string(kLargestReadFile / 2, '#') + "\n");
+  std::string includes;
+  for (int i = 0; i < 40; ++i) includes += "include other.lbr\n";
+  try {
+    loadScreenLibrary(dir.write("TEST.LBR", includes));
+    ADD_FAILURE() << "loaded without a fault";
+  } catch (const LibraryError& error) {
+    EXPECT_EQ(error.what(), base + "TEST.LBR:32: the library and its includes exceed 16777216 bytes");
+  }
   try {
     loadScreenLibrary(dir.path() / "folder");
     ADD_FAILURE() << "loaded a directory";
