@@ -61,7 +61,7 @@ TEST(AbnormalEnd, TheEndOfTheTerminalsInputEndsTheRun) {
   session.type(kKoba + " </dev/null" + kAfterRun);
   session.keys("Enter");
   const std::string screen = session.waitFor(shows("speed"));
-  EXPECT_NE(screen.find("koba: the terminal's input ended;"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("koba: the terminal's input ended; KOBAMENU was ended"), std::string::npos) << screen;
   expectRestored(screen, 2);
 }
 
