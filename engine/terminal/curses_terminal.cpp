@@ -82,9 +82,9 @@ bool inputReady() {
   return ::poll(&input, 1, 0) > 0;
 }
 
-termios modesBefore() {
+std::optional<termios> modesBefore() {
   termios modes{};
-  ::tcgetattr(STDOUT_FILENO, &modes);
+  if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return std::nullopt;
   return modes;
 }
 
@@ -92,7 +92,7 @@ termios modesBefore() {
 
 CursesTerminal::CursesTerminal() : modesBefore_(modesBefore()), screen_(newterm(nullptr, stdout, stdin)) {
   if (!screen_) throw std::runtime_error("cannot use this terminal (is TERM set?)");
-  armTerminalRescue(STDOUT_FILENO, modesBefore_, fullScreenEndBytes());
+  armTerminalRescue(STDOUT_FILENO, modesBefore_ ? &*modesBefore_ : nullptr, fullScreenEndBytes());
   set_escdelay(kEscapeDelayMs);
   cbreak();
   noecho();

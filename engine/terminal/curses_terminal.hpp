@@ -37,7 +37,9 @@ class CursesTerminal {
   bool tooSmall() const;
 
  private:
-  termios modesBefore_;
+  // The terminal's modes before ncurses changed them (none when standard
+  // output is no terminal), for the last-resort handler.
+  std::optional<termios> modesBefore_;
   ::screen* screen_;
   bool inputEnded_ = false;
 };

@@ -14,6 +14,7 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQU
 
 volatile std::sig_atomic_t armed = 0;
 int terminalFd = -1;
+bool modesSaved = false;
 termios savedModes{};
 char resetBytes[256];
 std::size_t resetLength = 0;
@@ -24,7 +25,7 @@ void restoreTerminal() {
   if (!armed) return;
   armed = 0;
   (void)!::write(terminalFd, resetBytes, resetLength);
-  ::tcsetattr(terminalFd, TCSANOW, &savedModes);
+  if (modesSaved) ::tcsetattr(terminalFd, TCSANOW, &savedModes);
 }
 
 extern "C" void onFatalSignal(int signal) {
@@ -45,9 +46,10 @@ extern "C" void onFatalSignal(int signal) {
 
 }  // namespace
 
-void armTerminalRescue(int fd, const termios& saved, std::string_view reset) {
+void armTerminalRescue(int fd, const termios* saved, std::string_view reset) {
   terminalFd = fd;
-  savedModes = saved;
+  modesSaved = saved != nullptr;
+  if (saved) savedModes = *saved;
   resetLength = std::min(reset.size(), sizeof resetBytes);
   std::copy_n(reset.data(), resetLength, resetBytes);
   struct sigaction action {};
@@ -55,7 +57,9 @@ void armTerminalRescue(int fd, const termios& saved, std::string_view reset) {
   action.sa_flags = SA_NODEFER;
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
-    ::sigaction(kFatalSignals[i], &action, &previousActions[i]);
+    ::sigaction(kFatalSignals[i], nullptr, &previousActions[i]);
+    // An ignored signal ends nothing (SIGQUIT for a job started with &).
+    if (previousActions[i].sa_handler != SIG_IGN) ::sigaction(kFatalSignals[i], &action, nullptr);
   }
   previousTerminate = std::set_terminate(onTerminate);
   armed = 1;
