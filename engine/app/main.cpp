@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -130,5 +131,7 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     // Unwound to here, the terminal is restored and the program stopped.
     return failure("ran out of memory");
+  } catch (const std::exception& error) {
+    return failure(std::string("failed: ") + error.what());
   }
 }
