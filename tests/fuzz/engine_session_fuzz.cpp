@@ -20,6 +20,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/keystroke_names.hpp"
 #include "engine_contract/command_frame.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace {
 
@@ -32,20 +33,21 @@ void require(bool holds) {
 }
 
 // A directory of links to the suite's screen libraries and the engine tests'.
-const std::filesystem::path& screenDirectory() {
-  static const std::filesystem::path directory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "koba-fuzz-XXXXXX").string();
-    require(::mkdtemp(pattern.data()) != nullptr);
-    const std::filesystem::path made(pattern);
+struct ScreenDirectory {
+  ScreenDirectory() {
     for (const char* name : {"KOBA1.LBR", "KOBA2.LBR", "koba1", "koba2"}) {
-      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_SCREEN_DIR) / name, made / name);
+      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_SCREEN_DIR) / name, links.path() / name);
     }
     for (const char* name : {"TEST.LBR", "BROKEN.LBR"}) {
-      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_FIXTURE_DIR) / name, made / name);
+      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_FIXTURE_DIR) / name, links.path() / name);
     }
-    return made;
-  }();
-  return directory;
+  }
+  koba::testing::TempDirectory links;
+};
+
+const std::filesystem::path& screenDirectory() {
+  static const ScreenDirectory screens;
+  return screens.links.path();
 }
 
 class Session {

@@ -11,20 +11,12 @@
 #include <string_view>
 
 #include "engine/library/library_loader.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace {
 
 void require(bool holds) {
   if (!holds) std::abort();
-}
-
-const std::filesystem::path& scratchDirectory() {
-  static const std::filesystem::path directory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "koba-fuzz-XXXXXX").string();
-    require(::mkdtemp(pattern.data()) != nullptr);
-    return std::filesystem::path(pattern);
-  }();
-  return directory;
 }
 
 // "path:line: what" or "path: what", with a path, a reason and no NUL.
@@ -37,7 +29,8 @@ bool isFaultText(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto file = scratchDirectory() / "FUZZ.LBR";
+  static const koba::testing::TempDirectory scratch;
+  const auto file = scratch.path() / "FUZZ.LBR";
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
   try {
