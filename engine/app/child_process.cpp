@@ -104,7 +104,11 @@ void ChildProcess::closeNotices() { closeFd(notices_); }
 std::string ChildProcess::currentName() const {
   std::string name;
   if (running()) std::getline(std::ifstream("/proc/" + std::to_string(pid_) + "/comm"), name);
-  if (name.empty()) return startName_;
+  // Until its exec the child bears koba's own name: a run that ends that soon
+  // (at once on the end of the terminal's input) still names the program.
+  std::string ownName;
+  std::getline(std::ifstream("/proc/self/comm"), ownName);
+  if (name.empty() || name == ownName) return startName_;
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return name;

@@ -4,8 +4,10 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <exception>
 #include <iostream>
+#include <new>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "engine/app/program_lookup.hpp"
 #include "engine/app/signal_watch.hpp"
 #include "engine/app/terminal_run.hpp"
+#include "engine/library/file_text.hpp"
 #include "engine_contract/program_directory.hpp"
 
 namespace {
@@ -39,15 +42,17 @@ std::filesystem::path screenDirectory(const Options& options) {
 }
 
 std::optional<std::vector<ScriptStep>> readKeyScript(const std::string& source, std::string& error) {
-  std::ifstream file;
-  if (source != "-") {
-    file.open(source);
-    if (!file) {
-      error = "cannot read the key script " + source;
-      return std::nullopt;
-    }
+  const bool standardInput = source == "-";
+  auto read = standardInput ? koba::screens::readBounded(STDIN_FILENO) : koba::screens::readRegularFile(source);
+  if (const auto* unread = std::get_if<koba::screens::UnreadFile>(&read)) {
+    error = unread->kind == koba::screens::UnreadFile::Kind::CannotRead
+                ? "cannot read the key script " + source
+                : "the key script " + std::string(standardInput ? "on standard input" : source) + " " +
+                      unread->reason();
+    return std::nullopt;
   }
-  auto parsed = parseKeyScript(source == "-" ? std::cin : file, source == "-" ? "standard input" : source);
+  std::istringstream text(std::get<std::string>(read));
+  auto parsed = parseKeyScript(text, standardInput ? "standard input" : source);
   if (auto* message = std::get_if<std::string>(&parsed)) {
     error = *message;
     return std::nullopt;
@@ -66,6 +71,7 @@ int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName,
     case RunEnd::Kind::Left:
       std::cerr << "koba: left at the request for a larger terminal; " << programName << " was ended\n";
       return EXIT_SUCCESS;
+    case RunEnd::Kind::InputEnded: return failure("the terminal's input ended; " + programName + " was ended");
     case RunEnd::Kind::ProgramEnded: break;
   }
   if (WIFSIGNALED(waitStatus)) {
@@ -129,5 +135,10 @@ int main(int argc, char** argv) {
     return reportEnd(end, waitStatus, programName, script.has_value(), engine.printLog().summary());
   } catch (const std::runtime_error& error) {
     return failure(error.what());
+  } catch (const std::bad_alloc&) {
+    // Unwound to here, the terminal is restored and the program stopped.
+    return failure("ran out of memory");
+  } catch (const std::exception& error) {
+    return failure(std::string("failed: ") + error.what());
   }
 }

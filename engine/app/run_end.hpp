@@ -11,6 +11,7 @@ struct RunEnd {
     Fault,         // a command the engine could not carry out
     Signal,        // koba itself was told to stop
     Left,          // the user left at the request to enlarge the terminal
+    InputEnded,    // the terminal's input ended: no key will come
   };
   Kind kind = Kind::ProgramEnded;
   std::string fault;  // Fault: what the program did, to follow its name

@@ -45,6 +45,8 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
           return {RunEnd::Kind::Left, {}, 0};
         }
       }
+      // Else the wait above would return at once, again and again.
+      if (terminal.inputEnded()) return {RunEnd::Kind::InputEnded, {}, 0};
     }
   } catch (const engine::ProtocolFault& fault) {
     return {RunEnd::Kind::Fault, fault.what(), 0};

@@ -27,7 +27,11 @@ std::pair<std::string_view, std::optional<std::string_view>> firstArgument(std::
 std::optional<FieldTarget> parseInputArguments(std::string_view commandText) {
   constexpr std::string_view kVerb = "INPUT,";
   constexpr std::string_view kReplyMark = ",RC";
-  if (!commandText.starts_with(kVerb) || !commandText.ends_with(kReplyMark)) return std::nullopt;
+  // "INPUT,RC" begins with the verb and ends with the mark, but they share its comma.
+  if (commandText.size() < kVerb.size() + kReplyMark.size() || !commandText.starts_with(kVerb) ||
+      !commandText.ends_with(kReplyMark)) {
+    return std::nullopt;
+  }
   commandText.remove_prefix(kVerb.size());
   commandText.remove_suffix(kReplyMark.size());
   const auto [field, element] = firstArgument(commandText);

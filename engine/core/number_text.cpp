@@ -1,7 +1,7 @@
 #include "engine/core/number_text.hpp"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace koba::engine {
 namespace {
@@ -16,6 +16,17 @@ void increment(std::string& digits) {
     *it = '0';
   }
   digits.insert(digits.begin(), '1');
+}
+
+// The power of ten after an exponent mark, held to a bound far beyond any
+// field's width, so that adding it to the point's place cannot overflow.
+long exponentOf(std::string_view exponent) {
+  constexpr long kBeyondAnyField = 100000;
+  const bool negative = exponent.starts_with('-');
+  if (negative || exponent.starts_with('+')) exponent.remove_prefix(1);
+  long power = 0;
+  for (char digit : exponent) power = std::min(kBeyondAnyField, power * 10 + (digit - '0'));
+  return negative ? -power : power;
 }
 
 }  // namespace
@@ -42,14 +53,7 @@ std::string showNumber(std::string_view text, const screens::NumberField& pictur
       if (beforePoint) ++pointAt;
     }
   }
-  if (at < text.size()) {
-    std::string_view exponent = text.substr(at + 1);
-    if (!exponent.empty() && exponent[0] == '+') exponent.remove_prefix(1);
-    long power = 0;
-    const auto result = std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-    if (result.ec != std::errc{}) power = exponent.starts_with('-') ? -100000 : 100000;
-    pointAt += power;
-  }
+  if (at < text.size()) pointAt += exponentOf(text.substr(at + 1));
   if (digits.empty()) pointAt = 0;
   if (pointAt > picture.width) return overflow;
 

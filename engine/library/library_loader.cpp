@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "engine/library/file_text.hpp"
 #include "engine/library/line_words.hpp"
 #include "engine/library/picture.hpp"
 
@@ -23,13 +24,36 @@ struct Source {
   throw LibraryError(at.text() + ": " + what);
 }
 
-int parseNumber(const Source& at, std::string_view word, std::string_view what) {
+// Rows and columns beyond the screen are named by the area checks, which say
+// where the element lies; this bound only keeps their sums far from overflow.
+constexpr int kLargestPosition = 9999;
+// All the text one library reads, its includes included, each time it includes them.
+constexpr std::size_t kLargestLibrary = 16 * kLargestReadFile;
+// An array cannot have more elements than the screen has characters.
+constexpr int kLargestElementCount = kScreenRows * kScreenColumns;
+
+// A whole number from 1 to `largest`, checked as it is read so that no sum of
+// such numbers can overflow and no count allocates more than the screen holds.
+int parseNumber(const Source& at, std::string_view word, std::string_view what, int largest) {
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc{} || end != word.data() + word.size() || value < 1) {
-    fail(at, std::string(what) + " must be a whole number from 1 on, not '" + std::string(word) + "'");
+  if (error == std::errc{} && end == word.data() + word.size() && value >= 1 && value <= largest) return value;
+  const bool digits = !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+  if (digits && word.find_first_not_of('0') != std::string_view::npos) {
+    fail(at, std::string(what) + " must be at most " + std::to_string(largest) + ", not '" + std::string(word) + "'");
   }
-  return value;
+  fail(at, std::string(what) + " must be a whole number from 1 on, not '" + std::string(word) + "'");
+}
+
+// The first control character of a line (a NUL, an escape), which would cut
+// a fault message short or reach the terminal as a command; blanks are tabs
+// and carriage returns too, and pass.
+std::optional<unsigned char> controlCharacterIn(std::string_view line) {
+  for (char c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if ((code < 0x20 && c != '\t' && c != '\r') || code == 0x7f) return code;
+  }
+  return std::nullopt;
 }
 
 // 8.3 names in capitals: "KOMENU.AID", "CAPM1-4.AID".
@@ -68,9 +92,12 @@ struct Area {
 
 // An element of kind "number" with its picture, or "text" with its width.
 ElementKind elementKindOf(std::string_view kindWord, const std::string& shape, const Source& at) {
-  if (kindWord == "text") return TextField{parseNumber(at, shape, "the width")};
+  if (kindWord == "text") return TextField{parseNumber(at, shape, "the width", kScreenColumns)};
   const auto picture = parsePicture(shape);
   if (!picture) fail(at, "'" + shape + "' is not a picture such as ####.##");
+  if (picture->width > kScreenColumns) {
+    fail(at, "a picture holds at most " + std::to_string(kScreenColumns) + " characters");
+  }
   return NumberField{picture->width, picture->decimals};
 }
 
@@ -103,6 +130,7 @@ class Loader {
 
   ScreenLibrary library_;
   std::vector<fs::path> includeStack_;
+  std::size_t bytesRead_ = 0;
   std::optional<Screen> block_;
   Source blockStart_;
   Area area_;
@@ -113,18 +141,34 @@ class Loader {
 };
 
 void Loader::readFile(const fs::path& path, const std::optional<Source>& includedAt) {
-  std::ifstream in(path);
-  if (!in) {
-    if (includedAt) fail(*includedAt, "cannot read include file " + path.string());
-    throw LibraryError(path.string() + ": cannot read the screen library");
+  auto read = readRegularFile(path);
+  if (const auto* unread = std::get_if<UnreadFile>(&read)) {
+    const bool missing = unread->kind == UnreadFile::Kind::CannotRead;
+    if (includedAt) {
+      fail(*includedAt, missing ? "cannot read include file " + path.string()
+                                : "include file " + path.string() + " " + unread->reason());
+    }
+    throw LibraryError(path.string() + (missing ? ": cannot read the screen library"
+                                                : ": the screen library " + unread->reason()));
+  }
+  const std::string& fileText = std::get<std::string>(read);
+  // The same file may be included many times over, and from files included
+  // many times in turn: bound the whole, or nested includes read for ever.
+  bytesRead_ += fileText.size();
+  if (includedAt && bytesRead_ > kLargestLibrary) {
+    fail(*includedAt, "the library and its includes exceed " + std::to_string(kLargestLibrary) + " bytes");
   }
   const fs::path canonical = fs::weakly_canonical(path);
   if (std::find(includeStack_.begin(), includeStack_.end(), canonical) != includeStack_.end()) {
     fail(*includedAt, "include cycle: " + path.string() + " is already being read");
   }
   includeStack_.push_back(canonical);
+  std::istringstream in(fileText);
   std::string text;
   for (Source at{path.string(), 1}; std::getline(in, text); ++at.line) {
+    if (const auto code = controlCharacterIn(text)) {
+      fail(at, "the line holds a control character (code " + std::to_string(*code) + ")");
+    }
     if (!isIgnorableLine(text)) directive(splitLine(text), at);
   }
   includeStack_.pop_back();
@@ -179,7 +223,8 @@ void Loader::beginBlock(const LineWords& line, const Source& at) {
   if (popup) {
     screen.kind = ScreenKind::Popup;
     screen.box = Box{position(line.words[2], line.words[3], at),
-                     parseNumber(at, line.words[4], "height"), parseNumber(at, line.words[5], "width")};
+                     parseNumber(at, line.words[4], "height", kScreenRows),
+                     parseNumber(at, line.words[5], "width", kScreenColumns)};
     if (screen.box.height < 3 || screen.box.width < 3) fail(at, "a pop-up box needs a height and width of 3 or more");
     const Position bottomRight{screen.box.topLeft.row + screen.box.height - 1,
                                screen.box.topLeft.column + screen.box.width - 1};
@@ -237,8 +282,8 @@ void Loader::addItem(const LineWords& line, const Source& at) {
   requireBlock("item", at);
   if (block_->kind == ScreenKind::Part) fail(at, "a part cannot hold menu items");
   if (line.words.size() != 4 || !line.quoted) fail(at, "usage: item NUMBER ROW COLUMN \"caption\"");
-  MenuItem item{parseNumber(at, line.words[1], "the item number"), position(line.words[2], line.words[3], at),
-                *line.quoted};
+  MenuItem item{parseNumber(at, line.words[1], "the item number", kLargestPosition),
+                position(line.words[2], line.words[3], at), *line.quoted};
   if (item.number > 99) fail(at, "menu items are numbered 1 to 99");
   for (const MenuItem& other : block_->items) {
     if (other.number == item.number) fail(at, "duplicate menu item " + line.words[1]);
@@ -274,7 +319,7 @@ void Loader::addArray(const LineWords& line, const Source& at) {
     fail(at, "usage: array NAME COUNT number PICTURE ROW COLUMN [across STEP], or with text WIDTH");
   }
   checkFieldName(w[1], at);
-  const int count = parseNumber(at, w[2], "the element count");
+  const int count = parseNumber(at, w[2], "the element count", kLargestElementCount);
   block_->fields.push_back(Field{.name = w[1], .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
                                  .positions = std::vector<Position>(static_cast<std::size_t>(count)),
                                  .origin = at.text()});
@@ -291,7 +336,7 @@ void Loader::place(const LineWords& line, const Source& at) {
     fail(at, "usage: place ELEMENT ROW COLUMN [across STEP]");
   }
   const Field& field = block_->fields[*lastArray_];
-  const int element = parseNumber(at, w[1], "the element number");
+  const int element = parseNumber(at, w[1], "the element number", kLargestElementCount);
   if (element > field.elementCount()) {
     fail(at, "element " + w[1] + " is out of range: " + field.name + " has elements 1 to " +
                  std::to_string(field.elementCount()));
@@ -305,7 +350,7 @@ void Loader::placeRun(std::size_t fieldIndex, int firstElement, const std::vecto
                       std::size_t positionWord, const Source& at) {
   Position next = position(words[positionWord], words[positionWord + 1], at);
   const bool across = words.size() == positionWord + 4;
-  const int step = across ? parseNumber(at, words[positionWord + 3], "the step") : 1;
+  const int step = across ? parseNumber(at, words[positionWord + 3], "the step", kScreenColumns) : 1;
   Field& field = block_->fields[fieldIndex];
   for (int e = firstElement; e <= field.elementCount(); ++e) {
     field.positions[e - 1] = next;
@@ -335,7 +380,8 @@ void Loader::setEscCaption(const LineWords& line, const Source& at) {
 }
 
 Position Loader::position(const std::string& row, const std::string& column, const Source& at) const {
-  return {parseNumber(at, row, "the row") - 1, parseNumber(at, column, "the column") - 1};
+  return {parseNumber(at, row, "the row", kLargestPosition) - 1,
+          parseNumber(at, column, "the column", kLargestPosition) - 1};
 }
 
 void Loader::checkFieldName(const std::string& name, const Source& at) const {

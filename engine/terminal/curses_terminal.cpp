@@ -1,10 +1,13 @@
 #include "engine/terminal/curses_terminal.hpp"
 
 #include <curses.h>
+#include <poll.h>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "engine/terminal/key_translation.hpp"
+#include "engine/terminal/terminal_rescue.hpp"
 
 namespace koba::terminal {
 namespace {
@@ -62,10 +65,35 @@ void showTooSmall(int rows, int columns) {
   curs_set(0);
 }
 
+// The bytes endwin writes to leave the full-screen mode: the cursor shown, the
+// attributes reset, the keypad's transmit mode and the alternate screen left.
+std::string fullScreenEndBytes() {
+  std::string bytes;
+  for (const char* capability : {"cnorm", "sgr0", "rmkx", "rmcup"}) {
+    const char* sequence = tigetstr(capability);
+    if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) bytes += sequence;
+  }
+  return bytes;
+}
+
+// Standard input holds something to read, or its end: a key, a hang-up, or
+// the end of a file or of /dev/null.
+bool inputReady() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&input, 1, 0) > 0;
+}
+
+std::optional<termios> modesBefore() {
+  termios modes{};
+  if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return std::nullopt;
+  return modes;
+}
+
 }  // namespace
 
-CursesTerminal::CursesTerminal() : screen_(newterm(nullptr, stdout, stdin)) {
+CursesTerminal::CursesTerminal() : modesBefore_(modesBefore()), screen_(newterm(nullptr, stdout, stdin)) {
   if (!screen_) throw std::runtime_error("cannot use this terminal (is TERM set?)");
+  armTerminalRescue(STDOUT_FILENO, modesBefore_ ? &*modesBefore_ : nullptr, fullScreenEndBytes());
   set_escdelay(kEscapeDelayMs);
   cbreak();
   noecho();
@@ -83,6 +111,7 @@ CursesTerminal::CursesTerminal() : screen_(newterm(nullptr, stdout, stdin)) {
 CursesTerminal::~CursesTerminal() {
   endwin();
   delscreen(screen_);
+  disarmTerminalRescue();
 }
 
 bool CursesTerminal::tooSmall() const {
@@ -120,9 +149,15 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
 void CursesTerminal::ring() { beep(); }
 
 std::optional<engine::Keystroke> CursesTerminal::readKey() {
-  for (;;) {
+  // Input that polls as ready yet gives not one byte is at its end: getch
+  // reports that as ERR, the same as no key.
+  const bool ready = inputReady();
+  for (bool first = true;; first = false) {
     const int key = getch();
-    if (key == ERR) return std::nullopt;
+    if (key == ERR) {
+      if (first && ready) inputEnded_ = true;
+      return std::nullopt;
+    }
     if (key == KEY_RESIZE) continue;
     if (const auto keystroke = translateKey(key)) return keystroke;
   }

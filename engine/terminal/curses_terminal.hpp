@@ -1,11 +1,13 @@
 #pragma once
 // The terminal while koba runs a program: ncurses set up on construction and
 // ended on destruction, so the terminal is never left raw, whichever way the
-// run ends. It shows the engine's buffer (80x25, or 80x24 in a terminal of
-// 24 rows) centred in a larger terminal and a request to enlarge a smaller
-// one, and reads keys without waiting.
+// run ends (an abnormal end included: see terminal_rescue.hpp). It shows the
+// engine's buffer (80x25, or 80x24 in a terminal of 24 rows) centred in a
+// larger terminal and a request to enlarge a smaller one, and reads keys
+// without waiting.
 
 #include <optional>
+#include <termios.h>
 
 #include "engine/core/keystroke.hpp"
 #include "engine/core/screen_buffer.hpp"
@@ -29,6 +31,10 @@ class CursesTerminal {
   // terminal's size is taken in here; the next show() fits it.
   std::optional<engine::Keystroke> readKey();
 
+  // True once readKey has found standard input at its end (the terminal hung
+  // up, or koba reads from a file or /dev/null): no key will ever come.
+  bool inputEnded() const { return inputEnded_; }
+
   // Smaller than 80x24: the size request is shown instead of the screen, and
   // the only keys that count are those that leave.
   bool tooSmall() const;
@@ -36,7 +42,11 @@ class CursesTerminal {
   int screenRows() const;
 
  private:
+  // The terminal's modes before ncurses changed them (none when standard
+  // output is no terminal), for the last-resort handler.
+  std::optional<termios> modesBefore_;
   ::screen* screen_;
+  bool inputEnded_ = false;
 };
 
 }  // namespace koba::terminal

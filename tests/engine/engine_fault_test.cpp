@@ -33,6 +33,13 @@ TEST(EngineFault, NamesWhatIsWrongWithTheCommand) {
       {{"MEMO,TEST.LBR", "EXIT,ESC=A,FK4=V"},
        "sent an EXIT declaration with an unknown key or letter: \"EXIT,ESC=A,FK4=V\""},
       {{"MEMO,TEST.LBR", "USE,FORM.AID", "INPUT,N"}, "sent a malformed INPUT: \"INPUT,N\""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "INPUT,RC"}, "sent a malformed INPUT: \"INPUT,RC\""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "INPUT,,RC"}, "sent a malformed INPUT: \"INPUT,,RC\""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "INPUT,N,,RC"}, "sent a malformed INPUT: \"INPUT,N,,RC\""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N,"}, "sent a malformed DISPLAY: \"DISPLAY,N,\""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,"}, "sent a malformed DISPLAY: \"DISPLAY,\""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N, 99999999999999999999,= 5 "},
+       "sent a malformed DISPLAY: \"DISPLAY,N, 99999999999999999999,= 5 \""},
       {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N, x,= 5 "}, "sent a malformed DISPLAY: \"DISPLAY,N, x,= 5 \""},
       {{"MEMO,NOSUCH.LBR"},
        "sent \"MEMO,NOSUCH.LBR\", but the screen library does not load: there is no screen library NOSUCH.LBR in " +

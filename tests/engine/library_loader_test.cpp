@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
+#include "engine/library/file_text.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace koba::screens {
 namespace {
 
 using koba::testing::TempDirectory;
+using namespace std::string_literals;
 
 constexpr const char* kTwoPartLibrary = R"(# test library
 include parts/menu.lbr
@@ -130,6 +133,28 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
        "TEST.LBR:2: the row must be a whole number from 1 on, not '0'"},
       {"include cycle", "include other.lbr\n", "include TEST.LBR\n",
        "other.lbr:1: include cycle: DIR/TEST.LBR is already being read"},
+      // Numbers are bounded as they are read: no sum overflows, no count allocates beyond the screen.
+      {"huge element count", "screen A.AID\narray X 890087057 text 4 9 5\nend\n", "",
+       "TEST.LBR:2: the element count must be at most 2000, not '890087057'"},
+      {"huge column", "screen A.AID\nat 1 2147483647 \"xx\"\nend\n", "",
+       "TEST.LBR:2: the column must be at most 9999, not '2147483647'"},
+      {"number beyond int", "screen A.AID\nat 99999999999999999999 1 \"xx\"\nend\n", "",
+       "TEST.LBR:2: the row must be at most 9999, not '99999999999999999999'"},
+      {"huge pop-up row", "popup A.AID 2147483647 1 5 5\nend\n", "",
+       "TEST.LBR:1: the row must be at most 9999, not '2147483647'"},
+      {"pop-up taller than the screen", "popup A.AID 1 1 2147483647 5\nend\n", "",
+       "TEST.LBR:1: height must be at most 25, not '2147483647'"},
+      {"huge step", "screen A.AID\narray P 2 number ## 1 1 across 2147483647\nend\n", "",
+       "TEST.LBR:2: the step must be at most 80, not '2147483647'"},
+      {"text wider than the screen", "screen A.AID\ntext T 1 1 100000\nend\n", "",
+       "TEST.LBR:2: the width must be at most 80, not '100000'"},
+      {"picture wider than the screen", "screen A.AID\nnumber N 1 1 " + std::string(81, '#') + "\nend\n", "",
+       "TEST.LBR:2: a picture holds at most 80 characters"},
+      {"NUL in a line", "screen A.AID\nat 1 1 \"a\0b\"\nend\n"s, "",
+       "TEST.LBR:2: the line holds a control character (code 0)"},
+      {"escape in an include", "include other.lbr\n", "screen A.AID\nend\n# \x1b[2J\n",
+       "other.lbr:3: the line holds a control character (code 27)"},
+      {"include of a device", "include /dev/zero\n", "", "TEST.LBR:1: include file /dev/zero is not a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -146,6 +171,50 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
     } catch (const LibraryError& error) {
       EXPECT_EQ(error.what(), expected);
     }
+  }
+}
+
+TEST(LibraryLoader, ReadsOnlyRegularFilesOfBoundedSize) {
+  // A FIFO would block the loader, a directory would read as an empty file.
+  TempDirectory dir;
+  std::filesystem::create_directory(dir.path() / "folder");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo.lbr").c_str(), 0600), 0);
+  dir.write("large.lbr", std::string(kLargestReadFile, '#') + "\n");
+  const std::string base = dir.path().string() + "/";
+  struct Case {
+    const char* include;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"folder", "TEST.LBR:1: include file " + base + "folder is not a regular file"},
+      {"fifo.lbr", "TEST.LBR:1: include file " + base + "fifo.lbr is not a regular file"},
+      {"large.lbr", "TEST.LBR:1: include file " + base + "large.lbr is larger than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.include);
+    const auto top = dir.write("TEST.LBR", std::string("include ") + c.include + "\n");
+    try {
+      loadScreenLibrary(top);
+      ADD_FAILURE() << "loaded without a fault";
+    } catch (const LibraryError& error) {
+      EXPECT_EQ(error.what(), base + c.expected);
+    }
+  }
+  // Included over and over, a large file exceeds the bound of the whole.
+  dir.write("other.lbr", std::string(kLargestReadFile / 2, '#') + "\n");
+  std::string includes;
+  for (int i = 0; i < 40; ++i) includes += "include other.lbr\n";
+  try {
+    loadScreenLibrary(dir.write("TEST.LBR", includes));
+    ADD_FAILURE() << "loaded without a fault";
+  } catch (const LibraryError& error) {
+    EXPECT_EQ(error.what(), base + "TEST.LBR:32: the library and its includes exceed 16777216 bytes");
+  }
+  try {
+    loadScreenLibrary(dir.path() / "folder");
+    ADD_FAILURE() << "loaded a directory";
+  } catch (const LibraryError& error) {
+    EXPECT_EQ(error.what(), base + "folder: the screen library is not a regular file");
   }
 }
 

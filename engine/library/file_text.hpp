@@ -1,0 +1,31 @@
+#pragma once
+// Reading the whole of a file the engine is given by name (a screen library,
+// an include, a key script) without ever waiting on it or growing without
+// bound: only a regular file is read, and only up to a size no such file
+// comes near. A FIFO would block forever, /dev/zero would never end and a
+// directory would read as an empty file.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace koba::screens {
+
+// Far above the largest screen library or key script of the suite.
+inline constexpr std::size_t kLargestReadFile = 1 << 20;
+
+struct UnreadFile {
+  enum class Kind { CannotRead, NotRegularFile, TooLarge };
+  Kind kind;
+  // "cannot be read", "is not a regular file", "is larger than 1048576 bytes"
+  std::string reason() const;
+};
+
+std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path);
+
+// Everything an already open descriptor (a pipe on standard input) holds, up
+// to the same size; it waits for the writer to close its end.
+std::variant<std::string, UnreadFile> readBounded(int fd);
+
+}  // namespace koba::screens
