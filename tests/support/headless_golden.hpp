@@ -4,7 +4,7 @@
 // file. The screens it dumps, the printed report, koba's standard error and
 // the exit status make one text, compared whole with an approved file;
 // KOBA_APPROVE=1 writes this run's text over it.
-// Needs tests/engine/koba_process.cpp in the test executable.
+// Link koba_headless_golden: this check with the koba runner it uses.
 
 #include <filesystem>
 #include <string>
