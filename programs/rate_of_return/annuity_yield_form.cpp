@@ -5,6 +5,7 @@
 #include "kernel/dialogue/undefined_result.hpp"
 #include "programs/rate_of_return/annuity_yield.hpp"
 #include "programs/rate_of_return/return_forms.hpp"
+#include "time_value/growth_rate/growth_rate_form.hpp"
 
 namespace koba {
 namespace {
@@ -46,12 +47,7 @@ Form annuityYieldForm(Session& session, ReturnValues& v) {
       .items =
           {
               FormField{.name = "M", .number = &r.periodsPerYear},
-              FormField{.name = "YRS",
-                        .number = &r.years,
-                        .checks = {{.passes = [&r] { return !growthPeriodsAboveLimit(r.periods); },
-                                    .message = std::string(kGrowthPeriodsAbove72),
-                                    .continueAt = "M"}},
-                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
+              growthYearsField(growthRateRecord(r)),
               FormField{.name = "PV", .number = &r.presentValue},
               // The screen's second and third payment boxes repeat the payment.
               FormField{.name = "PMT1",

@@ -26,6 +26,15 @@ bool findGrowthRate(Session& session, GrowthRateDialogue& dialogue) {
 
 }  // namespace
 
+FormField growthYearsField(GrowthRateRecord record) {
+  return {.name = "YRS",
+          .number = &record.years,
+          .checks = {{.passes = [record] { return !growthPeriodsAboveLimit(record.periods); },
+                      .message = std::string(kGrowthPeriodsAbove72),
+                      .continueAt = "M"}},
+          .afterStore = [record] { record.periods = record.years * record.periodsPerYear; }};
+}
+
 Form growthRateForm(Session& session, GrowthRateDialogue& dialogue) {
   GrowthRateRecord& r = dialogue.record;
   return {
@@ -33,12 +42,7 @@ Form growthRateForm(Session& session, GrowthRateDialogue& dialogue) {
       .items =
           {
               FormField{.name = "M", .number = &r.periodsPerYear},
-              FormField{.name = "YRS",
-                        .number = &r.years,
-                        .checks = {{.passes = [&r] { return !growthPeriodsAboveLimit(r.periods); },
-                                    .message = std::string(kGrowthPeriodsAbove72),
-                                    .continueAt = "M"}},
-                        .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
+              growthYearsField(r),
               FormField{.name = "PV", .number = &r.presentValue},
               FormField{.name = "FV", .number = &r.futureValue},
           },

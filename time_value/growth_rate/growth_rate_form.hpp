@@ -17,6 +17,11 @@ struct GrowthRateDialogue {
   GrowthRateResults results{};
 };
 
+// The YRS field of a search limited to 72 periods (TVYLD3 here, RETCALC's
+// annuity yield on TVYLD1): it forms N = M x YRS and refuses an N above 72,
+// going back to M. The record's values must outlive the field.
+FormField growthYearsField(GrowthRateRecord record);
+
 // The form refers to the dialogue, which must outlive it.
 Form growthRateForm(Session& session, GrowthRateDialogue& dialogue);
 
