@@ -7,7 +7,7 @@
 
 #include "analysis/capm/beta.hpp"
 #include "analysis/capm/security_market_line.hpp"
-#include "tests/kernel_report/printed_text.hpp"
+#include "tests/kernel/report/printed_text.hpp"
 
 namespace koba {
 namespace {

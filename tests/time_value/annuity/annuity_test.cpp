@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/bonds/error_command_length.hpp"
-
 #include "kernel/numeric/rounding.hpp"
+#include "tests/support/error_command_length.hpp"
 #include "tests/time_value/report_text.hpp"
 #include "time_value/annuity/annuity.hpp"
 

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/bonds/error_command_length.hpp"
-
 #include <cmath>
 
+#include "tests/support/error_command_length.hpp"
 #include "tests/time_value/report_text.hpp"
 #include "time_value/growth_rate/growth_rate.hpp"
 

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/bonds/error_command_length.hpp"
-
 #include <algorithm>
 
 #include "kernel/numeric/rounding.hpp"
+#include "tests/support/error_command_length.hpp"
 #include "tests/time_value/report_text.hpp"
 #include "time_value/loan/loan_payment.hpp"
 #include "time_value/loan/payment_schedule.hpp"
