@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/analysis/headless_screens.hpp"
+#include <filesystem>
+#include <string>
+
+#include "tests/support/headless_golden.hpp"
 
 namespace koba::testing {
 namespace {
@@ -11,7 +14,9 @@ namespace {
 TEST(PortfolioHeadless, EachFormRunsInTheEngine) {
   for (const std::string name : {"deviation", "performance"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(checkHeadlessRun(name, "portfolio_" + name + "_headless.screens"), "");
+    EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_KEYS_DIR) / (name + ".keys"),
+                                  std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) / ("portfolio_" + name + "_headless.screens")),
+              "");
   }
 }
 

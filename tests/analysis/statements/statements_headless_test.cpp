@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/analysis/headless_screens.hpp"
+#include <filesystem>
+
+#include "tests/support/headless_golden.hpp"
 
 namespace koba::testing {
 namespace {
 
 TEST(StatementsHeadless, ThePagesRunInTheEngine) {
-  EXPECT_EQ(checkHeadlessRun("statements", "statements_headless.screens"), "");
+  EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_KEYS_DIR) / "statements.keys",
+                                std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) / "statements_headless.screens"),
+            "");
 }
 
 }  // namespace
