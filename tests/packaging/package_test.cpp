@@ -7,11 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/shell_output.hpp"
 #include "tests/support/temp_directory.hpp"
+#include "tests/support/whole_file.hpp"
 
 namespace {
 
@@ -86,9 +86,8 @@ TEST_F(DebianPackage, UnpackedIntoAnEmptyRootItRunsHandsOverAndPrints) {
   ASSERT_NE(bondForm, std::string::npos) << run.text;
   EXPECT_NE(run.text.find("M A I N   M E N U", bondForm), std::string::npos) << run.text;
 
-  std::ostringstream printed;
-  printed << std::ifstream(printer).rdbuf();
-  EXPECT_NE(printed.str().find("Yield to Maturity (%) =          8.761\r\n"), std::string::npos) << printed.str();
+  const std::string printed = koba::testing::readWholeFile(printer);
+  EXPECT_NE(printed.find("Yield to Maturity (%) =          8.761\r\n"), std::string::npos) << printed;
 }
 
 TEST_F(DebianPackage, LintianFindsNoError) {
