@@ -5,24 +5,16 @@
 // printer file. Paths of the run's directory in koba's messages read "<run>".
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/engine/koba_process.hpp"
+#include "tests/support/replace_all.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 
 namespace koba::testing {
 
 inline const std::filesystem::path kFixtureDir = KOBA_TEST_FIXTURE_DIR;
-
-inline std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 class FixtureRun {
  public:

@@ -2,20 +2,11 @@
 
 #include "tests/engine/koba_process.hpp"
 #include "tests/support/approval.hpp"
+#include "tests/support/replace_all.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 
 namespace koba::testing {
-namespace {
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string checkHeadlessGolden(const std::filesystem::path& keys, const std::filesystem::path& approved,
                                 const std::string& program) {
