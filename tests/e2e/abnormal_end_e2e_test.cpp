@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "tests/e2e/terminal_screen.hpp"
 #include "tests/e2e/tmux_session.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -19,18 +19,6 @@ namespace {
 
 const std::string kKoba = std::string(KOBA_BIN_DIR) + "/koba";
 
-auto shows(const std::string& text) {
-  return [text](const std::string& screen) { return screen.find(text) != std::string::npos; };
-}
-
-bool hasWord(const std::string& text, const std::string& word) {
-  std::istringstream words(text);
-  for (std::string w; words >> w;) {
-    if (w == word) return true;
-  }
-  return false;
-}
-
 // After the run the shell prints koba's exit status and the terminal's modes.
 constexpr const char* kAfterRun = "; echo KOBA-EXIT=$?; stty -a";
 
@@ -38,7 +26,7 @@ void expectRestored(const std::string& screen, std::optional<int> exitStatus) {
   if (exitStatus) {
     EXPECT_NE(screen.find("KOBA-EXIT=" + std::to_string(*exitStatus)), std::string::npos) << screen;
   }
-  EXPECT_TRUE(hasWord(screen, "icanon") && hasWord(screen, "echo")) << "the terminal is not restored\n" << screen;
+  EXPECT_TRUE(terminalRestored(screen)) << "the terminal is not restored\n" << screen;
 }
 
 // Built with AddressSanitizer, koba dies of SIGSEGV, SIGBUS and SIGFPE by the

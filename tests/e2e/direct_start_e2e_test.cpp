@@ -17,10 +17,6 @@ namespace {
 // "DIRECT-EXIT=" shows only once the shell has run the echo.
 constexpr const char* kEchoExit = "; echo DIRECT-EXIT\"\"=$?";
 
-auto shows(const std::string& text) {
-  return [text](const std::string& screen) { return contains(screen, text); };
-}
-
 // The shell's echo after the program ended; the typed command line holds the
 // same words after its prompt, so only a line that starts with them counts.
 bool exitShown(const std::string& screen) { return hasLineStartingWith(screen, "DIRECT-EXIT="); }

@@ -6,25 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
+#include "tests/e2e/terminal_screen.hpp"
 #include "tests/e2e/tmux_session.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {
-
-auto shows(const std::string& text) {
-  return [text](const std::string& screen) { return screen.find(text) != std::string::npos; };
-}
-
-bool hasWord(const std::string& text, const std::string& word) {
-  std::istringstream words(text);
-  for (std::string w; words >> w;) {
-    if (w == word) return true;
-  }
-  return false;
-}
 
 TEST(PrintViewerInTerminal, NoteViewerScrollHelpAndTheTerminalRestored) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -83,7 +71,7 @@ TEST(PrintViewerInTerminal, NoteViewerScrollHelpAndTheTerminalRestored) {
   screen = session.waitFor(shows("speed"));
   EXPECT_NE(screen.find("koba: 2 reports appended to printed.txt"), std::string::npos) << screen;
   EXPECT_NE(screen.find("KOBA-EXIT=0"), std::string::npos) << screen;
-  EXPECT_TRUE(hasWord(screen, "icanon") && hasWord(screen, "echo")) << "the terminal is not restored\n" << screen;
+  EXPECT_TRUE(terminalRestored(screen)) << "the terminal is not restored\n" << screen;
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ inline bool contains(const std::string& screen, const std::string& text) {
   return screen.find(text) != std::string::npos;
 }
 
+// A condition for TmuxSession::waitFor: the screen holds the text.
+inline auto shows(const std::string& text) {
+  return [text](const std::string& screen) { return contains(screen, text); };
+}
+
 // A line that starts with the text: output of the shell or of a program,
 // never the command line the test typed (that starts with the prompt).
 inline bool hasLineStartingWith(const std::string& screen, const std::string& text) {
