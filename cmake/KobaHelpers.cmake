@@ -42,3 +42,19 @@ function(koba_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# koba_add_headless_test(NAME SOURCE PROGRAM...)
+# A test of headless golden runs (tests/support/headless_golden.hpp) of the
+# programs named, built before it; only when koba is built. The test knows
+# the folder headless/ beside it (its key scripts) as KOBA_HEADLESS_DIR and
+# tests/golden as KOBA_GOLDEN_DIR.
+function(koba_add_headless_test name source)
+  if(NOT TARGET koba)
+    return()
+  endif()
+  koba_add_test(${name} SOURCES ${source} LIBS koba_headless_golden)
+  add_dependencies(${name} ${ARGN})
+  target_compile_definitions(${name} PRIVATE
+    KOBA_HEADLESS_DIR="${CMAKE_CURRENT_SOURCE_DIR}/headless"
+    KOBA_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/golden")
+endfunction()

@@ -15,7 +15,8 @@
 namespace koba::testing {
 namespace {
 
-const std::filesystem::path kSourceDir = KOBA_TEST_SOURCE_DIR;
+const std::filesystem::path kHeadlessDir = KOBA_HEADLESS_DIR;
+const std::filesystem::path kGoldenDir = KOBA_GOLDEN_DIR;
 
 TEST(ProgramsHeadless, EachMenuProgramFromTheMainMenuAndBack) {
   const struct {
@@ -27,8 +28,7 @@ TEST(ProgramsHeadless, EachMenuProgramFromTheMainMenuAndBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    EXPECT_EQ(checkHeadlessGolden(kSourceDir / "tests/programs/headless" / c.keys, kSourceDir / "tests/golden" / c.golden),
-              "");
+    EXPECT_EQ(checkHeadlessGolden(kHeadlessDir / c.keys, kGoldenDir / c.golden), "");
   }
 }
 

@@ -14,8 +14,9 @@ namespace {
 TEST(PortfolioHeadless, EachFormRunsInTheEngine) {
   for (const std::string name : {"deviation", "performance"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_KEYS_DIR) / (name + ".keys"),
-                                  std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) / ("portfolio_" + name + "_headless.screens")),
+    EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / (name + ".keys"),
+                                  std::filesystem::path(KOBA_GOLDEN_DIR) / "KOBAMENU" /
+                                      ("portfolio_" + name + "_headless.screens")),
               "");
   }
 }

@@ -13,7 +13,7 @@
 namespace koba::testing {
 namespace {
 
-const std::filesystem::path kHeadlessDir = KOBA_RISK_HEADLESS_DIR;
+const std::filesystem::path kHeadlessDir = KOBA_HEADLESS_DIR;
 
 TEST(RiskHeadless, EachCalculatorRunsInTheEngine) {
   const struct {

@@ -11,8 +11,8 @@ namespace koba::testing {
 namespace {
 
 TEST(StatementsHeadless, ThePagesRunInTheEngine) {
-  EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_KEYS_DIR) / "statements.keys",
-                                std::filesystem::path(KOBA_GOLDEN_KOBAMENU_DIR) / "statements_headless.screens"),
+  EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / "statements.keys",
+                                std::filesystem::path(KOBA_GOLDEN_DIR) / "KOBAMENU" / "statements_headless.screens"),
             "");
 }
 

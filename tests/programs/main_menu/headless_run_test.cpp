@@ -25,8 +25,8 @@ TEST(HeadlessRun, EachOneFormProgramFromTheMainMenuAndBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
-    EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_TEST_HEADLESS_DIR) / (std::string(c.program) + ".keys"),
-                                  std::filesystem::path(KOBA_TEST_SOURCE_DIR) / "tests/golden" / c.golden),
+    EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / (std::string(c.program) + ".keys"),
+                                  std::filesystem::path(KOBA_GOLDEN_DIR) / c.golden),
               "");
   }
 }

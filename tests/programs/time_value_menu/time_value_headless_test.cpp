@@ -15,7 +15,7 @@
 namespace koba::testing {
 namespace {
 
-const std::filesystem::path kHeadlessDir = KOBA_TIME_VALUE_HEADLESS_DIR;
+const std::filesystem::path kHeadlessDir = KOBA_HEADLESS_DIR;
 
 TEST(TimeValueHeadless, EachCalculatorFromTheMainMenuAndBack) {
   for (const std::string name : {"fv", "pv", "fvoa", "fvad", "pvoa", "pvad", "sfoa", "sfad", "amor", "yld3", "pmt1",
