@@ -102,7 +102,12 @@ void Engine::showScreen(std::string_view command) {
   }
   if (wanted.kind == ScreenKind::Part && stack_.empty()) fault("sent MERGE before any screen was shown", command);
   switch (wanted.kind) {
-    case ScreenKind::Screen: stack_.use(*screen); break;
+    case ScreenKind::Screen:
+      // A status message belongs to the screen it came with: a calculator's
+      // wait message does not stand over the menus and forms that follow.
+      status_.clear();
+      stack_.use(*screen);
+      break;
     case ScreenKind::Part: stack_.merge(*screen); break;
     case ScreenKind::Popup: stack_.open(*screen); break;
   }
