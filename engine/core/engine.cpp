@@ -214,7 +214,7 @@ std::string Engine::keyHelp() const {
   if (pager_) return pager_->keyHelp();
   const screens::Screen* shown = stack_.top().screen;
   std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
-                           : exit_.formHelp(shown->escCaption);
+                           : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("Esc ");
