@@ -102,7 +102,12 @@ void Engine::showScreen(std::string_view command) {
   }
   if (wanted.kind == ScreenKind::Part && stack_.empty()) fault("sent MERGE before any screen was shown", command);
   switch (wanted.kind) {
-    case ScreenKind::Screen: stack_.use(*screen); break;
+    case ScreenKind::Screen:
+      // A status message belongs to the screen it came with: a calculator's
+      // wait message does not stand over the menus and forms that follow.
+      status_.clear();
+      stack_.use(*screen);
+      break;
     case ScreenKind::Part: stack_.merge(*screen); break;
     case ScreenKind::Popup: stack_.open(*screen); break;
   }
@@ -209,7 +214,7 @@ std::string Engine::keyHelp() const {
   if (pager_) return pager_->keyHelp();
   const screens::Screen* shown = stack_.top().screen;
   std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
-                           : exit_.formHelp(shown->escCaption);
+                           : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("Esc ");

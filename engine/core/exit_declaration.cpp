@@ -47,9 +47,10 @@ ExitAction ExitDeclaration::action(Key key) const {
   return found == actions_.end() ? ExitAction::Ignore : found->second;
 }
 
-std::string ExitDeclaration::formHelp(std::string_view escCaption) const {
+std::string ExitDeclaration::formHelp(std::string_view escCaption, std::string_view enterCaption) const {
   const auto ends = [&](Key key) { return action(key) != ExitAction::Ignore; };
-  std::string help = ends(Key::Tab) ? "Enter/Tab Next" : "Enter Next";
+  std::string help = enterCaption.empty() ? (ends(Key::Tab) ? "Enter/Tab Next" : "Enter Next")
+                                          : "Enter " + std::string(enterCaption) + (ends(Key::Tab) ? "  Tab Next" : "");
   for (const auto& [key, words] : kFunctionKeyHelp) {
     if (ends(key)) help += words;
   }

@@ -28,9 +28,10 @@ class ExitDeclaration {
 
   // The one-line key help of a form or a menu under this declaration, its
   // groups two blanks apart. escCaption says what Esc does on the screen
-  // shown ("Quit", "Main menu"); empty: "Back". A menu with digits typed
-  // that wait for Enter says how to go on with them.
-  std::string formHelp(std::string_view escCaption) const;
+  // shown ("Quit", "Main menu"); empty: "Back". enterCaption likewise for
+  // Enter in a field; empty: "Next". A menu with digits typed that wait for
+  // Enter says how to go on with them.
+  std::string formHelp(std::string_view escCaption, std::string_view enterCaption = {}) const;
   std::string menuHelp(int itemCount, bool digitsTyped, std::string_view escCaption) const;
 
  private:

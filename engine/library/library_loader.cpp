@@ -121,7 +121,7 @@ class Loader {
   void addArray(const LineWords& line, const Source& at);
   void place(const LineWords& line, const Source& at);
   void addHelp(const LineWords& line, const Source& at);
-  void setEscCaption(const LineWords& line, const Source& at);
+  void setKeyCaption(const LineWords& line, const Source& at);
   void placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
                 std::size_t positionWord, const Source& at);
   Position position(const std::string& row, const std::string& column, const Source& at) const;
@@ -193,7 +193,7 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (name == "array") return addArray(line, at);
   if (name == "place") return place(line, at);
   if (name == "help") return addHelp(line, at);
-  if (name == "esc") return setEscCaption(line, at);
+  if (name == "esc" || name == "enter") return setKeyCaption(line, at);
   fail(at, "unknown directive '" + name + "'");
 }
 
@@ -368,15 +368,19 @@ void Loader::addHelp(const LineWords& line, const Source& at) {
   block_->help.push_back(*line.quoted);
 }
 
-void Loader::setEscCaption(const LineWords& line, const Source& at) {
-  requireBlock("esc", at);
-  if (block_->kind == ScreenKind::Part) fail(at, "a part takes the Esc caption of its screen");
-  if (line.words.size() != 1 || !line.quoted || line.quoted->empty()) fail(at, "usage: esc \"caption\"");
+// esc "caption" and enter "caption": what the key does on this screen, for the key help.
+void Loader::setKeyCaption(const LineWords& line, const Source& at) {
+  const std::string& directive = line.words[0];
+  const std::string key = directive == "esc" ? "Esc" : "Enter";
+  requireBlock(directive, at);
+  if (block_->kind == ScreenKind::Part) fail(at, "a part takes the " + key + " caption of its screen");
+  if (line.words.size() != 1 || !line.quoted || line.quoted->empty()) fail(at, "usage: " + directive + " \"caption\"");
   if (static_cast<int>(line.quoted->size()) > kEscCaptionWidth) {
-    fail(at, "an Esc caption holds at most " + std::to_string(kEscCaptionWidth) + " characters");
+    fail(at, "an " + key + " caption holds at most " + std::to_string(kEscCaptionWidth) + " characters");
   }
-  if (!block_->escCaption.empty()) fail(at, "duplicate esc caption in " + block_->name);
-  block_->escCaption = *line.quoted;
+  std::string& caption = directive == "esc" ? block_->escCaption : block_->enterCaption;
+  if (!caption.empty()) fail(at, "duplicate " + directive + " caption in " + block_->name);
+  caption = *line.quoted;
 }
 
 Position Loader::position(const std::string& row, const std::string& column, const Source& at) const {

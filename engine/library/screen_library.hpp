@@ -19,7 +19,7 @@ inline constexpr int kScreenColumns = 80;
 inline constexpr int kLayoutRows = 23;
 // The longest help line: it must fit a boxed pop-up inside the 80 columns.
 inline constexpr int kHelpLineWidth = 76;
-inline constexpr int kEscCaptionWidth = 12;
+inline constexpr int kEscCaptionWidth = 12;  // also the longest Enter caption
 
 struct Position {
   int row = 0;
@@ -93,6 +93,9 @@ struct Screen {
   std::vector<std::string> help;
   // What Esc does here, for the key help ("Quit", "Main menu"); empty: "Back".
   std::string escCaption;
+  // What Enter does in a field of this screen, for the key help; empty:
+  // "Next". A page that only shows figures says that Enter shows it again.
+  std::string enterCaption;
   std::string origin;
 
   const Field* field(std::string_view fieldName) const;

@@ -67,6 +67,20 @@ TEST(EngineScreen, MessageLineAndKeyHelp) {
   EXPECT_EQ(shownRow(engine, 5), "                             >  1. Form");
 }
 
+// A status message belongs to the screen it was sent on: the wait message a
+// calculator sends before its search is not left standing over the menus and
+// forms shown after it, where nothing is calculating.
+TEST(EngineScreen, StatusMessageEndsWithItsScreen) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V",
+                      "MESSAGE,PLEASE WAIT ... CALCULATING.", "INPUT,N,RC"});
+  EXPECT_EQ(shownRow(engine, 24), "PLEASE WAIT ... CALCULATING.") << "it stays on its own screen";
+  pressAll(engine, {"Esc"});
+  executeAll(engine, {"USE,MENU.AID", "EXIT,ESC=A", "MENU,RC"});
+  EXPECT_EQ(shownRow(engine, 24), "");
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
+}
+
 TEST(EngineScreen, EscIsNamedForTheScreenShown) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   executeAll(engine, {"MEMO,TEST.LBR", "USE,MENU.AID", "EXIT,ESC=A", "OPEN,PICK.AID", "MENU,RC"});

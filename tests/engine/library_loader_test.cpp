@@ -41,6 +41,7 @@ array YEAR 5 number #### 22 10 across 8
 item 2 3 60 "Second"
 item 1 2 60 "First"
 esc "Main menu"
+enter "Show again"
 help "What the form computes."
 help ""
 help "N: the number of years."
@@ -59,6 +60,7 @@ TEST(LibraryLoader, ReadsScreensFieldsAndItemsAcrossIncludes) {
   EXPECT_EQ(form->menuItemCount(), 2);
   EXPECT_EQ(form->items[0].caption, "First");
   EXPECT_EQ(form->escCaption, "Main menu");
+  EXPECT_EQ(form->enterCaption, "Show again");
   EXPECT_EQ(form->help, (std::vector<std::string>{"What the form computes.", "", "N: the number of years."}));
   EXPECT_EQ(form->origin, (dir.path() / "parts/menu.lbr").string() + ":1");
 
@@ -125,6 +127,8 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
        "TEST.LBR:2: a help line holds at most 76 characters"},
       {"esc caption in a part", "part A.AID\nesc \"Quit\"\nend\n", "",
        "TEST.LBR:2: a part takes the Esc caption of its screen"},
+      {"enter caption given twice", "screen A.AID\nenter \"Again\"\nenter \"Again\"\nend\n", "",
+       "TEST.LBR:3: duplicate enter caption in A.AID"},
       {"bad picture", "screen A.AID\nnumber N 1 1 ##.#.#\nend\n", "",
        "TEST.LBR:2: '##.#.#' is not a picture such as ####.##"},
       {"lower-case screen name", "screen komenu.aid\nend\n", "",
