@@ -6,8 +6,10 @@ function(koba_add_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   # Every menu choice that hands over starts a program afresh: linked statically,
-  # a start costs no dynamic loading (about half of a dynamic program's start).
-  # Sanitizer builds cannot link statically.
+  # a start costs no dynamic loading (about half of a dynamic program's start),
+  # and without the sections nothing calls (compiled apart, see CMakeLists.txt)
+  # there are fewer pages to map. Sanitizer builds cannot link statically.
+  target_link_options(${name} PRIVATE -Wl,--gc-sections)
   if(KOBA_STATIC_PROGRAMS)
     target_link_options(${name} PRIVATE -static)
   endif()
