@@ -70,7 +70,7 @@ std::string usageText() {
          "  -V, --version       koba's version\n"
          "\n"
          "Keys:\n"
-         "  menus   Up/Down or the item's number, then Enter; Esc leaves\n"
+         "  menus   Up/Down and Enter, or the item's number; Esc leaves\n"
          "  forms   Enter next field (on the last one: compute), Tab next field,\n"
          "          F3 compute, F5 clear, F9 print, PgUp/PgDn pages, Esc leaves\n"
          "  fields  typing replaces the content; Left/Right/Home/End edit it;\n"

@@ -172,6 +172,7 @@ std::size_t Engine::elementIndex(const PlacedField& placed, std::optional<long> 
 
 std::optional<std::string> Engine::press(const Keystroke& keystroke) {
   if (!awaitingKey()) return std::nullopt;
+  if (std::exchange(enterConfirmsDigits_, false) && keystroke == Keystroke{Key::Ret}) return std::nullopt;
   error_.clear();
   printNote_.clear();
   if (pager_) {
@@ -239,11 +240,19 @@ std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
     menu_.reset();
     return lines;
   }
-  const bool accepted = std::holds_alternative<EditKey>(keystroke)
-                            ? menu_->apply(std::get<EditKey>(keystroke))
-                            : menu_->type(std::get<Typed>(keystroke).character);
-  if (!accepted) ++bells_;
-  return std::nullopt;
+  if (const EditKey* edit = std::get_if<EditKey>(&keystroke)) {
+    if (!menu_->apply(*edit)) ++bells_;
+    return std::nullopt;
+  }
+  switch (menu_->type(std::get<Typed>(keystroke).character)) {
+    case MenuChooser::Digit::Refused: ++bells_; return std::nullopt;
+    case MenuChooser::Digit::Waiting: return std::nullopt;
+    case MenuChooser::Digit::Chosen: break;
+  }
+  enterConfirmsDigits_ = true;
+  const std::string lines = reply(Key::Ret) + std::to_string(menu_->selected()) + "\n";
+  menu_.reset();
+  return lines;
 }
 
 std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {

@@ -93,6 +93,9 @@ class Engine {
   std::string error_;
   std::string status_;
   int bells_ = 0;
+  // Set when digits chose a menu item by themselves: an Enter typed next
+  // confirms that choice instead of acting on the screen that follows.
+  bool enterConfirmsDigits_ = false;
   std::optional<MenuChooser> menu_;
   std::optional<FieldEntry> field_;
   PrintLog printLog_;

@@ -18,15 +18,20 @@ bool MenuChooser::apply(EditKey key) {
   }
 }
 
-bool MenuChooser::type(char character) {
-  if (character < '0' || character > '9') return false;
+MenuChooser::Digit MenuChooser::type(char character) {
+  if (character < '0' || character > '9') return Digit::Refused;
   // Items are numbered 1..n without gaps: a digit that would make no item's
   // number is refused and what was typed before it stays.
   const int extended = typed_ * 10 + (character - '0');
-  if (extended < 1 || extended > itemCount_) return false;
+  if (extended < 1 || extended > itemCount_) return Digit::Refused;
+  selected_ = extended;
+  // Another digit could still make an item's number only while that number is not above n.
+  if (extended * 10 > itemCount_) {
+    typed_ = 0;
+    return Digit::Chosen;
+  }
   typed_ = extended;
-  selected_ = typed_;
-  return true;
+  return Digit::Waiting;
 }
 
 }  // namespace koba::engine

@@ -88,13 +88,18 @@ TEST_P(TerminalEndToEnd, MainMenuItemElevenTypedOneDigitAtATime) {
   ASSERT_TRUE(contains(screen, ">  1_ Time value of money")) << "the digit waits in view\n" << screen;
   pause();
   session.keys("1");
-  screen = session.waitFor([](const std::string& s) { return contains(s, "> 11_ Currency conversion"); });
-  ASSERT_TRUE(contains(screen, "> 11_ Currency conversion")) << screen;
-  pause();
-  session.keys("Enter");
   screen = session.waitFor(showsConvertError);
-  EXPECT_TRUE(showsConvertError(screen)) << screen;
+  EXPECT_TRUE(showsConvertError(screen)) << "the second digit chooses item 11\n" << screen;
   EXPECT_TRUE(showsMainMenu(screen)) << "the main menu is shown again, its key help in view\n" << screen;
+  pause();
+  // The Enter a person types after the number confirms it: it must not choose
+  // item 1 on the menu shown again. Down then moves the marker on that menu.
+  session.keys("Enter");
+  pause();
+  session.keys("Down");
+  const auto secondItemMarked = [](const std::string& s) { return contains(s, ">  2. Risk and return statistics"); };
+  screen = session.waitFor(secondItemMarked);
+  EXPECT_TRUE(secondItemMarked(screen)) << "still on the main menu\n" << screen;
 
   session.keys("Escape");
   screen = session.waitFor(sttyShown);

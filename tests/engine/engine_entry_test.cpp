@@ -55,8 +55,10 @@ TEST(EngineEntry, KeysAnswerAsTheExitDeclarationSays) {
       {"RET on a menu answers the chosen item", {"USE,MENU.AID", "MENU,RC"}, {"Down", "Down", "Enter"},
        "RET\n3\n"},
       {"the arrows wrap round", {"USE,MENU.AID", "MENU,RC"}, {"Up", "Enter"}, "RET\n3\n"},
-      {"a typed item number waits for Enter", {"USE,MENU.AID", "MENU,RC"}, {"=2"}, std::nullopt},
-      {"Enter chooses the typed item number", {"USE,MENU.AID", "MENU,RC"}, {"=2", "Enter"}, "RET\n2\n"},
+      {"an item number that begins no other chooses at once", {"USE,MENU.AID", "MENU,RC"}, {"=2"}, "RET\n2\n"},
+      {"one that begins others waits", {"USE,LONG.AID", "MENU,RC"}, {"=1"}, std::nullopt},
+      {"for Enter", {"USE,LONG.AID", "MENU,RC"}, {"=1", "Enter"}, "RET\n1\n"},
+      {"or for its second digit", {"USE,LONG.AID", "MENU,RC"}, {"=1", "=1"}, "RET\n11\n"},
       {"a number no item has is refused", {"USE,MENU.AID", "MENU,RC"}, {"=7", "Enter"}, "RET\n1\n"},
       {"ESC on a menu answers its name alone", {"USE,MENU.AID", "MENU,RC"}, {"Down", "Esc"}, "ESC\n"},
       {"a key declared I does nothing on a menu", {"EXIT,ESC=A,FK9=I", "USE,MENU.AID", "MENU,RC"}, {"F9"},
@@ -74,6 +76,16 @@ TEST(EngineEntry, KeysAnswerAsTheExitDeclarationSays) {
     ASSERT_TRUE(engine.awaitingKey());
     EXPECT_EQ(pressAll(engine, c.keys), c.reply);
   }
+}
+
+TEST(EngineEntry, AnEnterTypedRightAfterDigitsChoseConfirmsTheChoice) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,LONG.AID", "EXIT,ESC=A", "MENU,RC"});
+  EXPECT_EQ(pressAll(engine, {"=1", "=2"}), "RET\n12\n");
+  executeAll(engine, {"ERROR,NO SUCH TOPIC", "USE,LONG.AID", "MENU,RC"});
+  EXPECT_EQ(pressAll(engine, {"Enter"}), std::nullopt) << "the Enter belongs to the digits";
+  EXPECT_EQ(koba::testing::shownRow(engine, 24), "NO SUCH TOPIC") << "and takes nothing from the screen that followed";
+  EXPECT_EQ(pressAll(engine, {"Enter"}), "RET\n1\n") << "only the first Enter";
 }
 
 TEST(EngineEntry, AFieldKeepsWhatTheUserLeftAndEscKeepsTheOldContent) {

@@ -95,13 +95,13 @@ TEST(EngineScreen, EscIsNamedForTheScreenShown) {
 
 TEST(EngineScreen, TypedDigitsWaitBesideTheChosenItem) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
-  executeAll(engine, {"MEMO,TEST.LBR", "USE,MENU.AID", "EXIT,ESC=A", "MENU,RC"});
-  pressAll(engine, {"=3"});
-  EXPECT_EQ(shownRow(engine, 7), "                             >  3_ Quit");
-  EXPECT_EQ(shownRow(engine, 25), "Enter Choose  Backspace Erase  F1 Help  Esc Quit");
-  pressAll(engine, {"Up"});
-  EXPECT_EQ(shownRow(engine, 6), "                             >  2. Pop-up") << "an arrow drops the typed digits";
-  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,LONG.AID", "EXIT,ESC=A", "MENU,RC"});
+  pressAll(engine, {"=1"});
+  EXPECT_EQ(shownRow(engine, 4), "                             >  1_ Item 1");
+  EXPECT_EQ(shownRow(engine, 25), "Enter Choose  Backspace Erase  F1 Help  Esc Back");
+  pressAll(engine, {"Down"});
+  EXPECT_EQ(shownRow(engine, 5), "                             >  2. Item 2") << "an arrow drops the typed digits";
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-12 Pick  Enter Choose  F1 Help  Esc Back");
 }
 
 TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {

@@ -1,5 +1,7 @@
-// Choosing a menu item by its number: the digits wait for Enter, whatever
-// pause lies between them, and a digit that makes no item's number is refused.
+// Choosing a menu item by its number: digits that no longer item number begins
+// with choose at once, a prefix such as "1" of 13 items waits for a second
+// digit or Enter whatever the pause, and a digit that makes no item's number is
+// refused.
 
 #include <gtest/gtest.h>
 
@@ -17,37 +19,49 @@ TEST(MenuChooser, TypedDigitsOfAThirteenItemMenu) {
     int selected;
     std::string typed;
     int refused;
+    bool chosen;  // the last digit chose the item
   };
   const Typed one{'1'};
   const std::vector<Case> cases = {
-      {{one}, 1, "1", 0},
-      {{one, one}, 11, "11", 0},
-      {{one, Typed{'3'}}, 13, "13", 0},
-      {{Typed{'7'}}, 7, "7", 0},
-      {{one, Typed{'4'}}, 1, "1", 1},          // 14 is no item: "1" stays
-      {{Typed{'2'}, one}, 2, "2", 1},          // nor is 21
-      {{Typed{'0'}}, 1, "", 1},                // no item 0
-      {{one, one, EditKey::Backspace}, 1, "1", 0},
-      {{one, EditKey::Backspace, Typed{'5'}}, 5, "5", 0},
-      {{one, one, EditKey::Down}, 12, "", 0},  // an arrow moves on from the typed item
-      {{Typed{'5'}, EditKey::Home, one, one}, 11, "11", 0},
-      {{EditKey::Backspace}, 1, "", 1},
-      {{Typed{'x'}}, 1, "", 1},
+      {{one}, 1, "1", 0, false},                      // 10 to 13 begin with it
+      {{one, one}, 11, "", 0, true},
+      {{one, Typed{'3'}}, 13, "", 0, true},
+      {{Typed{'7'}}, 7, "", 0, true},
+      {{one, Typed{'4'}}, 1, "1", 1, false},          // 14 is no item: "1" stays
+      {{Typed{'0'}}, 1, "", 1, false},                // no item 0
+      {{one, EditKey::Backspace}, 1, "", 0, false},
+      {{one, EditKey::Backspace, Typed{'5'}}, 5, "", 0, true},
+      {{one, EditKey::Down}, 2, "", 0, false},        // an arrow moves on from the typed item
+      {{EditKey::Backspace}, 1, "", 1, false},
+      {{Typed{'x'}}, 1, "", 1, false},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i + 1));
     const Case& c = cases[i];
     MenuChooser menu(13);
     int refused = 0;
+    bool chosen = false;
     for (const auto& key : c.keys) {
-      const bool accepted = std::holds_alternative<EditKey>(key) ? menu.apply(std::get<EditKey>(key))
-                                                                 : menu.type(std::get<Typed>(key).character);
-      refused += accepted ? 0 : 1;
+      if (const EditKey* edit = std::get_if<EditKey>(&key)) {
+        refused += menu.apply(*edit) ? 0 : 1;
+        chosen = false;
+        continue;
+      }
+      const MenuChooser::Digit digit = menu.type(std::get<Typed>(key).character);
+      refused += digit == MenuChooser::Digit::Refused ? 1 : 0;
+      chosen = digit == MenuChooser::Digit::Chosen;
     }
     EXPECT_EQ(menu.selected(), c.selected);
     EXPECT_EQ(menu.typedDigits(), c.typed);
     EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(chosen, c.chosen);
   }
+}
+
+TEST(MenuChooser, OneDigitChoosesOnAMenuOfFewerThanTenItems) {
+  MenuChooser menu(3);
+  EXPECT_EQ(menu.type('1'), MenuChooser::Digit::Chosen);
+  EXPECT_EQ(menu.type('4'), MenuChooser::Digit::Refused);
 }
 
 }  // namespace
