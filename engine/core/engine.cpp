@@ -218,14 +218,11 @@ std::string Engine::keyHelp() const {
                            : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
-  const std::size_t esc = help.rfind("Esc ");
-  const std::size_t at = esc == std::string::npos ? help.size() : esc;
-  const std::string reports = printLog_.printed().empty() ? "" : "F2 Reports  ";
-  for (const std::string& engineKeys : {"F1 Help  " + reports, reports}) {
-    const std::string joined = esc == std::string::npos && !help.empty() ? "  " + engineKeys.substr(0, engineKeys.size() - 2)
-                                                                         : engineKeys;
-    if (help.size() + joined.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
-      return help.insert(at, joined);
+  const std::size_t esc = help.rfind("  Esc ");
+  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
+  for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
+    if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
+      return help.insert(esc == std::string::npos ? help.size() : esc, engineKeys);
     }
   }
   return help;
