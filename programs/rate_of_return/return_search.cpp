@@ -12,15 +12,6 @@ constexpr double kMostRatePerPeriod = 2;
 
 }  // namespace
 
-std::string periodsUndefinedBecause(double periodsPerYear, double periods) {
-  if (periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
-  // M and YRS both negative give a positive N, but no number of periods a year.
-  if (periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
-  // No payment at all: no rate of return (the search would end just below 0).
-  if (periods == 0) return "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0";
-  return {};
-}
-
 ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
                            const std::function<bool(double trialRate)>& accepts) {
   // Six stages from 2 down in steps of 0.1: the rate per period to six decimals.

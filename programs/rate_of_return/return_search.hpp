@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/numeric/step_down_search.hpp"
+#include "time_value/growth_rate/growth_rate.hpp"
 
 namespace koba {
 
@@ -18,9 +19,6 @@ struct ReturnResults {
   double annualReturn = 0;  // (1 + rate)^M - 1, a fraction per year
   double annualReturnPercent = 0;  // round3 of the annual return in %, as shown and printed
 };
-
-// What makes M and N = YRS x M unusable for a return; empty when they are fine.
-std::string periodsUndefinedBecause(double periodsPerYear, double periods);
 
 // Searches with `accepts` (true at and below the rate sought) and forms the
 // annual return. A trial of exactly 0 is evaluated or ends its stage as told.

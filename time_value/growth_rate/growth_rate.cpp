@@ -18,11 +18,7 @@ constexpr StepDownPlan kGrowthSearch{.start = 2, .firstStep = 0.1, .stages = 6};
 constexpr double kMostRatePerPeriod = 2;
 
 std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
-  if (inputs.periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
-  // M and YRS both negative give a positive N, but no number of periods a year.
-  if (inputs.periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
-  // No time to grow in: (1 + i)^0 is 1 at every rate.
-  if (periods == 0) return "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0";
+  if (std::string why = periodsUndefinedBecause(inputs.periodsPerYear, periods); !why.empty()) return why;
   if (inputs.presentValue == 0) return "THE PRESENT VALUE CANNOT BE 0";
   // No real rate turns a sum into one of the other sign.
   if (inputs.futureValue / inputs.presentValue < 0) return "PV AND FV MUST HAVE THE SAME SIGN";
@@ -32,6 +28,15 @@ std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
 }  // namespace
 
 bool growthPeriodsAboveLimit(double periods) { return periods > 72; }
+
+std::string periodsUndefinedBecause(double periodsPerYear, double periods) {
+  if (periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
+  // M and YRS both negative give a positive N, but no number of periods a year.
+  if (periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  // Over 0 periods (1 + i)^0 is 1 at every rate: no rate can be found.
+  if (periods == 0) return "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0";
+  return {};
+}
 
 GrowthRateInputs growthRateInputs(const GrowthRateRecord& record) {
   return {.periodsPerYear = record.periodsPerYear,

@@ -30,6 +30,10 @@ inline constexpr std::string_view kGrowthAbove200Percent =
 
 bool growthPeriodsAboveLimit(double periods);  // N > 72
 
+// What makes M and N = YRS x M unusable for a rate found over N periods (this
+// growth rate and RETCALC's yields); empty when they are fine.
+std::string periodsUndefinedBecause(double periodsPerYear, double periods);
+
 struct GrowthRateInputs {
   double periodsPerYear = 0;  // M
   double years = 0;           // YRS
