@@ -67,8 +67,8 @@ bool Conversation::settle(const std::vector<int>& extraFds) {
   }
 }
 
-void Conversation::press(const engine::Keystroke& keystroke) {
-  if (const auto reply = engine_.press(keystroke)) {
+void Conversation::press(const engine::Keystroke& keystroke, std::optional<engine::KeyTime> typedAt) {
+  if (const auto reply = engine_.press(keystroke, typedAt)) {
     trace_.replyLines(*reply);
     // A program that no longer reads has ended; its closed output says so.
     program_.write(*reply);

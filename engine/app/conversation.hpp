@@ -8,6 +8,7 @@
 // runs; faults are thrown as engine::ProtocolFault.
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ class Conversation {
   bool settle(const std::vector<int>& extraFds);
 
   // Hands a key to the engine and writes the reply of an entry it ends.
-  void press(const engine::Keystroke& keystroke);
+  // typedAt: when the key was typed, for a key typed ahead; nothing: now.
+  void press(const engine::Keystroke& keystroke, std::optional<engine::KeyTime> typedAt = std::nullopt);
 
   // The program ended: its output is closed (it may still need reaping).
   bool programEnded() const { return program_.outputFd() < 0; }

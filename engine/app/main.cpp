@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
   try {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
-    koba::engine::Engine engine(screenDirectory(options));
+    // A key script types every key at one instant: an Enter after digits
+    // that chose is always dropped, as when a person types it at once.
+    const koba::engine::EngineClock clock =
+        script ? koba::engine::EngineClock([] { return koba::engine::KeyTime{}; }) : koba::engine::steadyNow;
+    koba::engine::Engine engine(screenDirectory(options), clock);
+    if (endsRunAtTopMenu(*name)) engine.askBeforeLeavingFirstMenu();
     ChildProcess program(*executable, *name);
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)

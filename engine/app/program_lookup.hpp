@@ -15,6 +15,10 @@ inline constexpr std::string_view kFirstProgram = "KOBAMENU";
 // nothing for a name outside the suite.
 std::optional<std::string> suiteProgramName(std::string_view name);
 
+// True for a program whose top menu ends the run on Esc, as the main menu
+// does: ZZZKOBA2, which hands over to none (KOBAMENU's menu says so itself).
+inline bool endsRunAtTopMenu(std::string_view suiteName) { return suiteName == "ZZZKOBA2"; }
+
 // "KOBAMENU ZZZKOBA1 RETCALC ...", for messages.
 std::string suiteProgramList();
 

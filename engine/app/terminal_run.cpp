@@ -1,6 +1,7 @@
 #include "engine/app/terminal_run.hpp"
 
 #include <deque>
+#include <utility>
 #include <unistd.h>
 
 #include "engine/terminal/curses_terminal.hpp"
@@ -22,12 +23,14 @@ bool leavesTooSmall(const engine::Keystroke& key) {
 
 RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, const SignalWatch& signals) {
   terminal::CursesTerminal terminal;
-  std::deque<engine::Keystroke> typeAhead;
+  // Each key with the time it was typed: an Enter right after the digits
+  // that chose a menu item is told from one typed later by that time.
+  std::deque<std::pair<engine::Keystroke, engine::KeyTime>> typeAhead;
   int bellsRung = 0;
   try {
     for (;;) {
       while (engine.awaitingKey() && !typeAhead.empty()) {
-        conversation.press(typeAhead.front());
+        conversation.press(typeAhead.front().first, typeAhead.front().second);
         typeAhead.pop_front();
       }
       for (; bellsRung < engine.bellCount(); ++bellsRung) terminal.ring();
@@ -40,7 +43,7 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
       // Also after an interrupted wait: a change of size arrives as a key.
       while (const auto key = terminal.readKey()) {
         if (!terminal.tooSmall()) {
-          if (typeAhead.size() < kTypeAheadKeys) typeAhead.push_back(*key);
+          if (typeAhead.size() < kTypeAheadKeys) typeAhead.emplace_back(*key, engine::steadyNow());
         } else if (leavesTooSmall(*key)) {
           return {RunEnd::Kind::Left, {}, 0};
         }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/command_arguments.hpp"
+#include "engine/core/message_texts.hpp"
 #include "engine/core/screen_painter.hpp"
 #include "engine/library/library_loader.hpp"
 #include "engine_contract/command_frame.hpp"
@@ -34,7 +35,8 @@ std::string reply(Key key) { return std::string(keyName(key)) + "\n"; }
 
 }  // namespace
 
-Engine::Engine(std::filesystem::path libraryDirectory) : shelf_(std::move(libraryDirectory)) {}
+Engine::Engine(std::filesystem::path libraryDirectory, EngineClock clock)
+    : shelf_(std::move(libraryDirectory)), clock_(std::move(clock)) {}
 
 void Engine::execute(std::string_view command) {
   assert(!awaitingKey());
@@ -124,6 +126,8 @@ void Engine::startMenu(std::string_view command) {
   if (stack_.empty()) fault("asked for a menu before any screen was shown", command);
   const screens::Screen& screen = *stack_.top().screen;
   if (screen.items.empty()) fault("asked for a menu on " + screen.name + ", which has no menu items", command);
+  if (askOnFirstMenu_ && firstMenuScreen_.empty()) firstMenuScreen_ = screen.name;
+  if (isWaitMessage(status_)) status_.clear();
   menu_.emplace(screen.menuItemCount());
 }
 
@@ -134,6 +138,7 @@ void Engine::startInput(std::string_view command) {
   const std::size_t element = elementIndex(placed, target->element, command);
   const auto kind = placed.field->elementKind();
   std::string start = editableText(placed.values[element], kind);
+  if (isWaitMessage(status_)) status_.clear();
   field_.emplace(FieldEntry{&placed, element, FieldEditor(kind, start), start});
 }
 
@@ -170,9 +175,11 @@ std::size_t Engine::elementIndex(const PlacedField& placed, std::optional<long> 
   return static_cast<std::size_t>(*element - 1);
 }
 
-std::optional<std::string> Engine::press(const Keystroke& keystroke) {
+std::optional<std::string> Engine::press(const Keystroke& keystroke, std::optional<KeyTime> typedAt) {
   if (!awaitingKey()) return std::nullopt;
-  if (std::exchange(enterConfirmsDigits_, false) && keystroke == Keystroke{Key::Ret}) return std::nullopt;
+  if (const MouseEvent* mouse = std::get_if<MouseEvent>(&keystroke)) return pressMouse(*mouse, typedAt);
+  const KeyTime at = typedAt.value_or(clock_());
+  if (enterAfterDigits_.drops(keystroke, at)) return std::nullopt;
   error_.clear();
   printNote_.clear();
   if (pager_) {
@@ -183,11 +190,44 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
     }
     return std::nullopt;
   }
+  // On the run's last screen the first Esc asks; the next key answers.
+  if (menu_ && keystroke == Keystroke{Key::Esc} && exit_.action(Key::Esc) != ExitAction::Ignore && onLastScreen()) {
+    if (!std::exchange(leaveAsked_, true)) return std::nullopt;
+    leaveAsked_ = false;
+  } else if (std::exchange(leaveAsked_, false)) {
+    return std::nullopt;
+  }
   if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
     openPager(*own);
     return std::nullopt;
   }
-  return menu_ ? pressInMenu(keystroke) : pressInField(keystroke);
+  return menu_ ? pressInMenu(keystroke, at) : pressInField(keystroke);
+}
+
+std::optional<std::string> Engine::pressMouse(const MouseEvent& mouse, std::optional<KeyTime> typedAt) {
+  if (mouse.kind != MouseEvent::Kind::Click) {
+    // The wheel pages where the keys page: the help, the reports, a schedule.
+    const Key key = mouse.kind == MouseEvent::Kind::WheelUp ? Key::PgUp : Key::PgDn;
+    if (pager_ || exit_.action(key) != ExitAction::Ignore) return press(key, typedAt);
+    return std::nullopt;
+  }
+  ScreenBuffer drawn(mouse.screenRows == ScreenBuffer::kRows ? ScreenBuffer::kRows : ScreenBuffer::kFewestRows);
+  render(drawn);
+  const auto target = drawn.mouse.at(mouse.row, mouse.column);
+  if (!target) return std::nullopt;
+  if (const Keystroke* key = std::get_if<Keystroke>(&*target)) return press(*key, typedAt);
+  if (!menu_ || pager_) return std::nullopt;
+  if (std::exchange(leaveAsked_, false)) return std::nullopt;  // any other key stays
+  error_.clear();
+  printNote_.clear();
+  const std::string lines = reply(Key::Ret) + std::to_string(std::get<MenuItemChoice>(*target).number) + "\n";
+  menu_.reset();
+  return lines;
+}
+
+bool Engine::onLastScreen() const {
+  const screens::Screen& shown = *stack_.top().screen;
+  return shown.escCaption == kQuitCaption || (!firstMenuScreen_.empty() && shown.name == firstMenuScreen_);
 }
 
 void Engine::notePrint(ReportNotice notice) {
@@ -205,7 +245,7 @@ void Engine::openPager(EngineKey key) {
   std::string title = "Help";
   for (auto layer = stack_.layers().rbegin(); layer != stack_.layers().rend() && help.empty(); ++layer) {
     help = layer->screen->help;
-    title = "Help: " + layer->screen->name;
+    title = "Help: " + (layer->screen->title.empty() ? layer->screen->name : layer->screen->title);
   }
   if (help.empty()) help.push_back("There is no help for this screen.");
   pager_.emplace(title, std::move(help));
@@ -217,18 +257,13 @@ std::string Engine::keyHelp() const {
   std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
                            : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
-  // shared 24-row bottom line leaves groups out from the left.
+  // line too long for its row leaves groups out from the left, but keeps F1.
   const std::size_t esc = help.rfind("  Esc ");
-  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
-  for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
-    if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
-      return help.insert(esc == std::string::npos ? help.size() : esc, engineKeys);
-    }
-  }
-  return help;
+  const std::string engineKeys = printLog_.printed().empty() ? "  F1 Help" : "  F1 Help  F2 Reports";
+  return help.insert(esc == std::string::npos ? help.size() : esc, engineKeys);
 }
 
-std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
+std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke, KeyTime typedAt) {
   if (const Key* key = std::get_if<Key>(&keystroke)) {
     const ExitAction action = exit_.action(*key);
     if (action == ExitAction::Ignore) return std::nullopt;
@@ -246,7 +281,7 @@ std::optional<std::string> Engine::pressInMenu(const Keystroke& keystroke) {
     case MenuChooser::Digit::Waiting: return std::nullopt;
     case MenuChooser::Digit::Chosen: break;
   }
-  enterConfirmsDigits_ = true;
+  enterAfterDigits_.chose(typedAt);
   const std::string lines = reply(Key::Ret) + std::to_string(menu_->selected()) + "\n";
   menu_.reset();
   return lines;
@@ -282,7 +317,8 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
 
 void Engine::render(ScreenBuffer& buffer) const {
   EntryView entry;
-  MessageLines lines{error_, printNote_.empty() ? status_ : printNote_, awaitingKey() ? keyHelp() : std::string()};
+  const std::string& status = leaveAsked_ ? std::string(kLeaveQuestion) : printNote_.empty() ? status_ : printNote_;
+  MessageLines lines{error_, status, awaitingKey() ? keyHelp() : std::string()};
   if (menu_) {
     entry.chosenItem = menu_->selected();
     entry.digitsTyped = !menu_->typedDigits().empty();

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/engine_clock.hpp"
+#include "engine/core/enter_after_digits.hpp"
 #include "engine/core/exit_declaration.hpp"
 #include "engine/core/field_editor.hpp"
 #include "engine/core/keystroke.hpp"
@@ -35,7 +37,13 @@ class Engine {
   // A program that sends no MEMO (ZZZKOBA2) takes its screens from this library.
   static constexpr std::string_view kDefaultLibrary = "KOBA2.LBR";
 
-  explicit Engine(std::filesystem::path libraryDirectory);
+  // The clock tells when a key was typed, where the back end does not say.
+  explicit Engine(std::filesystem::path libraryDirectory, EngineClock clock = steadyNow);
+
+  // The first screen on which the program asks for a menu is the run's last
+  // screen, as the main menu is: Esc there asks before it leaves. For a run
+  // of a program whose top menu ends the run (ZZZKOBA2).
+  void askBeforeLeavingFirstMenu() { askOnFirstMenu_ = true; }
 
   // Carries out one command text; throws ProtocolFault. Must not be called
   // while an entry waits for keys.
@@ -47,7 +55,9 @@ class Engine {
   // Hands one key to the entry under way. When the key ends the entry, the
   // reply lines ("RET\n2\n", "ESC\n") are returned; keys while no entry is
   // under way are dropped.
-  std::optional<std::string> press(const Keystroke& keystroke);
+  // typedAt: when the key was typed (a key typed ahead waits for its entry);
+  // nothing: now, by the engine's clock.
+  std::optional<std::string> press(const Keystroke& keystroke, std::optional<KeyTime> typedAt = std::nullopt);
 
   void render(ScreenBuffer& buffer) const;
 
@@ -82,7 +92,10 @@ class Engine {
   std::size_t elementIndex(const PlacedField& placed, std::optional<long> element, std::string_view command) const;
   void openPager(EngineKey key);
   std::string keyHelp() const;
-  std::optional<std::string> pressInMenu(const Keystroke& keystroke);
+  std::optional<std::string> pressInMenu(const Keystroke& keystroke, KeyTime typedAt);
+  std::optional<std::string> pressMouse(const MouseEvent& mouse, std::optional<KeyTime> typedAt);
+  // Esc on this menu would end the run.
+  bool onLastScreen() const;
   std::optional<std::string> pressInField(const Keystroke& keystroke);
 
   LibraryShelf shelf_;
@@ -93,9 +106,11 @@ class Engine {
   std::string error_;
   std::string status_;
   int bells_ = 0;
-  // Set when digits chose a menu item by themselves: an Enter typed next
-  // confirms that choice instead of acting on the screen that follows.
-  bool enterConfirmsDigits_ = false;
+  EngineClock clock_;
+  EnterAfterDigits enterAfterDigits_;
+  bool askOnFirstMenu_ = false;
+  std::string firstMenuScreen_;  // the screen of the run's first menu
+  bool leaveAsked_ = false;      // the question is on the message line
   std::optional<MenuChooser> menu_;
   std::optional<FieldEntry> field_;
   PrintLog printLog_;

@@ -20,6 +20,18 @@ struct Typed {
   friend bool operator==(const Typed&, const Typed&) = default;
 };
 
-using Keystroke = std::variant<Key, EditKey, EngineKey, Typed>;
+// A mouse button or wheel, where it happened on the engine's buffer (rows
+// and columns from 0). The engine finds what lies there: a menu item, a key
+// help caption, or nothing.
+struct MouseEvent {
+  enum class Kind { Click, WheelUp, WheelDown };
+  Kind kind = Kind::Click;
+  int row = 0;
+  int column = 0;
+  int screenRows = 25;  // the buffer's rows: the key help sits on its last row
+  friend bool operator==(const MouseEvent&, const MouseEvent&) = default;
+};
+
+using Keystroke = std::variant<Key, EditKey, EngineKey, Typed, MouseEvent>;
 
 }  // namespace koba::engine

@@ -72,6 +72,7 @@ void Pager::paint(ScreenBuffer& buffer) const {
     buffer.put(bottom, kLeft + kWidth - 2 - static_cast<int>(where.size()), where, CellStyle::Plain);
   }
   buffer.cursor.visible = false;
+  buffer.mouse.coverRows(kTop, bottom);
 }
 
 std::string Pager::keyHelp() const {

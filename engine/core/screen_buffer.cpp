@@ -9,6 +9,7 @@ ScreenBuffer::ScreenBuffer(int rows) : rows_(rows) { assert(rows == kRows || row
 void ScreenBuffer::clear() {
   cells_.fill(Cell{});
   cursor = Cursor{};
+  mouse.clear();
 }
 
 void ScreenBuffer::put(int row, int column, std::string_view text, CellStyle style) {

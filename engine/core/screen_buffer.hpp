@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/mouse_map.hpp"
 #include "engine/library/screen_library.hpp"
 
 namespace koba::engine {
@@ -54,6 +55,9 @@ class ScreenBuffer {
     bool visible = false;
   };
   Cursor cursor;
+
+  // What a click means where; the painter fills it as it draws.
+  MouseMap mouse;
 
   // The screen as rows() lines of text, each without trailing blanks.
   std::string text() const;

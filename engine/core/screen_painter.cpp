@@ -1,5 +1,6 @@
 #include "engine/core/screen_painter.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ using screens::Screen;
 constexpr int kMessageRow = screens::kLayoutRows;
 constexpr int kHelpRow = screens::kLayoutRows + 1;
 constexpr std::string_view kGroupGap = "  ";
+constexpr std::string_view kHelpGroup = "F1 Help";
 
 void paintBox(const screens::Box& box, ScreenBuffer& buffer) {
   const int top = box.topLeft.row;
@@ -43,6 +45,8 @@ void paintItems(const Screen& screen, const EntryView& entry, int chosenItem, Sc
     std::string shown = number;
     shown += item.caption;
     buffer.put(item.at.row, item.at.column, shown, chosen ? CellStyle::Choice : CellStyle::Plain);
+    // Only the items of the menu under way are there to click.
+    if (chosenItem > 0) buffer.mouse.addMenuItem(item.at.row, item.at.column, static_cast<int>(shown.size()), item.number);
     if (chosen) {
       buffer.cursor = {item.at.row, item.at.column, true};
     }
@@ -75,31 +79,67 @@ void paintLine(int row, const std::string& text, CellStyle style, ScreenBuffer& 
   buffer.put(row, 0, line, style);
 }
 
-// The help groups from the last one back that fit in width, two blanks apart.
-std::string helpTail(std::string_view help, std::size_t width) {
+// The help groups split at their two-blank gaps.
+std::vector<std::string_view> helpGroups(std::string_view help) {
   std::vector<std::string_view> groups;
   for (std::size_t start = 0; start < help.size();) {
     const auto gap = help.find(kGroupGap, start);
     groups.push_back(help.substr(start, gap == std::string_view::npos ? std::string_view::npos : gap - start));
     start = gap == std::string_view::npos ? help.size() : gap + kGroupGap.size();
   }
+  return groups;
+}
+
+// The help groups that fit in width, two blanks apart and in their order:
+// the last one (Esc) and F1 first, each where it fits, then the others from
+// the right, so that groups from the left are left out first.
+std::string helpTail(std::string_view help, std::size_t width) {
+  const std::vector<std::string_view> groups = helpGroups(help);
+  std::vector<bool> kept(groups.size(), false);
+  std::size_t used = 0;
+  const auto keep = [&](std::size_t i) {
+    const std::size_t grown = used + groups[i].size() + (used == 0 ? 0 : kGroupGap.size());
+    if (grown > width) return false;
+    used = grown;
+    kept[i] = true;
+    return true;
+  };
+  if (groups.empty()) return {};
+  keep(groups.size() - 1);
+  for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+    if (groups[i] == kHelpGroup) keep(i);
+  }
+  for (std::size_t i = groups.size() - 1; i-- > 0;) {
+    if (!kept[i] && !keep(i)) break;
+  }
   std::string tail;
-  for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-    const std::size_t grown = tail.empty() ? group->size() : group->size() + kGroupGap.size() + tail.size();
-    if (grown > width) break;
-    tail = tail.empty() ? std::string(*group) : std::string(*group) + std::string(kGroupGap) + tail;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (!kept[i]) continue;
+    if (!tail.empty()) tail += kGroupGap;
+    tail += groups[i];
   }
   return tail;
 }
 
+// The key help from (row, column) to the right edge.
+void paintHelp(int row, int column, const std::string& help, ScreenBuffer& buffer) {
+  if (help.empty()) return;
+  std::string line = help;
+  line.resize(static_cast<std::size_t>(ScreenBuffer::kColumns - column), ' ');
+  buffer.put(row, column, line, CellStyle::Help);
+  buffer.mouse.addKeyHelp(row, column, help);
+}
+
 void paintSharedLine(int row, const std::string& message, CellStyle messageStyle, const std::string& help,
                      ScreenBuffer& buffer) {
-  if (message.empty()) return paintLine(row, help, CellStyle::Help, buffer);
+  if (message.empty()) return paintHelp(row, 0, helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns)), buffer);
   paintLine(row, message, messageStyle, buffer);
-  if (message.size() >= static_cast<std::size_t>(ScreenBuffer::kColumns)) return;
-  // The help may touch the message: their styles tell them apart.
-  const std::string tail = helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns) - message.size());
-  buffer.put(row, ScreenBuffer::kColumns - static_cast<int>(tail.size()), tail, CellStyle::Help);
+  // Two blanks at least between the message and the keys: they never run together.
+  const auto columns = static_cast<std::size_t>(ScreenBuffer::kColumns);
+  const std::size_t room = columns - std::min(message.size(), columns);
+  if (room <= kGroupGap.size()) return;
+  const std::string tail = helpTail(help, room - kGroupGap.size());
+  paintHelp(row, ScreenBuffer::kColumns - static_cast<int>(tail.size()), tail, buffer);
 }
 
 }  // namespace
@@ -122,7 +162,7 @@ void paintScreen(const ScreenStack& stack, const EntryView& entry, const Message
   const CellStyle messageStyle = error ? CellStyle::Error : CellStyle::Status;
   if (buffer.rows() > kHelpRow) {
     paintLine(kMessageRow, message, messageStyle, buffer);
-    paintLine(kHelpRow, lines.help, CellStyle::Help, buffer);
+    paintHelp(kHelpRow, 0, helpTail(lines.help, static_cast<std::size_t>(ScreenBuffer::kColumns)), buffer);
   } else {
     paintSharedLine(kMessageRow, message, messageStyle, lines.help, buffer);
   }

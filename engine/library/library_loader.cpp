@@ -122,6 +122,7 @@ class Loader {
   void place(const LineWords& line, const Source& at);
   void addHelp(const LineWords& line, const Source& at);
   void setKeyCaption(const LineWords& line, const Source& at);
+  void setTitle(const LineWords& line, const Source& at);
   void placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
                 std::size_t positionWord, const Source& at);
   Position position(const std::string& row, const std::string& column, const Source& at) const;
@@ -194,6 +195,7 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (name == "place") return place(line, at);
   if (name == "help") return addHelp(line, at);
   if (name == "esc" || name == "enter") return setKeyCaption(line, at);
+  if (name == "title") return setTitle(line, at);
   fail(at, "unknown directive '" + name + "'");
 }
 
@@ -381,6 +383,18 @@ void Loader::setKeyCaption(const LineWords& line, const Source& at) {
   std::string& caption = directive == "esc" ? block_->escCaption : block_->enterCaption;
   if (!caption.empty()) fail(at, "duplicate " + directive + " caption in " + block_->name);
   caption = *line.quoted;
+}
+
+// title "words": the screen's name as its user knows it, for the title of its help.
+void Loader::setTitle(const LineWords& line, const Source& at) {
+  requireBlock("title", at);
+  if (block_->kind == ScreenKind::Part) fail(at, "a part has the title of its screen");
+  if (line.words.size() != 1 || !line.quoted || line.quoted->empty()) fail(at, "usage: title \"words\"");
+  if (static_cast<int>(line.quoted->size()) > kTitleWidth) {
+    fail(at, "a title holds at most " + std::to_string(kTitleWidth) + " characters");
+  }
+  if (!block_->title.empty()) fail(at, "duplicate title in " + block_->name);
+  block_->title = *line.quoted;
 }
 
 Position Loader::position(const std::string& row, const std::string& column, const Source& at) const {

@@ -20,6 +20,8 @@ inline constexpr int kLayoutRows = 23;
 // The longest help line: it must fit a boxed pop-up inside the 80 columns.
 inline constexpr int kHelpLineWidth = 76;
 inline constexpr int kEscCaptionWidth = 12;  // also the longest Enter caption
+// The longest title: "Help: " and the title fit the top rule of the help box.
+inline constexpr int kTitleWidth = 60;
 
 struct Position {
   int row = 0;
@@ -96,6 +98,9 @@ struct Screen {
   // What Enter does in a field of this screen, for the key help; empty:
   // "Next". A page that only shows figures says that Enter shows it again.
   std::string enterCaption;
+  // The screen's name in words ("Main menu"), for the title of its help;
+  // empty: its library name.
+  std::string title;
   std::string origin;
 
   const Field* field(std::string_view fieldName) const;

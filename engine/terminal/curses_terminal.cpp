@@ -1,5 +1,6 @@
 #include "engine/terminal/curses_terminal.hpp"
 
+#include <cstdlib>
 #include <curses.h>
 #include <poll.h>
 #include <stdexcept>
@@ -20,7 +21,7 @@ constexpr int kEscapeDelayMs = 25;
 
 enum ColourPair : short { kErrorColours = 1, kHelpColours = 2 };
 
-chtype attributesOf(CellStyle style) {
+chtype attributesOf(CellStyle style, bool colours) {
   switch (style) {
     case CellStyle::Plain: return A_NORMAL;
     case CellStyle::Border: return A_BOLD;
@@ -28,9 +29,9 @@ chtype attributesOf(CellStyle style) {
     case CellStyle::Editing: return A_REVERSE;
     case CellStyle::Selected: return A_REVERSE | A_BOLD;
     case CellStyle::Choice: return A_REVERSE;
-    case CellStyle::Error: return A_BOLD | (has_colors() ? COLOR_PAIR(kErrorColours) : A_REVERSE);
+    case CellStyle::Error: return A_BOLD | (colours ? COLOR_PAIR(kErrorColours) : A_REVERSE);
     case CellStyle::Status: return A_BOLD;
-    case CellStyle::Help: return has_colors() ? COLOR_PAIR(kHelpColours) : A_REVERSE;
+    case CellStyle::Help: return colours ? COLOR_PAIR(kHelpColours) : A_REVERSE;
   }
   return A_NORMAL;
 }
@@ -83,6 +84,12 @@ bool inputReady() {
   return ::poll(&input, 1, 0) > 0;
 }
 
+// The common convention: NO_COLOR present and not empty asks for no colours.
+bool noColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
 std::optional<termios> modesBefore() {
   termios modes{};
   if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return std::nullopt;
@@ -100,7 +107,11 @@ CursesTerminal::CursesTerminal() : modesBefore_(modesBefore()), screen_(newterm(
   nonl();
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
-  if (has_colors()) {
+  colours_ = has_colors() && !noColourWanted();
+  // Clicks and the wheel reported at once, each press on its own.
+  mousemask(static_cast<mmask_t>(mouseButtonsWanted()), nullptr);
+  mouseinterval(0);
+  if (colours_) {
     start_color();
     use_default_colors();
     init_pair(kErrorColours, COLOR_WHITE, COLOR_RED);
@@ -129,12 +140,13 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
   }
   const int top = (LINES - buffer.rows()) / 2;
   const int left = (COLS - ScreenBuffer::kColumns) / 2;
+  shownAt_ = {top, left, buffer.rows()};
   for (int row = 0; row < buffer.rows(); ++row) {
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const auto& cell = buffer.at(row, column);
       const chtype shown = cell.style == CellStyle::Border ? borderCharacter(buffer, row, column)
                                                            : static_cast<unsigned char>(cell.character);
-      mvaddch(top + row, left + column, shown | attributesOf(cell.style));
+      mvaddch(top + row, left + column, shown | attributesOf(cell.style, colours_));
     }
   }
   if (buffer.cursor.visible) {
@@ -159,6 +171,12 @@ std::optional<engine::Keystroke> CursesTerminal::readKey() {
       return std::nullopt;
     }
     if (key == KEY_RESIZE) continue;
+    if (key == KEY_MOUSE) {
+      MEVENT event{};
+      if (getmouse(&event) != OK) continue;
+      if (const auto mouse = translateMouse(event.bstate, event.y, event.x, shownAt_)) return *mouse;
+      continue;
+    }
     if (const auto keystroke = translateKey(key)) return keystroke;
   }
 }

@@ -4,13 +4,15 @@
 // run ends (an abnormal end included: see terminal_rescue.hpp). It shows the
 // engine's buffer (80x25, or 80x24 in a terminal of 24 rows) centred in a
 // larger terminal and a request to enlarge a smaller one, and reads keys
-// without waiting.
+// without waiting: keys, mouse clicks and the wheel. NO_COLOR set (and not
+// empty) in the environment turns colours off.
 
 #include <optional>
 #include <termios.h>
 
 #include "engine/core/keystroke.hpp"
 #include "engine/core/screen_buffer.hpp"
+#include "engine/terminal/mouse_translation.hpp"
 
 struct screen;  // ncurses' SCREEN
 
@@ -47,6 +49,10 @@ class CursesTerminal {
   std::optional<termios> modesBefore_;
   ::screen* screen_;
   bool inputEnded_ = false;
+  // Colours unless the terminal has none or NO_COLOR is set (bold and
+  // reverse stay).
+  bool colours_ = false;
+  ShownAt shownAt_;  // where the last buffer was shown, for the mouse
 };
 
 }  // namespace koba::terminal

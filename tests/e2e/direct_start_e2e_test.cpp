@@ -30,11 +30,11 @@ TEST(DirectStart, AProgramStartedInATerminalRunsUnderTheEngine) {
   std::string screen = session.waitFor(shows("Y I E L D   T O   M A T U R I T Y"));
   ASSERT_NE(screen.find("Y I E L D   T O   M A T U R I T Y"), std::string::npos) << screen;
 
-  // ESC hands over to the main menu inside the same engine; ESC there ends the run.
+  // ESC hands over to the main menu inside the same engine; ESC there asks, a second ends the run.
   session.keys("Escape");
   screen = session.waitFor(shows("M A I N   M E N U"));
   ASSERT_NE(screen.find("M A I N   M E N U"), std::string::npos) << screen;
-  session.keys("Escape");
+  session.leaveSuite();
   screen = session.waitFor(exitShown);
   EXPECT_TRUE(hasLineStartingWith(screen, "DIRECT-EXIT=0")) << screen;
 }

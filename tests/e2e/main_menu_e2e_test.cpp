@@ -87,21 +87,20 @@ TEST_P(TerminalEndToEnd, MainMenuItemElevenTypedOneDigitAtATime) {
   screen = session.waitFor([](const std::string& s) { return contains(s, ">  1_ Time value of money"); });
   ASSERT_TRUE(contains(screen, ">  1_ Time value of money")) << "the digit waits in view\n" << screen;
   pause();
+  // The Enter a person types right after the number confirms it: it must not
+  // choose item 1 on the menu shown again. Down then moves the marker on that menu.
   session.keys("1");
+  session.keys("Enter");
   screen = session.waitFor(showsConvertError);
   EXPECT_TRUE(showsConvertError(screen)) << "the second digit chooses item 11\n" << screen;
   EXPECT_TRUE(showsMainMenu(screen)) << "the main menu is shown again, its key help in view\n" << screen;
-  pause();
-  // The Enter a person types after the number confirms it: it must not choose
-  // item 1 on the menu shown again. Down then moves the marker on that menu.
-  session.keys("Enter");
   pause();
   session.keys("Down");
   const auto secondItemMarked = [](const std::string& s) { return contains(s, ">  2. Risk and return statistics"); };
   screen = session.waitFor(secondItemMarked);
   EXPECT_TRUE(secondItemMarked(screen)) << "still on the main menu\n" << screen;
 
-  session.keys("Escape");
+  session.leaveSuite();
   screen = session.waitFor(sttyShown);
   expectEndedAndRestored(screen);
   EXPECT_TRUE(contains(screen, "koba: no report was printed")) << screen;
@@ -120,13 +119,18 @@ TEST_P(TerminalEndToEnd, AFormShowsItsErrorAndItsKeyHelpTogether) {
   const std::string error = "N MUST BE A WHOLE NUMBER OF YEARS, 1 TO 12 ... CHECK YOUR ENTRIES.";
   screen = session.waitFor([&](const std::string& s) { return contains(s, error); });
   EXPECT_TRUE(contains(screen, error)) << screen;
-  EXPECT_TRUE(formShown(screen)) << "the title and the key help stay in view\n" << screen;
-  EXPECT_TRUE(contains(lastLine(screen), "Esc Main menu")) << screen;
+  if (GetParam().rows > 24) {
+    EXPECT_TRUE(formShown(screen)) << "the title and the key help stay in view\n" << screen;
+    EXPECT_TRUE(contains(lastLine(screen), "Esc Main menu")) << screen;
+  } else {
+    EXPECT_TRUE(contains(screen, "T I M E - W E I G H T E D")) << screen;
+    EXPECT_EQ(lastLine(screen), error + "       F1 Help") << "what fits beside it, two blanks apart at least\n" << screen;
+  }
 
   session.keys("Escape");
   screen = session.waitFor(showsMainMenu);
   ASSERT_TRUE(showsMainMenu(screen)) << "Esc hands over to the main menu\n" << screen;
-  session.keys("Escape");
+  session.leaveSuite();
   screen = session.waitFor(sttyShown);
   expectEndedAndRestored(screen);
 }
@@ -156,9 +160,9 @@ TEST(DevRun, StartsTheProgramNamed) {
   // The first start may have to bring the build up to date.
   std::string screen = session.waitFor(riskMenu, std::chrono::seconds(300));
   ASSERT_TRUE(riskMenu(screen)) << screen;
-  session.keys("Escape");
+  session.leaveSuite();
   screen = session.waitFor(sttyShown);
-  EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << "Esc on ZZZKOBA2's menu ends the run\n" << screen;
+  EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << "Esc on ZZZKOBA2's menu, asked twice, ends the run\n" << screen;
   EXPECT_TRUE(terminalRestored(screen)) << screen;
   EXPECT_NE(screen.find("koba: no report was printed"), std::string::npos) << screen;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "LPT1.PRN")) << "a printer file is made by the first report only";

@@ -57,17 +57,17 @@ TEST(PrintViewerInTerminal, NoteViewerScrollHelpAndTheTerminalRestored) {
   EXPECT_NE(screen.find("Y I E L D   T O   M A T U R I T Y"), std::string::npos) << screen;
 
   session.keys("F1");
-  screen = session.waitFor(shows("Help: BONDRATE.AID"));
+  screen = session.waitFor(shows("Help: Bond yield to maturity"));
   ASSERT_NE(screen.find("YIELD TO MATURITY: the return a bond earns"), std::string::npos) << screen;
   session.keys("Escape");
-  screen = session.waitFor([](const std::string& s) { return s.find("Help: BONDRATE.AID") == std::string::npos; });
+  screen = session.waitFor([](const std::string& s) { return s.find("Help: Bond yield to maturity") == std::string::npos; });
   EXPECT_NE(screen.find("8.761"), std::string::npos) << "the form as it was\n" << screen;
 
-  // Esc hands over to the main menu, Esc there ends the run.
+  // Esc hands over to the main menu, Esc there asks and a second Esc ends the run.
   session.keys("Escape");
   screen = session.waitFor(shows("M A I N   M E N U"));
   ASSERT_NE(screen.find("M A I N   M E N U"), std::string::npos) << screen;
-  session.keys("Escape");
+  session.leaveSuite();
   screen = session.waitFor(shows("speed"));
   EXPECT_NE(screen.find("koba: 2 reports appended to printed.txt"), std::string::npos) << screen;
   EXPECT_NE(screen.find("KOBA-EXIT=0"), std::string::npos) << screen;

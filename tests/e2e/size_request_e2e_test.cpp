@@ -61,7 +61,7 @@ TEST(SizeRequest, EnlargedToEightyByTwentyFourTheScreenComes) {
   };
   screen = session.waitFor(mainMenu);
   ASSERT_TRUE(mainMenu(screen)) << screen;
-  session.keys("Escape");
+  session.leaveSuite();
   screen = session.waitFor(sttyShown);
   EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << screen;
   EXPECT_TRUE(terminalRestored(screen)) << screen;

@@ -25,6 +25,9 @@ inline bool hasLineStartingWith(const std::string& screen, const std::string& te
   return false;
 }
 
+// The question Esc asks on the last screen of a run; a second Esc leaves.
+inline constexpr const char* kLeaveQuestion = "Leave the suite? Esc leaves, any other key stays";
+
 // The last line of the screen that is not blank.
 inline std::string lastLine(const std::string& screen) {
   std::istringstream lines(screen);

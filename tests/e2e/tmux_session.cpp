@@ -51,6 +51,38 @@ void TmuxSession::type(const std::string& text) { tmux("send-keys -t e2e -l " + 
 
 void TmuxSession::keys(const std::string& keyNames) { tmux("send-keys -t e2e " + keyNames); }
 
+void TmuxSession::leaveSuite() {
+  keys("Escape");
+  waitFor([](const std::string& s) { return s.find("Leave the suite?") != std::string::npos; });
+  keys("Escape");
+}
+
+namespace {
+
+// The terminal's report of a mouse button at (row, column): ESC [ M and three
+// bytes, each 32 more than the button code and the 1-based column and row.
+std::string mouseReport(int button, int row, int column) {
+  char hex[64];
+  std::snprintf(hex, sizeof hex, "1b 5b 4d %02x %02x %02x", 32 + button, 32 + column, 32 + row);
+  return hex;
+}
+
+}  // namespace
+
+void TmuxSession::click(int row, int column) {
+  constexpr int kLeftPress = 0;
+  constexpr int kRelease = 3;
+  tmux("send-keys -t e2e -H " + mouseReport(kLeftPress, row, column));
+  tmux("send-keys -t e2e -H " + mouseReport(kRelease, row, column));
+}
+
+void TmuxSession::wheelDown(int row, int column) {
+  constexpr int kWheelDown = 65;
+  tmux("send-keys -t e2e -H " + mouseReport(kWheelDown, row, column));
+}
+
+std::string TmuxSession::screenWithAttributes() const { return tmux("capture-pane -t e2e -e -p"); }
+
 void TmuxSession::resize(int columns, int rows) {
   tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }

@@ -21,6 +21,16 @@ class TmuxSession {
 
   void type(const std::string& text);  // literal text
   void keys(const std::string& keyNames);  // tmux key names: "Enter", "Escape", "Down"
+  // Esc on the last screen of a run, the question it asks awaited, and the
+  // second Esc that leaves.
+  void leaveSuite();
+  // A left click, or a turn of the wheel, at a place of the pane (row and
+  // column from 1), as the terminal reports it to a program that asked for
+  // the mouse.
+  void click(int row, int column);
+  void wheelDown(int row, int column);
+  // The screen with its colours and attributes as escape sequences.
+  std::string screenWithAttributes() const;
   std::string screen() const;
   void resize(int columns, int rows);
 

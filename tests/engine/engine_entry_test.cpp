@@ -60,7 +60,7 @@ TEST(EngineEntry, KeysAnswerAsTheExitDeclarationSays) {
       {"for Enter", {"USE,LONG.AID", "MENU,RC"}, {"=1", "Enter"}, "RET\n1\n"},
       {"or for its second digit", {"USE,LONG.AID", "MENU,RC"}, {"=1", "=1"}, "RET\n11\n"},
       {"a number no item has is refused", {"USE,MENU.AID", "MENU,RC"}, {"=7", "Enter"}, "RET\n1\n"},
-      {"ESC on a menu answers its name alone", {"USE,MENU.AID", "MENU,RC"}, {"Down", "Esc"}, "ESC\n"},
+      {"ESC on a menu answers its name alone", {"USE,LONG.AID", "MENU,RC"}, {"Down", "Esc"}, "ESC\n"},
       {"a key declared I does nothing on a menu", {"EXIT,ESC=A,FK9=I", "USE,MENU.AID", "MENU,RC"}, {"F9"},
        std::nullopt},
       {"a menu in an open pop-up", {"USE,MENU.AID", "OPEN,PICK.AID", "EXIT,ESC=A", "MENU,RC"}, {"End", "Enter"},

@@ -68,7 +68,8 @@ TEST(EnginePager, HelpIsThePopupsOwnOrElseTheScreens) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   startNameEntry(engine);
   pressAll(engine, {"F1"});
-  EXPECT_EQ(shownRow(engine, 2), "+- Help: FORM.AID -------------------------------------------------------------+");
+  EXPECT_EQ(shownRow(engine, 2), "+- Help: Test form ------------------------------------------------------------+")
+      << "the screen's title in words";
   EXPECT_EQ(shownRow(engine, 5), "|Rate %: a rate in per cent.                                                   |");
   pressAll(engine, {"F2"});
   EXPECT_EQ(shownRow(engine, 3), "|No report has been printed in this run.                                       |")
@@ -78,7 +79,8 @@ TEST(EnginePager, HelpIsThePopupsOwnOrElseTheScreens) {
 
   executeAll(engine, {"OPEN,PICK.AID", "EXIT,ESC=A", "MENU,RC"});
   pressAll(engine, {"F1"});
-  EXPECT_EQ(shownRow(engine, 2), "+- Help: PICK.AID -------------------------------------------------------------+");
+  EXPECT_EQ(shownRow(engine, 2), "+- Help: PICK.AID -------------------------------------------------------------+")
+      << "a screen without a title: its library name";
   EXPECT_EQ(shownRow(engine, 3), "|Pick the report to print.                                                     |");
   pressAll(engine, {"Esc", "Down"});
   EXPECT_EQ(pressAll(engine, {"Enter"}), "RET\n2\n") << "the menu goes on from where it was";

@@ -50,15 +50,15 @@ TEST(EngineScreen, ClosingAPopupShowsTheScreenBeneathAsItWas) {
 
 TEST(EngineScreen, MessageLineAndKeyHelp) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
-  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V",
-                      "MESSAGE,PLEASE WAIT ... CALCULATING.", "INPUT,N,RC"});
-  EXPECT_EQ(shownRow(engine, 24), "PLEASE WAIT ... CALCULATING.");
-  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  PgDn Next page  Esc Back");
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V",
+                      "MESSAGE,RATES ARE IN PER CENT.", "INPUT,N,RC"});
+  EXPECT_EQ(shownRow(engine, 24), "RATES ARE IN PER CENT.");
+  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back");
   pressAll(engine, {"Esc"});
   executeAll(engine, {"ERROR,THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.", "INPUT,N,RC"});
   EXPECT_EQ(shownRow(engine, 24), "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.");
   pressAll(engine, {"Right"});
-  EXPECT_EQ(shownRow(engine, 24), "PLEASE WAIT ... CALCULATING.") << "the error stays until the next key";
+  EXPECT_EQ(shownRow(engine, 24), "RATES ARE IN PER CENT.") << "the error stays until the next key";
   pressAll(engine, {"Esc"});
   engine.execute("MESSAGE, ");
   EXPECT_EQ(shownRow(engine, 24), "");
@@ -67,14 +67,32 @@ TEST(EngineScreen, MessageLineAndKeyHelp) {
   EXPECT_EQ(shownRow(engine, 5), "                             >  1. Form");
 }
 
-// A status message belongs to the screen it was sent on: the wait message a
-// calculator sends before its search is not left standing over the menus and
-// forms shown after it, where nothing is calculating.
+// The wait message stands while the program calculates and ends when it next
+// asks for a field or a menu: it never stands beside the result.
+TEST(EngineScreen, TheWaitMessageEndsWhenTheProgramAsksAgain) {
+  for (const char* ask : {"INPUT,N,RC", "MENU,RC"}) {
+    SCOPED_TRACE(ask);
+    Engine engine(KOBA_TEST_SCREEN_DIR);
+    executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V",
+                        "MESSAGE,PLEASE WAIT ... CALCULATING.", "DISPLAY,RESULT,= 12.5 "});
+    EXPECT_EQ(shownRow(engine, 24), "PLEASE WAIT ... CALCULATING.") << "while the program calculates";
+    const bool menu = std::string_view(ask).starts_with("MENU");
+    if (menu) engine.execute("OPEN,PICK.AID");
+    engine.execute(ask);
+    EXPECT_EQ(shownRow(engine, 24), "");
+    if (!menu) {
+      EXPECT_EQ(shownRow(engine, 13), "    Result                    12.50") << "beside the result";
+    }
+  }
+}
+
+// A status message belongs to the screen it was sent on: a message is not
+// left standing over the menus and forms shown after it.
 TEST(EngineScreen, StatusMessageEndsWithItsScreen) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V",
-                      "MESSAGE,PLEASE WAIT ... CALCULATING.", "INPUT,N,RC"});
-  EXPECT_EQ(shownRow(engine, 24), "PLEASE WAIT ... CALCULATING.") << "it stays on its own screen";
+                      "MESSAGE,RATES ARE IN PER CENT.", "INPUT,N,RC"});
+  EXPECT_EQ(shownRow(engine, 24), "RATES ARE IN PER CENT.") << "it stays on its own screen";
   pressAll(engine, {"Esc"});
   executeAll(engine, {"USE,MENU.AID", "EXIT,ESC=A", "MENU,RC"});
   EXPECT_EQ(shownRow(engine, 24), "");
@@ -88,7 +106,7 @@ TEST(EngineScreen, EscIsNamedForTheScreenShown) {
   pressAll(engine, {"Esc"});
   executeAll(engine, {"CLOSE", "MENU,RC"});
   EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
-  pressAll(engine, {"Esc"});
+  pressAll(engine, {"Esc", "Esc"});
   executeAll(engine, {"USE,FORM.AID", "INPUT,N,RC"});
   EXPECT_EQ(shownRow(engine, 25), "Enter Next  F1 Help  Esc Back");
 }
@@ -113,15 +131,16 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
   const std::string longError(78, 'E');
   const std::vector<Case> cases = {
       {"no message: the key help", {}, "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
-      {"a message keeps the key help that fits beside it",
-       {"MESSAGE,PLEASE WAIT ... CALCULATING."},
-       "PLEASE WAIT ... CALCULATING.   F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
+      {"a message keeps the key help that fits beside it, two blanks apart at least",
+       {"MESSAGE,RATES ARE IN PER CENT."},
+       "RATES ARE IN PER CENT.         F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
       {"a longer one keeps the groups from Esc back that fit",
        {"ERROR,THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8."},
        "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.  F9 Print  F1 Help  Esc Back"},
       {"an error of 78 characters takes the row", {"ERROR," + longError}, longError},
-      {"Esc fits beside an error of 71", {"ERROR," + longError.substr(0, 71)}, longError.substr(0, 71) + " Esc Back"},
-      {"and touches one of 72", {"ERROR," + longError.substr(0, 72)}, longError.substr(0, 72) + "Esc Back"},
+      {"Esc fits beside an error of 70", {"ERROR," + longError.substr(0, 70)}, longError.substr(0, 70) + "  Esc Back"},
+      {"where Esc no longer fits, F1 does", {"ERROR," + longError.substr(0, 71)}, longError.substr(0, 71) + "  F1 Help"},
+      {"and neither touches one of 72", {"ERROR," + longError.substr(0, 72)}, longError.substr(0, 72)},
       {"an error before the message in force", {"MESSAGE,WAIT", "ERROR,CHECK N."},
        "CHECK N.       Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
   };

@@ -42,6 +42,7 @@ item 2 3 60 "Second"
 item 1 2 60 "First"
 esc "Main menu"
 enter "Show again"
+title "Yearly payments"
 help "What the form computes."
 help ""
 help "N: the number of years."
@@ -61,6 +62,7 @@ TEST(LibraryLoader, ReadsScreensFieldsAndItemsAcrossIncludes) {
   EXPECT_EQ(form->items[0].caption, "First");
   EXPECT_EQ(form->escCaption, "Main menu");
   EXPECT_EQ(form->enterCaption, "Show again");
+  EXPECT_EQ(form->title, "Yearly payments");
   EXPECT_EQ(form->help, (std::vector<std::string>{"What the form computes.", "", "N: the number of years."}));
   EXPECT_EQ(form->origin, (dir.path() / "parts/menu.lbr").string() + ":1");
 
@@ -127,6 +129,9 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
        "TEST.LBR:2: a help line holds at most 76 characters"},
       {"esc caption in a part", "part A.AID\nesc \"Quit\"\nend\n", "",
        "TEST.LBR:2: a part takes the Esc caption of its screen"},
+      {"title in a part", "part A.AID\ntitle \"Totals\"\nend\n", "", "TEST.LBR:2: a part has the title of its screen"},
+      {"title given twice", "screen A.AID\ntitle \"A\"\ntitle \"B\"\nend\n", "", "TEST.LBR:3: duplicate title in A.AID"},
+      {"title without words", "screen A.AID\ntitle\nend\n", "", "TEST.LBR:2: usage: title \"words\""},
       {"enter caption given twice", "screen A.AID\nenter \"Again\"\nenter \"Again\"\nend\n", "",
        "TEST.LBR:3: duplicate enter caption in A.AID"},
       {"bad picture", "screen A.AID\nnumber N 1 1 ##.#.#\nend\n", "",

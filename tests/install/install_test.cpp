@@ -24,7 +24,7 @@ TEST(Install, TheInstalledSuiteRunsAndHandsOver) {
   ASSERT_TRUE(install.exitedWith(0)) << install.text;
 
   const auto script = prefix / "keys.txt";
-  std::ofstream(script) << "dump\ntype 10\nkey Enter\ndump\nkey Esc\ndump\nkey Esc\n";
+  std::ofstream(script) << "dump\ntype 10\nkey Enter\ndump\nkey Esc\ndump\nkey Esc\nkey Esc\n";
   // Run from elsewhere, with the source tree out of reach, so only the installed screens can serve.
   const auto run = shellOutput("cd " + installed.path().string() + " && env -u KOBA_SOURCE_DIR " +
                                (prefix / "bin" / "koba").string() + " --printer " +

@@ -70,12 +70,12 @@ TEST_F(DebianPackage, UnpackedIntoAnEmptyRootItRunsHandsOverAndPrints) {
   }
 
   // Main menu, item 10 (BONDRATE), a semiannual bond computed with Enter on the last field,
-  // F9 prints it, Esc back to the main menu, Esc ends the run.
+  // F9 prints it, Esc back to the main menu, Esc there asks and a second Esc ends the run.
   const fs::path script = root.path() / "keys.txt";
   std::ofstream(script) << "dump\ntype 10\nkey Enter\ndump\n"
                            "type 8\nkey Enter\ntype 950\nkey Enter\ntype 1000\nkey Enter\n"
                            "type 10\nkey Enter\ntype 0\nkey Enter\ntype S\nkey Enter\nkey F9\n"
-                           "key Esc\ndump\nkey Esc\n";
+                           "key Esc\ndump\nkey Esc\nkey Esc\n";
   const fs::path printer = root.path() / "reports.prn";
   const auto run = shellOutput("cd " + root.path().string() + " && env -u KOBA_SOURCE_DIR -u KOBA_PRINTER " +
                                (root.path() / "usr/bin/koba").string() + " --printer " + printer.string() +
