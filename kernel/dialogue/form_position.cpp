@@ -39,7 +39,8 @@ bool isLastField(const Form& form, const FormPosition& at) {
   if (at.item + 1 != form.items.size()) return false;
   const auto* rows = std::get_if<RowBlock>(&form.items[at.item]);
   if (!rows) return true;
-  return at.column + 1 == rows->columns.size() && at.row == *rows->count;
+  // The last row asked, also when the count is not whole (N = 49.9999992 asks 49 rows).
+  return at.column + 1 == rows->columns.size() && at.row == rowsAsked(*rows);
 }
 
 FormPosition positionOfField(const Form& form, std::string_view name, const FormPosition& from) {
