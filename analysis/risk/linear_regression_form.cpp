@@ -31,6 +31,17 @@ void displayRegression(EngineLink& link, const CapmState& capm) {
   displayResults(link, regressionResults(capm));
 }
 
+namespace {
+
+// N not above 16 and not negative; F5 clears a negative N with the rest.
+std::vector<FieldCheck> observationCountChecks(const CapmState& capm) {
+  std::vector<FieldCheck> checks = countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations);
+  checks.back().refusesClear = false;
+  return checks;
+}
+
+}  // namespace
+
 Form regressionForm(Session& session, CapmState& capm) {
   // A line that cannot be fitted displays nothing and prints nothing: the
   // results of an earlier fit stay in capm but are not shown beside these entries.
@@ -49,9 +60,7 @@ Form regressionForm(Session& session, CapmState& capm) {
       .screen = "REGRESS.AID",
       .items =
           {
-              FormField{.name = "N",
-                        .number = &capm.N,
-                        .checks = countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations)},
+              FormField{.name = "N", .number = &capm.N, .checks = observationCountChecks(capm)},
               RowBlock{.count = &capm.N,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},

@@ -13,7 +13,7 @@ namespace koba {
 class EngineLink;
 
 inline constexpr std::string_view kTooManyObservations = "You may only enter a maximum of 16 observations.";
-inline constexpr std::string_view kNegativeObservations = "THE NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE.";
+inline constexpr std::string_view kNegativeObservations = "NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.";
 
 // The ERROR for a calculation that stopped; nothing for a complete one.
 void showRegressionError(EngineLink& link, RegressionOutcome outcome);

@@ -22,11 +22,13 @@ class Session;
 
 // A check on a stored value. When it fails the ERROR with `message` is shown
 // and the dialogue continues at `continueAt` (empty: the same field); the key
-// is not looked at.
+// is not looked at (FK5 only where the check refuses clearing).
 struct FieldCheck {
   std::function<bool()> passes{};
   std::string message{};
   std::string continueAt{};
+  // False for a check that FK5 passes over: the clear routine resets the value.
+  bool refusesClear = true;
 };
 
 // Where the dialogue goes after a key of a form's, field's or row column's own meaning.

@@ -61,9 +61,10 @@ const KeyOverride* overrideFor(const std::vector<KeyOverride>& overrides, Key ke
   return own == overrides.end() ? nullptr : &*own;
 }
 
-const FieldCheck* firstFailedCheck(const std::vector<FieldCheck>& checks) {
-  const auto failed = std::find_if(checks.begin(), checks.end(),
-                                   [](const FieldCheck& check) { return !check.passes(); });
+const FieldCheck* firstFailedCheck(const std::vector<FieldCheck>& checks, Key key) {
+  const auto failed = std::find_if(checks.begin(), checks.end(), [key](const FieldCheck& check) {
+    return (key != Key::Fk5 || check.refusesClear) && !check.passes();
+  });
   return failed == checks.end() ? nullptr : &*failed;
 }
 
@@ -111,7 +112,7 @@ class FormDialogue {
       field->afterStore();
     }
 
-    if (const FieldCheck* failed = firstFailedCheck(*target.checks)) {
+    if (const FieldCheck* failed = firstFailedCheck(*target.checks, reply.key)) {
       link_.error(failed->message);
       if (!failed->continueAt.empty()) at_ = arriveAt(positionOfField(form_, failed->continueAt, at_));
       return Flow::NextStep;
