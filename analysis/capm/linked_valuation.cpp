@@ -145,7 +145,8 @@ void redisplaySupernormal(EngineLink& link, CapmState& capm) {
   link.display("GRATE", capm.GRATE);
   link.display("YEARS", capm.YEARS);
   link.display("REQRATE", capm.REQRATE);
-  computeSupernormal(link, capm);
+  // No ERROR before a key is pressed: a page left with YEARS blank comes back blank.
+  if (isSupernormalYears(capm.YEARS)) computeSupernormal(link, capm);
 }
 
 FormPage supernormalPage(Session& session, CapmState& capm) {

@@ -5,6 +5,7 @@
 #include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/engine_link/engine_link.hpp"
 
 namespace koba {
 namespace {
@@ -17,6 +18,15 @@ bool calculateSupernormal(EngineLink& link, CapmState& capm) {
   if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
   capm.PRICE = result.price;
   return true;
+}
+
+// Enter on YEARS goes on to the dividend rows only with a whole YEARS of 1 to 10.
+KeyOverride yearsBeforeTheRows(EngineLink& link, const CapmState& capm) {
+  return {.key = Key::Ret, .action = [&link, &capm](const StepAt&) {
+            if (isSupernormalYears(capm.YEARS)) return StepOutcome(Move::LikeRet);
+            link.error(undefinedMessage(kYearsNotInTable));
+            return StepOutcome(Move::SameField);
+          }};
 }
 
 }  // namespace
@@ -77,9 +87,12 @@ KeyOverride dividendRowsPrint(Session& session, CapmState& capm) {
 std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, std::string rateTestGoesTo,
                                          std::vector<KeyOverride> rowKeys) {
   return {
+      // YEARS is checked where it is needed: by Enter, which goes on to the
+      // dividend rows it numbers, and by every calculation; PgUp, Tab, F5 and
+      // the print choice pass a blank YEARS.
       FormField{.name = "YEARS",
                 .number = &capm.YEARS,
-                .checks = {supernormalYearsCheck(capm)},
+                .keyOverrides = {yearsBeforeTheRows(link, capm)},
                 .afterStore = [&link, &capm] { layOutDividendRows(link, capm); }},
       FormField{.name = "GRATE",
                 .number = &capm.GRATE,

@@ -13,10 +13,4 @@ FieldCheck rateAboveGrowthCheck(const double& requiredPercent, const double& gro
           .continueAt = std::move(continueAt)};
 }
 
-FieldCheck supernormalYearsCheck(const CapmState& capm) {
-  return {.passes = [&capm] { return isSupernormalYears(capm.YEARS); },
-          .message = undefinedMessage(kYearsNotInTable),
-          .continueAt = {}};
-}
-
 }  // namespace koba

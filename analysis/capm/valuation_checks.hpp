@@ -14,7 +14,4 @@ namespace koba {
 FieldCheck rateAboveGrowthCheck(const double& requiredPercent, const double& growthPercent,
                                 std::string continueAt);
 
-// YEARS is refused, at YEARS again, unless it is a row count of the dividend table.
-FieldCheck supernormalYearsCheck(const CapmState& capm);
-
 }  // namespace koba
