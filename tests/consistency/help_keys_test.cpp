@@ -1,8 +1,9 @@
 // The F1 help of a form names only keys that work on it: every function,
 // page and Tab key its help names is declared by an EXIT in force while the
 // programs ask for an entry on that form, in the golden transcripts; and
-// every function key declared there is explained in the help. A line that
-// says keys do nothing names them on purpose.
+// every function key declared there is explained in the help. The key lines
+// on the form itself name no other keys either. A line that says keys do
+// nothing names them on purpose.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,12 @@ TEST(HelpKeys, EveryHelpNamesTheKeysItsScreenDeclaresAndNoOthers) {
       const std::set<std::string> named = namedKeys(screen.help);
       for (const std::string& key : named) {
         EXPECT_TRUE(keys->second.contains(key)) << name << "'s help names " << key << ", which it does not declare";
+      }
+      // The key lines the screen itself shows (rows 22 and 23 of a form).
+      std::vector<std::string> shownTexts;
+      for (const auto& text : screen.texts) shownTexts.push_back(text.text);
+      for (const std::string& key : namedKeys(shownTexts)) {
+        EXPECT_TRUE(keys->second.contains(key)) << name << " shows " << key << " on screen, which it does not declare";
       }
       for (const char* functionKey : {"FK3", "FK5", "FK9"}) {
         if (keys->second.contains(functionKey)) {

@@ -47,5 +47,31 @@ TEST(ScreenConsistency, EveryScreenAndPopupWithFieldsOrItemsHasHelp) {
   }
 }
 
+// The title of the F1 help names the screen in words, never its library name.
+TEST(ScreenConsistency, EveryScreenAndPopupWithHelpHasATitle) {
+  for (const auto& [libraryName, library] : suiteLibraries()) {
+    for (const auto& [name, screen] : library.screens()) {
+      if (screen.help.empty() || screen.kind == screens::ScreenKind::Part) continue;
+      EXPECT_FALSE(screen.title.empty()) << libraryName << ": " << name << " (" << screen.origin << ") has no title";
+      EXPECT_EQ(screen.title.find(".AID"), std::string::npos) << name << ": " << screen.title;
+    }
+  }
+  const struct {
+    const char* screen;
+    const char* title;
+  } known[] = {
+      {"KOMENU.AID", "Main menu"},
+      {"TVAMOR.AID", "Loan payment and amortization schedule"},
+      {"RISK1.AID", "Risk and return statistics"},
+  };
+  const Libraries libraries = suiteLibraries();
+  for (const auto& k : known) {
+    const screens::Screen* screen = libraries.at("KOBA2.LBR").find(k.screen);
+    if (!screen) screen = libraries.at("KOBA1.LBR").find(k.screen);
+    ASSERT_NE(screen, nullptr) << k.screen;
+    EXPECT_EQ(screen->title, k.title);
+  }
+}
+
 }  // namespace
 }  // namespace koba::testing
