@@ -75,7 +75,10 @@ std::string usageText() {
          "          F3 compute, F5 clear, F9 print, PgUp/PgDn pages, Esc leaves\n"
          "  fields  typing replaces the content; Left/Right/Home/End edit it;\n"
          "          Backspace/Delete delete\n"
-         "The bottom line names the keys of the screen shown and what Esc does there.\n";
+         "  mouse   a click on a menu item chooses it, on a key of the bottom line\n"
+         "          presses it; the wheel pages the help, the reports and the schedule\n"
+         "The bottom line names the keys of the screen shown and what Esc does there;\n"
+         "Esc on the main menu asks before it ends the run. NO_COLOR set: no colours.\n";
 }
 
 }  // namespace koba::host
