@@ -10,6 +10,7 @@
 //   "k NAME NAME..."         keys by name (Enter, F3, PgDn, Left, ...)
 //   anything else            typed, character by character
 
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -106,6 +107,14 @@ bool step(Session& session, std::string_view line) {
       if (const auto key = koba::engine::keystrokeFromName(line.substr(at, end - at))) session.press(*key);
       at = end + 1;
     }
+  } else if (line.starts_with("m ")) {
+    // A mouse event: "m KIND ROW COLUMN", kind 0 a click, 1 and 2 the wheel.
+    int kind = 0, row = 0, column = 0;
+    if (std::sscanf(std::string(line).c_str(), "m %d %d %d", &kind, &row, &column) != 3) return false;
+    session.press(koba::engine::MouseEvent{.kind = static_cast<koba::engine::MouseEvent::Kind>(((kind % 3) + 3) % 3),
+                                           .row = row,
+                                           .column = column,
+                                           .screenRows = row % 2 == 0 ? 25 : 24});
   } else {
     for (char c : line) session.press(koba::engine::Typed{c});
   }
