@@ -204,27 +204,6 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke, std::option
   return menu_ ? pressInMenu(keystroke, at) : pressInField(keystroke);
 }
 
-std::optional<std::string> Engine::pressMouse(const MouseEvent& mouse, std::optional<KeyTime> typedAt) {
-  if (mouse.kind != MouseEvent::Kind::Click) {
-    // The wheel pages where the keys page: the help, the reports, a schedule.
-    const Key key = mouse.kind == MouseEvent::Kind::WheelUp ? Key::PgUp : Key::PgDn;
-    if (pager_ || exit_.action(key) != ExitAction::Ignore) return press(key, typedAt);
-    return std::nullopt;
-  }
-  ScreenBuffer drawn(mouse.screenRows == ScreenBuffer::kRows ? ScreenBuffer::kRows : ScreenBuffer::kFewestRows);
-  render(drawn);
-  const auto target = drawn.mouse.at(mouse.row, mouse.column);
-  if (!target) return std::nullopt;
-  if (const Keystroke* key = std::get_if<Keystroke>(&*target)) return press(*key, typedAt);
-  if (!menu_ || pager_) return std::nullopt;
-  if (std::exchange(leaveAsked_, false)) return std::nullopt;  // any other key stays
-  error_.clear();
-  printNote_.clear();
-  const std::string lines = reply(Key::Ret) + std::to_string(std::get<MenuItemChoice>(*target).number) + "\n";
-  menu_.reset();
-  return lines;
-}
-
 bool Engine::onLastScreen() const {
   const screens::Screen& shown = *stack_.top().screen;
   return shown.escCaption == kQuitCaption || (!firstMenuScreen_.empty() && shown.name == firstMenuScreen_);
@@ -317,7 +296,8 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
 
 void Engine::render(ScreenBuffer& buffer) const {
   EntryView entry;
-  const std::string& status = leaveAsked_ ? std::string(kLeaveQuestion) : printNote_.empty() ? status_ : printNote_;
+  std::string status = printNote_.empty() ? status_ : printNote_;
+  if (leaveAsked_) status = kLeaveQuestion;
   MessageLines lines{error_, status, awaitingKey() ? keyHelp() : std::string()};
   if (menu_) {
     entry.chosenItem = menu_->selected();
