@@ -1,4 +1,4 @@
-#include "engine/app/trace.hpp"
+#include "engine/host/trace.hpp"
 
 #include <cstdio>
 #include <stdexcept>

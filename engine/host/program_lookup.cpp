@@ -1,4 +1,4 @@
-#include "engine/app/program_lookup.hpp"
+#include "engine/host/program_lookup.hpp"
 
 #include <algorithm>
 #include <array>

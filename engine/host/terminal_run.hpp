@@ -3,9 +3,9 @@
 // as they come. Keys typed while the program is busy are kept (up to a
 // screenful of type-ahead) and handed over when its next entry starts.
 
-#include "engine/app/conversation.hpp"
-#include "engine/app/run_end.hpp"
-#include "engine/app/signal_watch.hpp"
+#include "engine/host/conversation.hpp"
+#include "engine/host/run_end.hpp"
+#include "engine/host/signal_watch.hpp"
 
 namespace koba::host {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/child_process.hpp"
-#include "engine/app/trace.hpp"
+#include "engine/host/child_process.hpp"
+#include "engine/host/trace.hpp"
 #include "engine/core/engine.hpp"
 #include "engine_contract/report_notice.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/app/signal_watch.hpp"
+#include "engine/host/signal_watch.hpp"
 
 #include <csignal>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/app/options.hpp"
+#include "engine/host/options.hpp"
 
 #include <array>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 namespace koba::screens {
 

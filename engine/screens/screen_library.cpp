@@ -1,4 +1,4 @@
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/app/conversation.hpp"
+#include "engine/host/conversation.hpp"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "engine/app/child_process.hpp"
+#include "engine/host/child_process.hpp"
 
 #include <algorithm>
 #include <cctype>

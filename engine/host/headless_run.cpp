@@ -1,4 +1,4 @@
-#include "engine/app/headless_run.hpp"
+#include "engine/host/headless_run.hpp"
 
 #include <iostream>
 

@@ -11,14 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/app/child_process.hpp"
-#include "engine/app/conversation.hpp"
-#include "engine/app/headless_run.hpp"
-#include "engine/app/options.hpp"
-#include "engine/app/program_lookup.hpp"
-#include "engine/app/signal_watch.hpp"
-#include "engine/app/terminal_run.hpp"
-#include "engine/library/file_text.hpp"
+#include "engine/host/child_process.hpp"
+#include "engine/host/conversation.hpp"
+#include "engine/host/headless_run.hpp"
+#include "engine/host/options.hpp"
+#include "engine/host/program_lookup.hpp"
+#include "engine/host/signal_watch.hpp"
+#include "engine/host/terminal_run.hpp"
+#include "engine/screens/file_text.hpp"
 #include "engine_contract/program_directory.hpp"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/app/conversation.hpp"
-#include "engine/app/key_script.hpp"
-#include "engine/app/run_end.hpp"
-#include "engine/app/signal_watch.hpp"
+#include "engine/host/conversation.hpp"
+#include "engine/host/key_script.hpp"
+#include "engine/host/run_end.hpp"
+#include "engine/host/signal_watch.hpp"
 
 namespace koba::host {
 

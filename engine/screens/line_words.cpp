@@ -1,4 +1,4 @@
-#include "engine/library/line_words.hpp"
+#include "engine/screens/line_words.hpp"
 
 namespace koba::screens {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/app/terminal_run.hpp"
+#include "engine/host/terminal_run.hpp"
 
 #include <deque>
 #include <unistd.h>

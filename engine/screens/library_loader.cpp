@@ -1,13 +1,13 @@
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <optional>
 #include <sstream>
 
-#include "engine/library/file_text.hpp"
-#include "engine/library/line_words.hpp"
-#include "engine/library/picture.hpp"
+#include "engine/screens/file_text.hpp"
+#include "engine/screens/line_words.hpp"
+#include "engine/screens/picture.hpp"
 
 namespace koba::screens {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/app/key_script.hpp"
+#include "engine/host/key_script.hpp"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "engine/library/file_text.hpp"
+#include "engine/screens/file_text.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
