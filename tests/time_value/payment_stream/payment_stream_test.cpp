@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/time_value/report_text.hpp"
-#include "time_value/unequal_payments/unequal_payments.hpp"
+#include "time_value/payment_stream/payment_stream.hpp"
 
 namespace koba {
 namespace {
@@ -18,7 +18,7 @@ TimeValueState stream(double nom, double m, double yrs, std::initializer_list<do
   return s;
 }
 
-TEST(UnequalPayments, ValuesAtTheEndAndAtTheBeginning) {
+TEST(PaymentStream, ValuesAtTheEndAndAtTheBeginning) {
   // python3: sum(p / 1.1**j) and sum(p * 1.1**(N - j)) for j = 1 .. whole part of N.
   const TimeValueState three = stream(10, 1, 3, {100, 200, 300, 999});
   const TimeValueState fractional = stream(10, 1, 2.5, {100, 200, 999});
@@ -45,13 +45,13 @@ TEST(UnequalPayments, ValuesAtTheEndAndAtTheBeginning) {
 }
 
 // NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
-TEST(UnequalPayments, ScalesNomByOverHundred) {
+TEST(PaymentStream, ScalesNomByOverHundred) {
   for (StreamValue which : {StreamValue::Present, StreamValue::Future}) {
     EXPECT_EQ(streamValue(which, stream(35, 4, 2, {100})).rates.annualRate, 0.35);
   }
 }
 
-TEST(UnequalPayments, RefusesMoreThan50PaymentsAndMZero) {
+TEST(PaymentStream, RefusesMoreThan50PaymentsAndMZero) {
   EXPECT_TRUE(hasStreamValue(streamValue(StreamValue::Present, stream(12, 12, 4, {}))));  // N = 48
   EXPECT_TRUE(hasStreamValue(streamValue(StreamValue::Present, stream(12, 10, 5, {}))));  // N = 50
   EXPECT_EQ(streamValue(StreamValue::Future, stream(12, 12, 5, {})).refusedWith,
@@ -61,7 +61,7 @@ TEST(UnequalPayments, RefusesMoreThan50PaymentsAndMZero) {
   EXPECT_EQ(paymentsInUse(-3), 0);
 }
 
-TEST(UnequalPayments, ReportListsFourPaymentsToALine) {
+TEST(PaymentStream, ReportListsFourPaymentsToALine) {
   const TimeValueState five = stream(10, 1, 5, {100, 200, 300, 400, 500.5});
   const std::vector<std::string> lines =
       testing::printedLines(streamValueReport(StreamValue::Present, five, streamValue(StreamValue::Present, five)));

@@ -1,4 +1,4 @@
-#include "time_value/unequal_payments/unequal_payments.hpp"
+#include "time_value/payment_stream/payment_stream.hpp"
 
 #include <cassert>
 #include <cmath>

@@ -4,7 +4,7 @@
 // end and at the beginning of the periods out.
 
 #include "kernel/dialogue/form.hpp"
-#include "time_value/unequal_payments/unequal_payments.hpp"
+#include "time_value/payment_stream/payment_stream.hpp"
 
 namespace koba {
 

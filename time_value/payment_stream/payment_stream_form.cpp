@@ -1,4 +1,4 @@
-#include "time_value/unequal_payments/unequal_payments_form.hpp"
+#include "time_value/payment_stream/payment_stream_form.hpp"
 
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
