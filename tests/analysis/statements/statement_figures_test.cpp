@@ -1,7 +1,7 @@
 // The common-size pages, the thirteen ratios with their fallbacks, and the
 // statements for which a page or the print choice has no figures.
 
-#include "analysis/statements/statement_analysis.hpp"
+#include "analysis/statements/statement_figures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ double valueOf(const PageFigures& figures, std::string_view field) {
   return 0;
 }
 
-TEST(StatementAnalysis, RatioPageOfTheWorkedExample) {
+TEST(StatementFigures, RatioPageOfTheWorkedExample) {
   const std::optional<PageFigures> page = ratioFigures(workedStatements());
   ASSERT_TRUE(page);
   // Display order of the page; the figures by hand from the worked statements:
@@ -47,7 +47,7 @@ TEST(StatementAnalysis, RatioPageOfTheWorkedExample) {
   }
 }
 
-TEST(StatementAnalysis, CommonSizePagesInTheirDisplayOrder) {
+TEST(StatementFigures, CommonSizePagesInTheirDisplayOrder) {
   const StatementState s = workedStatements();
   const std::optional<PageFigures> balanceSheet = commonSizeBalanceSheet(s);
   const std::optional<PageFigures> income = commonSizeIncomeStatement(s);
@@ -75,7 +75,7 @@ struct FallbackCase {
   double shown;
 };
 
-TEST(StatementAnalysis, ARatioWhoseDivisorIsZeroTakesItsFallback) {
+TEST(StatementFigures, ARatioWhoseDivisorIsZeroTakesItsFallback) {
   const FallbackCase cases[] = {
       {"no current liabilities: current ratio", [](StatementState& s) { s.AP = s.NP = 0; }, "CR", 999.99},
       {"no current liabilities: acid test", [](StatementState& s) { s.AP = s.NP = 0; }, "AT", 999.99},
@@ -107,7 +107,7 @@ struct NoFiguresCase {
   bool balanceSheetPage, incomePage, ratioPage, printable;
 };
 
-TEST(StatementAnalysis, PagesWithoutADivisorShowNoFigures) {
+TEST(StatementFigures, PagesWithoutADivisorShowNoFigures) {
   const NoFiguresCase cases[] = {
       {"the worked statements", [](StatementState&) {}, true, true, true, true},
       {"no sales", [](StatementState& s) { s.SALES = s.CGS = s.OPEXP = s.INTEXP = s.TAX = 0; }, true, false,

@@ -1,4 +1,4 @@
-#include "analysis/statements/statement_analysis.hpp"
+#include "analysis/statements/statement_figures.hpp"
 
 #include <array>
 
