@@ -1,8 +1,7 @@
 #pragma once
-// CALLPUT's two forms on the program's one set of values: the Black-Scholes
-// call and put (BS.AID) and the implied volatility of a call (BSIMPVAR.AID).
+// What CALLPUT's two forms, the Black-Scholes call and put (BS.AID) and the
+// implied volatility of a call (BSIMPVAR.AID), work on.
 
-#include "kernel/dialogue/form.hpp"
 #include "programs/options/black_scholes.hpp"
 #include "programs/options/implied_volatility.hpp"
 #include "programs/options/option_values.hpp"
@@ -16,8 +15,5 @@ struct OptionDialogue {
   BlackScholesResults blackScholesShown;
   ImpliedVolatilityResults impliedShown;
 };
-
-Form blackScholesForm(Session& session, OptionDialogue& dialogue);
-Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue);
 
 }  // namespace koba

@@ -1,9 +1,8 @@
 #pragma once
-// RETCALC's own two forms on the program's one record: the annuity yield
-// (TVYLD1.AID) and the unequal-payment yield (TVYLD2.AID). The third, the
-// growth rate, is the time-value form run on the same record.
+// What RETCALC's own two forms, the annuity yield (TVYLD1.AID) and the
+// unequal-payment yield (TVYLD2.AID), work on. The third, the growth rate, is
+// the time-value form run on the same record.
 
-#include "kernel/dialogue/form.hpp"
 #include "programs/rate_of_return/return_record.hpp"
 #include "programs/rate_of_return/return_search.hpp"
 
@@ -19,8 +18,7 @@ struct ReturnValues {
   ReturnResults unequalShown;
 };
 
-Form annuityYieldForm(Session& session, ReturnValues& values);
-Form unequalYieldForm(Session& session, ReturnValues& values);
+class Session;
 
 // FK5 on any of RETCALC's forms: the record's reset, and no search-limit note stays.
 void clearReturnEntries(Session& session, ReturnRecord& record);

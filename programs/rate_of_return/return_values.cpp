@@ -1,4 +1,4 @@
-#include "programs/rate_of_return/return_forms.hpp"
+#include "programs/rate_of_return/return_values.hpp"
 
 #include "kernel/dialogue/session.hpp"
 
