@@ -15,7 +15,7 @@ ConstantGrowthValue constantGrowthValue(double lastDividend, double requiredPerc
   return {.value = value};
 }
 
-Report constantGrowthReport(const CapmState& capm) {
+Report constantGrowthReport(const AnalysisState& capm) {
   return {
       textLine("***                         COMMON STOCK VALUATION                         ***"),
       textLine("***                         ZERO OR CONSTANT GROWTH                        ***"),

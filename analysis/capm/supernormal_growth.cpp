@@ -30,7 +30,7 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
   return {.dividendsPresentValue = presentValue, .terminalPresentValue = terminal, .price = price};
 }
 
-Report supernormalReport(const CapmState& capm) {
+Report supernormalReport(const AnalysisState& capm) {
   assert(isSupernormalYears(capm.YEARS));
   Report report = {
       textLine("***                        COMMON STOCK VALUATION                          ***"),
@@ -60,7 +60,7 @@ Report supernormalReport(const CapmState& capm) {
   return report;
 }
 
-void clearSupernormal(CapmState& capm) {
+void clearSupernormal(AnalysisState& capm) {
   capm.shownYears = 0;
   capm.YEARS = 0;
   capm.GRATE = 0;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/capm/capm_menu.hpp"
 #include "analysis/capm/valuation_menu.hpp"
 #include "analysis/portfolio/deviation_form.hpp"
@@ -25,7 +25,7 @@ MenuItem handOverItem(Session& session, int number, std::string_view program) {
 
 void runMainMenu(Session& session) {
   // The values the analysis calculators share, for the whole run of KOBAMENU.
-  CapmState capm;
+  AnalysisState capm;
   RiskValues risk;
   PortfolioState portfolio;
   StatementState statements;

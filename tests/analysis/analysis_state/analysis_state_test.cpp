@@ -5,45 +5,45 @@
 #include <array>
 #include <string>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 
 namespace koba {
 namespace {
 
 struct ScalarMember {
   const char* name;
-  double CapmState::*member;
+  double AnalysisState::*member;
   bool clearedByCapm;
   bool clearedByValuation;
 };
 
 constexpr std::array kScalars = {
-    ScalarMember{"N", &CapmState::N, true, false},
-    ScalarMember{"BETA", &CapmState::BETA, true, true},
-    ScalarMember{"YINTCPT", &CapmState::YINTCPT, false, false},
-    ScalarMember{"R", &CapmState::R, false, false},
-    ScalarMember{"RSQUARE", &CapmState::RSQUARE, false, false},
-    ScalarMember{"XMEAN", &CapmState::XMEAN, false, false},
-    ScalarMember{"YMEAN", &CapmState::YMEAN, false, false},
-    ScalarMember{"xVariance", &CapmState::xVariance, false, false},
-    ScalarMember{"xStdDev", &CapmState::xStdDev, false, false},
-    ScalarMember{"yVariance", &CapmState::yVariance, false, false},
-    ScalarMember{"yStdDev", &CapmState::yStdDev, false, false},
-    ScalarMember{"RFRATE", &CapmState::RFRATE, true, true},
-    ScalarMember{"MKTRATE", &CapmState::MKTRATE, true, true},
-    ScalarMember{"RRET", &CapmState::RRET, true, true},
-    ScalarMember{"REQRATE", &CapmState::REQRATE, false, false},
-    ScalarMember{"DIV", &CapmState::DIV, true, true},
-    ScalarMember{"GRATE", &CapmState::GRATE, true, true},
-    ScalarMember{"VAL", &CapmState::VAL, false, false},
-    ScalarMember{"YEARS", &CapmState::YEARS, false, false},
-    ScalarMember{"PRICE", &CapmState::PRICE, false, false},
-    ScalarMember{"shownYears", &CapmState::shownYears, false, false},
+    ScalarMember{"N", &AnalysisState::N, true, false},
+    ScalarMember{"BETA", &AnalysisState::BETA, true, true},
+    ScalarMember{"YINTCPT", &AnalysisState::YINTCPT, false, false},
+    ScalarMember{"R", &AnalysisState::R, false, false},
+    ScalarMember{"RSQUARE", &AnalysisState::RSQUARE, false, false},
+    ScalarMember{"XMEAN", &AnalysisState::XMEAN, false, false},
+    ScalarMember{"YMEAN", &AnalysisState::YMEAN, false, false},
+    ScalarMember{"xVariance", &AnalysisState::xVariance, false, false},
+    ScalarMember{"xStdDev", &AnalysisState::xStdDev, false, false},
+    ScalarMember{"yVariance", &AnalysisState::yVariance, false, false},
+    ScalarMember{"yStdDev", &AnalysisState::yStdDev, false, false},
+    ScalarMember{"RFRATE", &AnalysisState::RFRATE, true, true},
+    ScalarMember{"MKTRATE", &AnalysisState::MKTRATE, true, true},
+    ScalarMember{"RRET", &AnalysisState::RRET, true, true},
+    ScalarMember{"REQRATE", &AnalysisState::REQRATE, false, false},
+    ScalarMember{"DIV", &AnalysisState::DIV, true, true},
+    ScalarMember{"GRATE", &AnalysisState::GRATE, true, true},
+    ScalarMember{"VAL", &AnalysisState::VAL, false, false},
+    ScalarMember{"YEARS", &AnalysisState::YEARS, false, false},
+    ScalarMember{"PRICE", &AnalysisState::PRICE, false, false},
+    ScalarMember{"shownYears", &AnalysisState::shownYears, false, false},
 };
 
 // Every member holds a value of its own, none of them 0.
-CapmState filledState() {
-  CapmState state;
+AnalysisState filledState() {
+  AnalysisState state;
   double next = 1;
   for (const ScalarMember& scalar : kScalars) state.*scalar.member = next++;
   for (double& x : state.X) x = next++;
@@ -57,20 +57,20 @@ CapmState filledState() {
 
 struct ClearingCase {
   const char* routine;
-  void (CapmState::*clear)();
+  void (AnalysisState::*clear)();
   bool ScalarMember::*clears;
   bool clearsTablesAndFlag;
 };
 
-TEST(CapmState, EachClearingRoutineZeroesExactlyItsMembers) {
+TEST(AnalysisState, EachClearingRoutineZeroesExactlyItsMembers) {
   const std::array cases = {
-      ClearingCase{"clearCapm", &CapmState::clearCapm, &ScalarMember::clearedByCapm, true},
-      ClearingCase{"clearValuation", &CapmState::clearValuation, &ScalarMember::clearedByValuation, false},
+      ClearingCase{"clearCapm", &AnalysisState::clearCapm, &ScalarMember::clearedByCapm, true},
+      ClearingCase{"clearValuation", &AnalysisState::clearValuation, &ScalarMember::clearedByValuation, false},
   };
   for (const ClearingCase& c : cases) {
     SCOPED_TRACE(c.routine);
-    const CapmState before = filledState();
-    CapmState state = before;
+    const AnalysisState before = filledState();
+    AnalysisState state = before;
     const double* firstX = state.X.data();
     (state.*c.clear)();
 
@@ -91,8 +91,8 @@ TEST(CapmState, EachClearingRoutineZeroesExactlyItsMembers) {
   }
 }
 
-TEST(CapmState, StartsAtZero) {
-  const CapmState state;
+TEST(AnalysisState, StartsAtZero) {
+  const AnalysisState state;
   for (const ScalarMember& scalar : kScalars) {
     SCOPED_TRACE(scalar.name);
     EXPECT_EQ(state.*scalar.member, 0.0);

@@ -1,8 +1,8 @@
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 
 namespace koba {
 
-void CapmState::clearCapm() {
+void AnalysisState::clearCapm() {
   X.fill(0);
   Y.fill(0);
   N = 0;
@@ -10,7 +10,7 @@ void CapmState::clearCapm() {
   returningFlag = false;
 }
 
-void CapmState::clearValuation() {
+void AnalysisState::clearValuation() {
   BETA = 0;
   RFRATE = 0;
   MKTRATE = 0;

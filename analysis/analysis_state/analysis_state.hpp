@@ -1,5 +1,5 @@
 #pragma once
-// CapmState: the one record of values that KOBAMENU's regression, beta, CAPM,
+// AnalysisState: the one record of values that KOBAMENU's regression, beta, CAPM,
 // stock valuation and portfolio performance calculators share for the whole
 // run of the program, so that a value entered or computed in one of them is
 // there in the others. Members that fill an engine field carry its name.
@@ -15,7 +15,7 @@ inline constexpr int kMaxDividendYears = 10;
 // Which second page the CAPM-linked valuation shows.
 enum class GrowthMode { Constant, Supernormal };
 
-struct CapmState {
+struct AnalysisState {
   // Observation tables: X the market's return, Y the stock's return; N of them in use.
   double N = 0;
   std::array<double, kMaxObservations> X{};
