@@ -31,9 +31,6 @@ struct TimeValueState {
 // FK5 in any calculator: every value to 0 but M and the payment stream.
 void clearTimeValues(TimeValueState& state);
 
-// The growth rate's view of the record; i is the rate it finds.
-GrowthRateRecord growthRateRecord(TimeValueState& state);
-
 // How a calculator turns NOM into a fraction: some multiply by 0.01, some
 // divide by 100, and the two can differ in the last place of a double.
 enum class RateScaling { TimesHundredth, OverHundred };
