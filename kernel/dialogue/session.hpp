@@ -45,10 +45,4 @@ class Session {
   bool limitMessageShown_ = false;
 };
 
-// Replaces this program by the named one of the suite, found without regard
-// to case beside the running executable, after the printer is flushed and
-// released. Returns only when the program cannot be started: that is shown
-// with an ERROR naming it.
-void handOver(Session& session, std::string_view programName);
-
 }  // namespace koba

@@ -13,12 +13,13 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
+#include "kernel/process/hand_over.hpp"
 
 namespace koba {
 namespace {
 
 MenuItem handOverItem(Session& session, int number, std::string_view program) {
-  return {number, [&session, program] { handOver(session, program); }};
+  return {number, [&session, program] { handOver(session.link(), session.printer(), program); }};
 }
 
 }  // namespace

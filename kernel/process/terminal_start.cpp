@@ -1,4 +1,4 @@
-#include "kernel/dialogue/terminal_start.hpp"
+#include "kernel/process/terminal_start.hpp"
 
 #include <cstdio>
 #include <cstdlib>
