@@ -9,7 +9,7 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/pages.hpp"
 #include "kernel/dialogue/print_choice.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/number_text.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <span>
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {

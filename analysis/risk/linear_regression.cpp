@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
