@@ -11,8 +11,7 @@ void clearTimeValues(TimeValueState& state) {
 }
 
 DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling) {
-  const double annualRate = scaling == RateScaling::TimesHundredth ? state.nominalRatePercent * 0.01
-                                                                   : state.nominalRatePercent / 100;
+  const double annualRate = percentToFraction(state.nominalRatePercent, scaling);
   return {.annualRate = annualRate,
           .periods = state.periodsPerYear * state.years,
           .periodRate = annualRate / state.periodsPerYear};
