@@ -18,6 +18,24 @@ function(koba_add_program name)
   set_property(GLOBAL APPEND PROPERTY KOBA_PROGRAMS ${name})
 endfunction()
 
+# koba_add_calculator(NAME CALCULATION sources... [FORM sources...] [LIBS ...] [FORM_LIBS ...])
+# A calculator's two libraries: koba_NAME_calculation, the calculation and its
+# report (values in, figures and report lines out: no engine link, no
+# dialogue), linked with LIBS, and koba_NAME, its forms on the kernel's
+# dialogue, linked with FORM_LIBS. The calculation sources are recorded for
+# the layer check of the tests.
+function(koba_add_calculator name)
+  cmake_parse_arguments(ARG "" "" "CALCULATION;FORM;LIBS;FORM_LIBS" ${ARGN})
+  add_library(koba_${name}_calculation STATIC ${ARG_CALCULATION})
+  target_link_libraries(koba_${name}_calculation PUBLIC ${ARG_LIBS} koba_report koba_numeric)
+  list(TRANSFORM ARG_CALCULATION PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_property(GLOBAL APPEND PROPERTY KOBA_CALCULATION_SOURCES ${ARG_CALCULATION})
+  if(ARG_FORM)
+    add_library(koba_${name} STATIC ${ARG_FORM})
+    target_link_libraries(koba_${name} PUBLIC koba_${name}_calculation ${ARG_FORM_LIBS} koba_kernel)
+  endif()
+endfunction()
+
 # koba_add_test(NAME SOURCES... LIBS ...)
 # One GoogleTest executable, registered with CTest test by test. The tests are
 # listed when CTest runs, so that a golden case added to its folder (found at

@@ -7,7 +7,7 @@
 
 #include "analysis/capm/beta.hpp"
 #include "analysis/capm/security_market_line.hpp"
-#include "tests/kernel/report/printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {

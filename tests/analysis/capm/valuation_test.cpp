@@ -10,7 +10,7 @@
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_rates.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "tests/kernel/report/printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {

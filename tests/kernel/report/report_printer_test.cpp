@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 

@@ -1,4 +1,4 @@
-#include "tests/engine/koba_process.hpp"
+#include "tests/support/koba_process.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -14,7 +14,7 @@ constexpr auto kHangLimit = std::chrono::seconds(30);
 
 }  // namespace
 
-std::filesystem::path builtKoba() { return std::filesystem::path(KOBA_BIN_DIR) / "koba"; }
+std::filesystem::path builtKoba() { return std::filesystem::path(KOBA_TEST_BIN_DIR) / "koba"; }
 
 KobaProcess::KobaProcess(const KobaLaunch& launch) {
   int out[2];

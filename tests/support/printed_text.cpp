@@ -1,4 +1,4 @@
-#include "printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 #include <fstream>
 
