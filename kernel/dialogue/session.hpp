@@ -37,7 +37,6 @@ class Session {
   // within the limits, FK5 or the hand-over clears it.
   void showLimitMessage(std::string_view text);
   void clearLimitMessage();  // sends MESSAGE with a blank only while a limit message is shown
-  bool limitMessageShown() const { return limitMessageShown_; }
 
  private:
   EngineLink link_;

@@ -13,6 +13,5 @@ int main() {
   koba::AnalysisState capm;
   koba::RiskValues risk;
   koba::runRiskMenu(session, capm, risk);
-  session.printer().close();
   return EXIT_SUCCESS;
 }
