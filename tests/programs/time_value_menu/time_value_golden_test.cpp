@@ -34,5 +34,9 @@ TEST(TimeValueProgram, UnequalPaymentStreams) { expectGoldens({"ZZZKOBA1/unequal
 
 TEST(TimeValueProgram, UndefinedCalculationsShowNoResult) { expectGoldens({"ZZZKOBA1/undefined"}); }
 
+TEST(TimeValueProgram, NumberOfPeriodsChecksSizesAndRefusesMinus100PercentAPeriod) {
+  expectGoldens({"ZZZKOBA1/periods_signs_and_rate_floor"});
+}
+
 }  // namespace
 }  // namespace koba::testing
