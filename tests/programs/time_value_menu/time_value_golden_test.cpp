@@ -38,5 +38,7 @@ TEST(TimeValueProgram, NumberOfPeriodsChecksSizesAndRefusesMinus100PercentAPerio
   expectGoldens({"ZZZKOBA1/periods_signs_and_rate_floor"});
 }
 
+TEST(TimeValueProgram, FiguresReadTheSameOnTheFormAndOnPaper) { expectGoldens({"ZZZKOBA1/figures_rounded_alike"}); }
+
 }  // namespace
 }  // namespace koba::testing
