@@ -162,6 +162,16 @@ TEST(SearchFigures, GrowthAbove200PercentIsRefused) {
   }
 }
 
+// A RETCALC yield: its grid point, and the annual return shown and printed
+// from the grid point it found.
+void expectReturn(const ReturnResults& yield, long long exactUnits, bool binaryRefusesExactRoot, int periodsPerYear,
+                  const char* rate) {
+  ASSERT_TRUE(hasReturn(yield));
+  expectGridPoint(yield.periodRate, exactUnits, binaryRefusesExactRoot);
+  const long long found = std::llround(yield.periodRate * kUnitsPerOne);
+  expectReads(yield.annualReturnPercent, compoundedPercent(found, periodsPerYear, 3), rate);
+}
+
 struct AnnuityCase {
   const char* source;
   int periodsPerYear;
@@ -201,10 +211,7 @@ TEST(SearchFigures, AnnuityYieldAgreesWithExactDecimalArithmetic) {
     const AnnuityYieldResults results = annuityYield(
         {.periodsPerYear = double(c.periodsPerYear), .years = double(c.years), .presentValue = c.presentValue,
          .payment = c.payment});
-    ASSERT_TRUE(hasReturn(results.yield));
-    expectGridPoint(results.yield.periodRate, j, c.binaryRefusesExactRoot);
-    const long long found = std::llround(results.yield.periodRate * kUnitsPerOne);
-    expectReads(results.yield.annualReturnPercent, compoundedPercent(found, c.periodsPerYear, 3), c.rate);
+    expectReturn(results.yield, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
   }
 }
 
@@ -244,10 +251,7 @@ TEST(SearchFigures, UnequalPaymentYieldAgreesWithExactDecimalArithmetic) {
     const UnequalYieldResults results =
         unequalYield({.presentValue = c.presentValue, .periodsPerYear = double(c.periodsPerYear),
                       .years = double(periods) / c.periodsPerYear, .periods = double(periods), .payments = c.payments});
-    ASSERT_TRUE(hasReturn(results.yield));
-    expectGridPoint(results.yield.periodRate, j, c.binaryRefusesExactRoot);
-    const long long found = std::llround(results.yield.periodRate * kUnitsPerOne);
-    expectReads(results.yield.annualReturnPercent, compoundedPercent(found, c.periodsPerYear, 3), c.rate);
+    expectReturn(results.yield, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
   }
 }
 
