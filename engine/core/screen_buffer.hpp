@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/core/mouse_map.hpp"
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 namespace koba::engine {
 

@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 
 namespace koba::testing {
 namespace {

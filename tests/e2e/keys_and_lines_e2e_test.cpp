@@ -49,8 +49,7 @@ class KeysAndLines : public ::testing::Test {
   // koba at 80x24 with the arguments (and environment settings before it).
   TmuxSession& start(const std::string& arguments, const std::string& environment = "") {
     session_.emplace(80, 24, dir_.path().string());
-    session_->type(environment + std::string(KOBA_BIN_DIR) + "/koba " + arguments +
-                   "; echo KOBA-EXIT\"\"=$?; stty -a");
+    session_->type(environment + std::string(KOBA_BIN_DIR) + "/koba " + arguments + kAfterRun);
     session_->keys("Enter");
     return *session_;
   }
@@ -61,7 +60,7 @@ class KeysAndLines : public ::testing::Test {
   }
 
   void expectEndedWithStatusZero() {
-    const std::string screen = session_->waitFor(sttyShown);
+    const std::string screen = session_->waitFor(afterRunShown);
     EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << screen;
     EXPECT_TRUE(terminalRestored(screen)) << screen;
   }
