@@ -108,7 +108,7 @@ CursesTerminal::CursesTerminal() : modesBefore_(modesBefore()), screen_(newterm(
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   colours_ = has_colors() && !noColourWanted();
-  // Clicks and the wheel reported at once, each press on its own.
+  // Mouse events reported at once, each press and release on its own.
   mousemask(static_cast<mmask_t>(mouseButtonsWanted()), nullptr);
   mouseinterval(0);
   if (colours_) {

@@ -4,7 +4,10 @@
 
 namespace koba::terminal {
 
-unsigned long mouseButtonsWanted() { return BUTTON1_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED; }
+// Every button event, releases and other buttons included, though only the
+// left press and the wheel count: an event ncurses filters out makes its next
+// read wait for a key, even in no-delay mode.
+unsigned long mouseButtonsWanted() { return ALL_MOUSE_EVENTS; }
 
 std::optional<engine::MouseEvent> translateMouse(unsigned long buttons, int terminalRow, int terminalColumn,
                                                  const ShownAt& shown) {

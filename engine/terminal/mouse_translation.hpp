@@ -19,7 +19,7 @@ struct ShownAt {
 std::optional<engine::MouseEvent> translateMouse(unsigned long buttons, int terminalRow, int terminalColumn,
                                                  const ShownAt& shown);
 
-// The buttons koba asks ncurses to report.
+// The mouse events koba asks ncurses to report.
 unsigned long mouseButtonsWanted();
 
 }  // namespace koba::terminal
