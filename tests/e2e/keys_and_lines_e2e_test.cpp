@@ -125,6 +125,31 @@ TEST_F(KeysAndLines, AnEnterAfterAPauseActsOnTheScreenTheDigitsOpened) {
   EXPECT_TRUE(contains(screen, blackScholes)) << "Enter chooses item 1 of CALLPUT's menu\n" << screen;
 }
 
+TEST_F(KeysAndLines, AnEnterAfterAPauseOnAFormGoesToTheNextField) {
+  TmuxSession& session = start("RETCALC");
+  std::string screen = session.waitFor(shows("R A T E S   O F   R E T U R N"));
+  ASSERT_TRUE(contains(screen, "R A T E S   O F   R E T U R N")) << screen;
+  session.type("1");
+  screen = session.waitFor(shows("Periods per year (M)"));
+  ASSERT_TRUE(contains(screen, "Periods per year (M)")) << screen;
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  session.keys("Enter");
+  session.type("7");
+  // The Enter went on to YRS, where the 7 is being typed.
+  const auto sevenInYears = [](const std::string& s) {
+    const auto years = placeOf(s, "Years (YRS;");
+    if (!years) return false;
+    std::istringstream lines(s);
+    std::string line;
+    for (int row = 0; row < years->first; ++row) std::getline(lines, line);
+    // The field starts in column 58; the label's "72" ends before it.
+    const auto field = static_cast<std::size_t>(years->second) + 48;
+    return line.size() > field && line.find('7', field) != std::string::npos;
+  };
+  screen = session.waitFor(sevenInYears);
+  EXPECT_TRUE(sevenInYears(screen)) << screen;
+}
+
 TEST_F(KeysAndLines, EscOnTheMainMenuAsksAndASecondEscLeaves) {
   TmuxSession& session = start("");
   ASSERT_TRUE(showsMainMenuHelp(session.waitFor(showsMainMenuHelp)));
