@@ -3,7 +3,9 @@
 // up (a pop-up as a box over what lies beneath), the entry under way, the
 // message line (row 24) and the key help line (row 25). A buffer of 24 rows
 // has one line for both: the key help, or while a message is shown the
-// message with as much of the key help as fits beside it, Esc last to go.
+// message with as much of the key help as fits beside it, two blanks apart
+// at least. Key help groups are left out from the left; Esc and F1 go last.
+// The painter also marks what a mouse click means where (buffer.mouse).
 
 #include <string>
 
