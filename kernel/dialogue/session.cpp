@@ -26,4 +26,9 @@ void Session::printReport(const Report& report) {
   if (!printer_.finishReport()) link_.error(kPrinterNotReady);
 }
 
+void Session::printReport(const std::function<void(const ReportSink&)>& makeReport) {
+  makeReport([this](const ReportLine& line) { printer_.print(line); });
+  if (!printer_.finishReport()) link_.error(kPrinterNotReady);
+}
+
 }  // namespace koba

@@ -2,6 +2,7 @@
 // One program's run: its channel to the screen engine and its printer, from
 // the common start (printer opened, screen library loaded) to the end.
 
+#include <functional>
 #include <string_view>
 
 #include "kernel/engine_link/engine_link.hpp"
@@ -30,6 +31,8 @@ class Session {
   // Writes a whole report; a printer that cannot be written is reported with
   // an ERROR and the dialogue goes on.
   void printReport(const Report& report);
+  // The same for a report made line by line as it prints (a long schedule).
+  void printReport(const std::function<void(const ReportSink&)>& makeReport);
 
   void showWaitMessage() { link_.message(kWaitMessage); }
 
