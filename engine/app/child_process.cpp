@@ -49,15 +49,13 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   if (pid_ < 0) throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
   if (pid_ == 0) {
     ::setpgid(0, 0);
-    ::dup2(in.read, STDIN_FILENO);
-    ::dup2(out.write, STDOUT_FILENO);
-    ::dup2(err.write, STDERR_FILENO);
-    // Descriptor 3 is not close-on-exec, so hand-overs keep it.
-    if (notices.write == kNoticeDescriptor) {
-      ::fcntl(kNoticeDescriptor, F_SETFD, 0);
-    } else {
-      ::dup2(notices.write, kNoticeDescriptor);
-    }
+    // The program gets its three streams and the notice descriptor, and
+    // nothing else koba holds or inherited: each end is first lifted above
+    // the four places, so none is overwritten before it is placed.
+    int ends[] = {in.read, out.write, err.write, notices.write};
+    for (int& end : ends) end = ::fcntl(end, F_DUPFD, kNoticeDescriptor + 1);
+    for (int place = 0; place <= kNoticeDescriptor; ++place) ::dup2(ends[place], place);
+    ::close_range(kNoticeDescriptor + 1, ~0U, 0);
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);
@@ -67,6 +65,8 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
     (void)!::write(STDERR_FILENO, message.data(), message.size());
     ::_exit(127);
   }
+  // Set from both sides, so that the group exists before either goes on.
+  ::setpgid(pid_, pid_);
   ::close(in.read);
   ::close(out.write);
   ::close(err.write);
@@ -128,7 +128,7 @@ int ChildProcess::wait() {
 
 void ChildProcess::stop() {
   if (!running()) return;
-  ::kill(pid_, SIGTERM);
+  ::kill(-pid_, SIGTERM);
   for (int tries = 0; tries < 50 && !status_; ++tries) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -137,8 +137,18 @@ void ChildProcess::stop() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ::kill(pid_, SIGKILL);
+  ::kill(-pid_, SIGKILL);
   wait();
+}
+
+void ChildProcess::endGroup() {
+  if (pid_ <= 0 || ::kill(-pid_, 0) != 0) return;
+  ::kill(-pid_, SIGTERM);
+  for (int tries = 0; tries < 50; ++tries) {
+    if (::kill(-pid_, 0) != 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(-pid_, SIGKILL);
 }
 
 }  // namespace koba::host

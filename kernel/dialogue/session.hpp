@@ -17,12 +17,16 @@ struct ProgramStart {
 };
 
 inline constexpr std::string_view kPrinterNotReady = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+// The same, naming koba's option when the user named the printer with it.
+inline constexpr std::string_view kPrinterOptionNotReady = "PRINTER NOT READY ... CHECK --printer.";
 inline constexpr std::string_view kWaitMessage = "PLEASE WAIT ... CALCULATING.";
 
 class Session {
  public:
   // The common start. A program started straight on a terminal does not
   // write protocol bytes there: it restarts itself under the screen engine.
+  // A printer that cannot be written is shown once in a run, by the first
+  // program that finds it so, not again after every hand-over.
   explicit Session(const ProgramStart& start);
 
   EngineLink& link() { return link_; }
@@ -43,6 +47,8 @@ class Session {
   bool limitMessageShown() const { return limitMessageShown_; }
 
  private:
+  void printerNotReady();
+
   EngineLink link_;
   ReportPrinter printer_;
   bool limitMessageShown_ = false;
