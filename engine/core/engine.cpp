@@ -34,7 +34,10 @@ std::string reply(Key key) { return std::string(keyName(key)) + "\n"; }
 
 }  // namespace
 
-Engine::Engine(std::filesystem::path libraryDirectory) : shelf_(std::move(libraryDirectory)) {}
+Engine::Engine(std::filesystem::path libraryDirectory)
+    : Engine(std::make_shared<LibraryShelf>(std::move(libraryDirectory))) {}
+
+Engine::Engine(std::shared_ptr<LibraryShelf> shelf) : shelf_(std::move(shelf)) {}
 
 void Engine::execute(std::string_view command) {
   assert(!awaitingKey());
@@ -68,7 +71,7 @@ void Engine::execute(std::string_view command) {
 void Engine::memo(std::string_view command) {
   const std::string name = argumentOf(command);
   try {
-    library_ = &shelf_.load(name);
+    library_ = &shelf_->load(name);
     libraryName_ = name;
   } catch (const screens::LibraryError& error) {
     throw ProtocolFault("sent \"" + std::string(command) + "\", but the screen library does not load: " +
@@ -79,7 +82,7 @@ void Engine::memo(std::string_view command) {
 const screens::ScreenLibrary& Engine::library() {
   if (!library_) {
     try {
-      library_ = &shelf_.load(kDefaultLibrary);
+      library_ = &shelf_->load(kDefaultLibrary);
       libraryName_ = kDefaultLibrary;
     } catch (const screens::LibraryError& error) {
       throw ProtocolFault("showed a screen with no MEMO before it, and the screen library " +
