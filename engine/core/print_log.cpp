@@ -52,6 +52,7 @@ void PrintLog::add(ReportNotice notice) {
   printLast_ = ReportNotice(notice.outcome, notice.destination, {}, {});
   auto kept = std::make_shared<KeptReport>();
   kept->number = printedCount_;
+  kept->head = notice.text.substr(0, KeptReport::kHeadBytes);
   keptTextBytes_ += notice.text.size();
   kept->notice = std::move(notice);
   kept_.push_back(std::move(kept));
@@ -65,8 +66,12 @@ void PrintLog::keepWithinBounds() {
     if (keptTextBytes_ <= kKeptTextBytes) break;
     if (report->textDropped || report->notice.text.empty()) continue;
     auto lighter = std::make_shared<KeptReport>(*report);
-    keptTextBytes_ -= lighter->notice.text.size();
-    lighter->notice.text = std::string();
+    ReportNotice& notice = lighter->notice;
+    keptTextBytes_ -= notice.text.size();
+    notice.lines = notice.lineCount();
+    notice.reportBytes = static_cast<std::int64_t>(notice.byteCount());
+    lighter->head = notice.text.substr(0, KeptReport::kHeadBytes);
+    notice.text = std::string();
     lighter->textDropped = true;
     report = std::move(lighter);
   }

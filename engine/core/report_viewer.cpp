@@ -95,12 +95,20 @@ class FileLines : public PagerText {
 std::string lines(std::int64_t count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
 // Whether the file named still is the one the report went to, and holds it.
-bool stillHolds(const std::string& path, const ReportPlace& place, std::uint64_t bytes) {
+bool stillHolds(const std::string& path, const ReportPlace& place, std::uint64_t bytes, const std::string& head) {
   struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-         static_cast<std::uint64_t>(status.st_dev) == place.device &&
-         static_cast<std::uint64_t>(status.st_ino) == place.inode &&
-         static_cast<std::uint64_t>(status.st_size) >= place.offset + bytes;
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uint64_t>(status.st_dev) != place.device ||
+      static_cast<std::uint64_t>(status.st_ino) != place.inode ||
+      static_cast<std::uint64_t>(status.st_size) < place.offset + bytes) {
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  std::string found(head.size(), '\0');
+  const ssize_t got = ::pread(fd, found.data(), found.size(), static_cast<off_t>(place.offset));
+  ::close(fd);
+  return got == static_cast<ssize_t>(head.size()) && found == head;
 }
 
 }  // namespace
@@ -126,7 +134,7 @@ ReportViewerText::ReportViewerText(std::vector<std::string> header,
       add(std::make_shared<TextLines>(*report, static_cast<std::size_t>(lineCount)));
       continue;
     }
-    if (notice.place && stillHolds(notice.destination, *notice.place, notice.byteCount())) {
+    if (notice.place && stillHolds(notice.destination, *notice.place, notice.byteCount(), (*report)->head)) {
       add(std::make_shared<FileLines>(notice.destination, notice.place->offset, notice.byteCount(),
                                       static_cast<std::size_t>(lineCount)));
       continue;

@@ -17,9 +17,14 @@ namespace koba::engine {
 // A printed report as koba keeps it: text dropped once the reports kept
 // outgrow koba's bound (see print_log.hpp).
 struct KeptReport {
+  static constexpr std::size_t kHeadBytes = 256;
   int number = 0;  // 1 for the first report of the run
   ReportNotice notice;
   bool textDropped = false;
+  // The first bytes of the report, kept with it: a printer file is read back
+  // only while it still begins the report with them at its place (a file made
+  // anew may have the old one's device and inode).
+  std::string head;
 };
 
 class ReportViewerText : public PagerText {

@@ -117,6 +117,45 @@ TEST(PrinterRun, StandardInputAsPrinterIsRefusedByTheProgram) {
   EXPECT_TRUE(contains(result.err, "(/dev/stdin is this program's standard input)")) << result.err;
 }
 
+int countOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(PrinterRun, AnUnwritablePrinterIsNamedAsSetAndShownOnceAtTheStartOfARun) {
+  if (!built("KOBAMENU") || !built("BONDRATE")) GTEST_SKIP() << "the programs are not built";
+  TempDirectory dir;
+  const std::string missing = (dir.path() / "missing" / "x.prn").string();
+  const struct {
+    bool option;
+    const char* error;
+  } cases[] = {
+      {true, "PRINTER NOT READY ... CHECK --printer."},
+      {false, "PRINTER NOT READY ... CHECK KOBA_PRINTER."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    KobaLaunch launch{.arguments = {"--headless", (kFixtureDir / "handover_print.keys").string()},
+                      .environment = {},
+                      .workingDirectory = dir.path(),
+                      .executable = {}};
+    if (c.option) {
+      launch.arguments.insert(launch.arguments.begin(), {"--printer", missing});
+    } else {
+      launch.environment.emplace_back("KOBA_PRINTER", missing);
+    }
+    const auto result = runKoba(launch);
+    const auto screens = result.out.find("=== screen 2 ===");
+    const auto printed = result.out.find("=== screen 3 ===");
+    ASSERT_NE(printed, std::string::npos) << result.out;
+    EXPECT_EQ(countOf(result.out.substr(0, screens), c.error), 1) << "at KOBAMENU's start\n" << result.out;
+    EXPECT_EQ(countOf(result.out.substr(screens, printed - screens), c.error), 0)
+        << "not again at BONDRATE's start\n" << result.out;
+    EXPECT_EQ(countOf(result.out.substr(printed), c.error), 1) << "at the print\n" << result.out;
+  }
+}
+
 TEST(PrinterRun, APrinterFileOfAnotherUserIsNamedSo) {
   if (!built("BONDRATE")) GTEST_SKIP() << "BONDRATE is not built";
   if (::geteuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv")) {
