@@ -148,9 +148,8 @@ ReportViewerText::ReportViewerText(std::vector<std::string> header,
     }
     const std::string missing = lines(lineCount - static_cast<std::int64_t>(shown));
     add(std::make_shared<PagerLines>(std::vector<std::string>{
-        notice.place ? "(" + missing + " of this report are no longer in " + notice.destination +
-                           ": the file was changed or removed since)"
-                     : "(" + missing + " of this report were printed but not kept: koba keeps a bounded amount)"}));
+        notice.place ? "(" + missing + " no longer in " + notice.destination + ": the file has changed)"
+                     : "(" + missing + (shown > 0 ? " more" : "") + " printed, not kept by koba)"}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "engine_contract/report_notice.hpp"
 
@@ -99,69 +100,116 @@ void PrintCommand::reapEnded() {
 }
 
 PrintCommandRun PrintCommand::run(std::string_view report) {
+  if (start()) pump(report);
+  return verdict();
+}
+
+bool PrintCommand::start() {
   reapEnded();
+  errorText_.clear();
+  startFailure_.clear();
+  refused_ = stalled_ = false;
+  status_.reset();
   // A command that ends before reading everything must give a write error
   // here, not end the program.
   std::signal(SIGPIPE, SIG_IGN);
   int input[2];
   int errors[2];
-  if (::pipe2(input, O_CLOEXEC) != 0) return {PrintCommandRun::End::Failed, "no pipe for the command"};
+  if (::pipe2(input, O_CLOEXEC) != 0) {
+    startFailure_ = "no pipe for the command";
+    return false;
+  }
   if (::pipe2(errors, O_CLOEXEC) != 0) {
     ::close(input[0]);
     ::close(input[1]);
-    return {PrintCommandRun::End::Failed, "no pipe for the command"};
+    startFailure_ = "no pipe for the command";
+    return false;
   }
-  const pid_t pid = ::fork();
-  if (pid == 0) becomeCommand(commandLine_, input[0], errors[1]);
+  pid_ = ::fork();
+  if (pid_ == 0) becomeCommand(commandLine_, input[0], errors[1]);
   ::close(input[0]);
   ::close(errors[1]);
-  int toCommand = input[1];
-  int fromCommand = errors[0];
-  if (pid < 0) {
-    closeFd(toCommand);
-    closeFd(fromCommand);
-    return {PrintCommandRun::End::Failed, "the command could not be started"};
+  toCommand_ = input[1];
+  fromCommand_ = errors[0];
+  if (pid_ < 0) {
+    closeFd(toCommand_);
+    closeFd(fromCommand_);
+    startFailure_ = "the command could not be started";
+    return false;
   }
-  ::fcntl(toCommand, F_SETFL, O_NONBLOCK);
-  ::fcntl(fromCommand, F_SETFL, O_NONBLOCK);
+  ::fcntl(toCommand_, F_SETFL, O_NONBLOCK);
+  ::fcntl(fromCommand_, F_SETFL, O_NONBLOCK);
+  return true;
+}
 
+void PrintCommand::takeEnd() {
+  if (status_ || pid_ <= 0) return;
+  int ended = 0;
+  if (::waitpid(pid_, &ended, WNOHANG) == pid_) status_ = ended;
+}
+
+bool PrintCommand::waitOnRun(bool wantInput) {
   const auto deadline = Clock::now() + waitLimit_;
-  std::string errorText;
-  bool refused = false;  // the command ended its input before taking the whole report
-  std::optional<int> status;
-  while (!status) {
-    int ended = 0;
-    const pid_t reaped = ::waitpid(pid, &ended, WNOHANG);
-    if (reaped == pid) {
-      status = ended;
-      break;
-    }
+  for (;;) {
+    takeEnd();
+    if (status_) return true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) break;
+    if (left <= 0) return false;
     pollfd watched[2];
     nfds_t count = 0;
-    if (toCommand >= 0) watched[count++] = {toCommand, POLLOUT, 0};
-    if (fromCommand >= 0) watched[count++] = {fromCommand, POLLIN, 0};
-    const int timeout = count == 0 ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
-    if (::poll(watched, count, timeout) < 0 && errno != EINTR) break;
+    if (wantInput && toCommand_ >= 0) watched[count++] = {toCommand_, POLLOUT, 0};
+    if (fromCommand_ >= 0) watched[count++] = {fromCommand_, POLLIN, 0};
+    // A command that has closed its descriptors is looked at until it ends.
+    const bool pollsForEnd = count == 0 || !wantInput;
+    const int timeout = pollsForEnd ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
+    const int ready = ::poll(watched, count, timeout);
+    if (ready < 0 && errno != EINTR) return false;
+    bool writable = false;
     for (nfds_t i = 0; i < count; ++i) {
       if (watched[i].revents == 0) continue;
-      if (watched[i].fd == toCommand) {
-        const ssize_t written = ::write(toCommand, report.data(), report.size());
-        if (written > 0) report.remove_prefix(static_cast<std::size_t>(written));
-        if (written < 0 && errno != EAGAIN && errno != EINTR) refused = true;
-        if (report.empty() || refused) closeFd(toCommand);
+      if (watched[i].fd == toCommand_) {
+        writable = true;
       } else {
-        keepErrors(fromCommand, errorText);
+        keepErrors(fromCommand_, errorText_);
       }
     }
+    if (wantInput && writable) return true;
   }
+}
+
+bool PrintCommand::pump(std::string_view part) {
+  while (!part.empty()) {
+    if (toCommand_ < 0 || refused_ || stalled_) return false;
+    const ssize_t written = ::write(toCommand_, part.data(), part.size());
+    if (written > 0) {
+      part.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN) {
+      refused_ = true;
+      closeFd(toCommand_);
+      return false;
+    }
+    if (!waitOnRun(true)) stalled_ = true;
+    // An ended command takes nothing more: the write above says so next.
+  }
+  return true;
+}
+
+PrintCommandRun PrintCommand::verdict() {
+  if (pid_ <= 0) return {PrintCommandRun::End::Failed, startFailure_};
+  const bool taken = !refused_ && !stalled_;
+  closeFd(toCommand_);
+  // A command that stopped reading is waited for, for its status and why;
+  // one that stalled has had its wait.
+  if (!stalled_) waitOnRun(false);
+  takeEnd();
+  const pid_t pid = std::exchange(pid_, -1);
   // A command that has ended has left all it wrote in the pipe.
-  if (status) keepErrors(fromCommand, errorText);
-  const bool taken = !refused && report.empty();
-  closeFd(toCommand);
-  closeFd(fromCommand);
-  if (!status) {
+  if (status_) keepErrors(fromCommand_, errorText_);
+  closeFd(fromCommand_);
+  if (!status_) {
     if (taken) {
       leftRunning_.push_back(pid);
       return {PrintCommandRun::End::StillRunning, {}};
@@ -170,12 +218,12 @@ PrintCommandRun PrintCommand::run(std::string_view report) {
     ::kill(pid, SIGKILL);
     while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-    return {PrintCommandRun::End::Failed, withReason("the command did not take the report", errorText)};
+    return {PrintCommandRun::End::Failed, withReason("the command did not take the report", errorText_)};
   }
-  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
-    return {PrintCommandRun::End::Failed, withReason(statusText(*status), errorText)};
+  if (!WIFEXITED(*status_) || WEXITSTATUS(*status_) != 0) {
+    return {PrintCommandRun::End::Failed, withReason(statusText(*status_), errorText_)};
   }
-  if (!taken) return {PrintCommandRun::End::Failed, withReason("the command ended before taking the whole report", errorText)};
+  if (!taken) return {PrintCommandRun::End::Failed, withReason("the command ended before taking the whole report", errorText_)};
   return {PrintCommandRun::End::Succeeded, {}};
 }
 

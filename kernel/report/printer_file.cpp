@@ -39,10 +39,6 @@ std::string refusal(const std::string& path, int error) {
   return std::strerror(error);
 }
 
-int leftMs(PrinterFile::Clock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - PrinterFile::Clock::now());
-  return static_cast<int>(std::max<long long>(0, left.count()));
-}
 
 }  // namespace
 
@@ -53,11 +49,12 @@ bool PrinterFile::fail(std::string why) {
   return false;
 }
 
-bool PrinterFile::begin(const std::string& path, Clock::time_point deadline) {
+bool PrinterFile::begin(const std::string& path, std::chrono::milliseconds waitLimit) {
   end(true);
   failure_.clear();
   regular_ = false;
-  deadline_ = deadline;
+  waitLimit_ = waitLimit;
+  const auto deadline = Clock::now() + waitLimit_;
   fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd_ < 0) return fail(refusal(path, errno));
   struct stat opened {};
@@ -74,7 +71,7 @@ bool PrinterFile::begin(const std::string& path, Clock::time_point deadline) {
   if (!regular_) return true;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) break;  // a file system without locks
-    if (Clock::now() >= deadline_) {
+    if (Clock::now() >= deadline) {
       end(true);
       return fail(path + " is held by another session's report");
     }
@@ -96,8 +93,9 @@ bool PrinterFile::write(std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno == EAGAIN) {
       pollfd ready{fd_, POLLOUT, 0};
-      const int left = leftMs(deadline_);
-      if (left == 0 || ::poll(&ready, 1, left) == 0) return fail("the printer did not take the report in time");
+      if (::poll(&ready, 1, static_cast<int>(waitLimit_.count())) == 0) {
+        return fail("the printer did not take the report in time");
+      }
       continue;
     }
     return fail(written == 0 ? "the printer took nothing" : std::strerror(errno));

@@ -2,8 +2,8 @@
 // One report's way into a printer file, a FIFO or a device named by path.
 // The path is opened afresh for every report, so a file removed or replaced
 // since the last one is made or taken anew, and without blocking: a FIFO
-// nobody reads fails at once, and a reader that does not take the report
-// within the wait limit fails it.
+// nobody reads fails at once, and a reader that takes nothing more of the
+// report for the wait limit fails it.
 //
 // A regular file is locked (flock) from the first byte of a report to its
 // end, so reports of several sessions appending to one file follow one
@@ -30,9 +30,10 @@ class PrinterFile {
   PrinterFile(const PrinterFile&) = delete;
   PrinterFile& operator=(const PrinterFile&) = delete;
 
-  // Opens and locks the file for a report. False, with failure() saying why,
-  // when it cannot be written.
-  bool begin(const std::string& path, Clock::time_point deadline);
+  // Opens and locks the file for a report, waiting up to waitLimit for
+  // another session's report to end. False, with failure() saying why, when
+  // it cannot be written.
+  bool begin(const std::string& path, std::chrono::milliseconds waitLimit);
   // False, with failure() saying why, when the bytes could not all be written.
   bool write(std::string_view bytes);
   // Ends the report; one not written whole is taken out of a regular file.
@@ -49,7 +50,7 @@ class PrinterFile {
   bool regular_ = false;
   off_t start_ = 0;
   ReportPlace identity_;
-  Clock::time_point deadline_;
+  std::chrono::milliseconds waitLimit_{0};
   std::string failure_;
 };
 

@@ -45,20 +45,22 @@ void ReportPrinter::append(std::string_view text, LineEnd end) {
   };
   take(text);
   if (end == LineEnd::End) take(kLineEnd);
-  if (!command_ && pending_.size() >= kChunkBytes) writeChunk();
+  if (pending_.size() >= kChunkBytes) writeChunk();
 }
 
 void ReportPrinter::writeChunk() {
-  if (!fileBegun_) {
-    fileBegun_ = true;
-    if (!file_.begin(destination_.target, PrinterFile::Clock::now() + PrintCommand::kWaitLimit)) {
+  if (command_) {
+    // Why a run failed is the verdict's to say.
+    if (!begun_ && !command_->start()) failure_ = std::string();
+    if (!failure_ && !command_->pump(pending_)) failure_ = std::string();
+  } else {
+    if (!begun_ && !file_.begin(destination_.target, PrintCommand::kWaitLimit)) failure_ = file_.failure();
+    if (!failure_ && !file_.write(pending_)) {
       failure_ = file_.failure();
+      file_.end(false);
     }
   }
-  if (!failure_ && !file_.write(pending_)) {
-    failure_ = file_.failure();
-    file_.end(false);
-  }
+  begun_ = true;
   pending_.clear();
 }
 
@@ -89,7 +91,7 @@ bool ReportPrinter::finishReport() {
   notice.lines = lines_ + (lastByte_ != '\n' ? 1 : 0);
   notice.reportBytes = bytes_;
   notice.text = std::move(announced_);
-  underway_ = fileBegun_ = false;
+  underway_ = begun_ = false;
   pending_.clear();
   announced_.clear();
   lines_ = bytes_ = 0;
@@ -100,8 +102,9 @@ bool ReportPrinter::finishReport() {
 }
 
 ReportNotice ReportPrinter::pipeReport() {
+  writeChunk();
   ReportNotice notice;
-  const PrintCommandRun run = command_->run(pending_);
+  const PrintCommandRun run = command_->verdict();
   if (run.end == PrintCommandRun::End::StillRunning) notice.outcome = ReportNotice::Outcome::Running;
   if (run.end == PrintCommandRun::End::Failed) notice.outcome = ReportNotice::Outcome::Failed;
   notice.detail = run.detail;

@@ -5,9 +5,9 @@
 // printBlank writes a line end alone, which ends an open line or else makes
 // an empty one.
 //
-// A file destination gets each report as it is made, a bounded chunk at a
+// The destination gets each report as it is made, a bounded chunk at a
 // time, so a long report (a loan schedule of thousands of payments) never
-// lies whole in memory; a report shorter than a chunk is one write. The file
+// lies whole in memory; a report shorter than a chunk is one write. A file
 // is opened by its name for every report and never truncated beyond taking
 // back a report it could not take whole (printer_file.hpp): it is made by
 // the first report, and a hand-over inherits no descriptor of it. A pipe
@@ -31,7 +31,7 @@ namespace koba {
 
 class ReportPrinter {
  public:
-  // A file destination is written this much at a time.
+  // The destination is written this much at a time.
   static constexpr std::size_t kChunkBytes = 64 * 1024;
   // The engine is told this much of a report's text at most.
   static constexpr std::size_t kAnnouncedTextBytes = 256 * 1024;
@@ -79,7 +79,7 @@ class ReportPrinter {
 
   // The report under way.
   bool underway_ = false;
-  bool fileBegun_ = false;
+  bool begun_ = false;  // the destination has been opened for it
   std::string pending_;  // made, not yet written
   std::string announced_;  // its beginning, for the engine
   std::int64_t lines_ = 0;

@@ -108,9 +108,7 @@ TEST(PrintLog, AReportNotKeptIsReadBackFromItsFileWhileTheFileHoldsIt) {
 
   std::filesystem::remove(file);
   std::ofstream(file, std::ios::binary) << std::string(100, 'x');
-  EXPECT_EQ(viewerLines(log), (std::vector<std::string>{heading, "(3 lines of this report are no longer in " +
-                                                                     file.string() +
-                                                                     ": the file was changed or removed since)"}))
+  EXPECT_EQ(viewerLines(log), (std::vector<std::string>{heading, "(3 lines no longer in " + file.string() + ": the file has changed)"}))
       << "another file of the same name is not read as the report";
 }
 
@@ -123,7 +121,7 @@ TEST(PrintLog, KeepsTheLatestTextsWithinItsBoundAndSaysWhatIsNotKept) {
   const auto lines = viewerLines(log);
   const auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
   const std::string notKept = "(" + std::to_string(megabyte.size() / 80 + 1) +
-                              " lines of this report were printed but not kept: koba keeps a bounded amount)";
+                              " lines printed, not kept by koba)";
   EXPECT_LT(at("REPORT 6"), at("REPORT 3")) << "the last one first";
   EXPECT_EQ(at("REPORT 2"), static_cast<long>(lines.size())) << "dropped";
   EXPECT_EQ(lines[static_cast<std::size_t>(at("=== Report 1 of 6, " + std::to_string(megabyte.size() / 80 + 1) +
