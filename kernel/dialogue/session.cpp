@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine_contract/printer_setting.hpp"
-#include "kernel/dialogue/terminal_start.hpp"
+#include "kernel/process/terminal_start.hpp"
 
 namespace koba {
 

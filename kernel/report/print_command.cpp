@@ -87,7 +87,11 @@ void keepErrors(int& fd, std::string& kept) {
 }  // namespace
 
 PrintCommand::PrintCommand(std::string commandLine, std::chrono::milliseconds waitLimit)
-    : commandLine_(std::move(commandLine)), waitLimit_(waitLimit) {}
+    : commandLine_(std::move(commandLine)), waitLimit_(waitLimit) {
+  // A command that ends before reading everything must give a write error
+  // here, not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 PrintCommand::~PrintCommand() { reapEnded(); }
 
@@ -110,9 +114,6 @@ bool PrintCommand::start() {
   startFailure_.clear();
   refused_ = stalled_ = false;
   status_.reset();
-  // A command that ends before reading everything must give a write error
-  // here, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
   int input[2];
   int errors[2];
   if (::pipe2(input, O_CLOEXEC) != 0) {

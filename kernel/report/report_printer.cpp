@@ -64,17 +64,9 @@ void ReportPrinter::writeChunk() {
   pending_.clear();
 }
 
-void ReportPrinter::printLine(std::string_view text) { append(text, LineEnd::End); }
-
-void ReportPrinter::printBlank() { append({}, LineEnd::End); }
-
-void ReportPrinter::printUsing(std::string_view mask, std::span<const double> values, LineEnd end) {
-  append(fillMask(parseMask(mask), values), end);
-}
-
 void ReportPrinter::print(const ReportLine& line) {
   if (line.isMask) {
-    printUsing(line.mask, line.values, line.end);
+    append(fillMask(parseMask(line.mask), line.values), line.end);
   } else {
     append(line.mask, line.end);
   }

@@ -1,9 +1,8 @@
 #pragma once
 // The printer channel of a program. A report routine prints its lines and
 // finishReport() ends the report. Every line ends with CR LF. A line printed
-// with LineEnd::Stay is continued by the next printUsing or printLine;
-// printBlank writes a line end alone, which ends an open line or else makes
-// an empty one.
+// with LineEnd::Stay is continued by the next line printed; a blank line
+// writes a line end alone, which ends an open line or else makes an empty one.
 //
 // The destination gets each report as it is made, a bounded chunk at a
 // time, so a long report (a loan schedule of thousands of payments) never
@@ -17,7 +16,6 @@
 // (report_announcer.hpp): with its beginning, and where it lies in a file.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,9 +43,6 @@ class ReportPrinter {
   // the first report). False when it cannot; every report tries again.
   bool open();
 
-  void printLine(std::string_view text);
-  void printBlank();
-  void printUsing(std::string_view mask, std::span<const double> values, LineEnd end = LineEnd::End);
   void print(const ReportLine& line);
   void print(const Report& report);
 

@@ -25,7 +25,6 @@ struct ScheduleRow {
   double balance = 0;    // B after the payment
 };
 
-inline constexpr int kScreenScheduleRows = 12;
 inline constexpr int kPrintedScheduleRows = 48;
 
 // A printed schedule goes to the printer as it is made; beyond 99999
