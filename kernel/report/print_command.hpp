@@ -55,8 +55,8 @@ class PrintCommand {
   void reapEnded();
 
  private:
-  // Waits up to the limit for the run to take input or write errors;
-  // false when neither happened.
+  // Waits up to the wait limit for the run to take input (wantInput) or to
+  // end, keeping its errors meanwhile; false when the limit passed first.
   bool waitOnRun(bool wantInput);
   void takeEnd();
 
