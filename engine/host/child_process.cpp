@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -49,13 +50,15 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   if (pid_ < 0) throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
   if (pid_ == 0) {
     ::setpgid(0, 0);
-    // The program gets its three streams and the notice descriptor, and
-    // nothing else koba holds or inherited: each end is first lifted above
-    // the four places, so none is overwritten before it is placed.
-    int ends[] = {in.read, out.write, err.write, notices.write};
-    for (int& end : ends) end = ::fcntl(end, F_DUPFD, kNoticeDescriptor + 1);
-    for (int place = 0; place <= kNoticeDescriptor; ++place) ::dup2(ends[place], place);
-    ::close_range(kNoticeDescriptor + 1, ~0U, 0);
+    // What the program gets, descriptor by descriptor: its three streams and
+    // the report notices; nothing else koba holds or inherited. Each end is
+    // first lifted above these places, so none is overwritten before it is
+    // placed (dup2's copies are not close-on-exec: hand-overs keep them).
+    int placed[] = {in.read, out.write, err.write, notices.write};
+    constexpr int kPlaced = static_cast<int>(std::size(placed));
+    for (int& end : placed) end = ::fcntl(end, F_DUPFD, kPlaced);
+    for (int place = 0; place < kPlaced; ++place) ::dup2(placed[place], place);
+    ::close_range(kPlaced, ~0U, 0);
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);

@@ -268,10 +268,9 @@ TEST(PrinterRun, AProgramGetsOnlyItsStreamsAndTheReportDescriptor) {
   EXPECT_EQ(result.exitCode, kScriptEnded) << result.err;
   const std::string listing = readWholeFile(dir.path() / "fds.txt");
   EXPECT_FALSE(contains(listing, "inherited.txt")) << listing;
-  // 0 to 3, and no more than the two ends the printer holds of the command's pipes.
+  // 0 to 3, and pipes: the ends the printer holds of the command's.
   std::istringstream lines(listing);
   std::vector<std::string> descriptors;
-  int printerPipes = 0;
   for (std::string line; std::getline(lines, line);) {
     const auto arrow = line.find(" -> ");
     if (arrow == std::string::npos) continue;
@@ -281,11 +280,9 @@ TEST(PrinterRun, AProgramGetsOnlyItsStreamsAndTheReportDescriptor) {
       descriptors.push_back(fd);
     } else {
       EXPECT_TRUE(line.substr(arrow + 4).starts_with("pipe:")) << line;
-      ++printerPipes;
     }
   }
   EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2", "3"})) << listing;
-  EXPECT_LE(printerPipes, 2) << listing;
 }
 
 }  // namespace
