@@ -30,6 +30,5 @@ ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
   return results;
 }
 
-bool hasReturn(const ReturnResults& results) { return results.undefinedBecause.empty() && !results.aboveLimit; }
 
 }  // namespace koba

@@ -25,7 +25,4 @@ struct ReturnResults {
 ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
                            const std::function<bool(double trialRate)>& accepts);
 
-// True when the results hold a return to show, store and print.
-bool hasReturn(const ReturnResults& results);
-
 }  // namespace koba

@@ -171,7 +171,8 @@ TEST(SearchFigures, GrowthAbove200PercentIsRefused) {
 // from the grid point it found.
 void expectReturn(const ReturnResults& yield, long long exactUnits, bool binaryRefusesExactRoot, int periodsPerYear,
                   const char* rate) {
-  ASSERT_TRUE(hasReturn(yield));
+  ASSERT_EQ(yield.undefinedBecause, "");
+  ASSERT_FALSE(yield.aboveLimit);
   expectGridPoint(yield.periodRate, exactUnits, binaryRefusesExactRoot);
   const long long found = std::llround(yield.periodRate * kUnitsPerOne);
   expectReads(yield.annualReturnPercent, compoundedPercent(found, periodsPerYear, 3), rate);

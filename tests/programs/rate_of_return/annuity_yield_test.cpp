@@ -35,7 +35,8 @@ TEST(AnnuityYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const AnnuityCase& c : kAnnuityCases) {
     SCOPED_TRACE(c.what);
     const AnnuityYieldResults results = annuityYield(c.inputs);
-    ASSERT_TRUE(hasReturn(results.yield));
+    ASSERT_EQ(results.yield.undefinedBecause, "");
+    ASSERT_FALSE(results.yield.aboveLimit);
     EXPECT_DOUBLE_EQ(results.periods, c.inputs.years * c.inputs.periodsPerYear);
     EXPECT_DOUBLE_EQ(results.yield.annualReturnPercent, c.annualReturnPercent);
     EXPECT_EQ(results.yield.belowZero, c.belowZero);
@@ -79,7 +80,6 @@ TEST(AnnuityYield, RatesAbove200PercentPerPeriodHaveNoResult) {
     SCOPED_TRACE(c.what);
     const ReturnResults yield = annuityYield(c.inputs).yield;
     EXPECT_TRUE(yield.aboveLimit);
-    EXPECT_FALSE(hasReturn(yield));
     EXPECT_GT(yield.periodRate, 2);
     EXPECT_LT(yield.periodRate, 2.111111);
   }
@@ -103,7 +103,6 @@ TEST(AnnuityYield, EntriesWithoutAYieldNameWhatToCheck) {
     SCOPED_TRACE(c.because);
     const AnnuityYieldResults results = annuityYield(c.inputs);
     EXPECT_EQ(results.yield.undefinedBecause, c.because);
-    EXPECT_FALSE(hasReturn(results.yield));
     EXPECT_TRUE(fitsAnErrorCommand(results.yield.undefinedBecause));
   }
 }
