@@ -166,10 +166,13 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
     TempDirectory dir;
     const auto top = dir.write("TEST.LBR", c.library);
     if (!c.other.empty()) dir.write("other.lbr", c.other);
-    std::string expected = dir.path().string() + "/" + c.expected;
-    for (auto at = expected.find("DIR"); at != std::string::npos; at = expected.find("DIR")) {
-      expected.replace(at, 3, dir.path().string());
+    // The placeholder DIR is replaced in the expected text alone, searching on
+    // after each replacement: the directory's own name may hold "DIR".
+    std::string fault = c.expected;
+    for (auto at = fault.find("DIR"); at != std::string::npos; at = fault.find("DIR", at + dir.path().string().size())) {
+      fault.replace(at, 3, dir.path().string());
     }
+    const std::string expected = dir.path().string() + "/" + fault;
     try {
       loadScreenLibrary(top);
       ADD_FAILURE() << "loaded without a fault";
