@@ -1,6 +1,7 @@
 // Peak memory while printing much: ZZZKOBA1 prints the longest schedule it
 // prints (99,999 payments, 8.6 MB) twenty times under a headless koba, then F2
-// opens the viewer and pages to the end of the last report. Reported: the
+// opens the viewer and pages to the end of the last report, to a printer file
+// (0) and through a print command (1). Reported: the
 // program's peak and koba's, each in MiB and as a ratio to a bare C program
 // appending the same rows to a file. Both are meant to stay below 16 MiB
 // however many payments or reports there are.
@@ -88,6 +89,8 @@ void BM_PrintScheduleTwentyTimesAndView(benchmark::State& state) {
     for (int i = 0; i < kPrints; ++i) keys << "key F9\ntype 2\n";
     keys << "key F2\nkey End\nkey PgUp\nkey Home\nkey PgDn\ndump\nkey Esc\n";
   }
+  const bool piped = state.range(0) == 1;
+  const std::string printer = piped ? "|cat >> '" + (dir / "LPT1.PRN").string() + "'" : (dir / "LPT1.PRN").string();
   long kobaPeak = 0;
   long programPeak = 0;
   long barePeak = 0;
@@ -96,7 +99,7 @@ void BM_PrintScheduleTwentyTimesAndView(benchmark::State& state) {
     fs::remove(dir / "bare.prn");
     const pid_t koba = spawnExec({(bin / "koba").string(), "--headless", (dir / "keys").string(), "--programs",
                                   (dir / "programs").string(), "ZZZKOBA1"},
-                                 {"KOBA_PRINTER=" + (dir / "LPT1.PRN").string(),
+                                 {"KOBA_PRINTER=" + printer,
                                   "KOBA_BENCH_PROGRAM=" + (bin / "ZZZKOBA1").string(),
                                   "KOBA_BENCH_PEAK_FILE=" + (dir / "peak").string()});
     kobaPeak = watchPeak(koba);
@@ -113,6 +116,6 @@ void BM_PrintScheduleTwentyTimesAndView(benchmark::State& state) {
   state.counters["printed_MB"] = static_cast<double>(printed) / 1e6;
   fs::remove_all(dir);
 }
-BENCHMARK(BM_PrintScheduleTwentyTimesAndView)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PrintScheduleTwentyTimesAndView)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
