@@ -12,6 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
 
 namespace koba::host {
@@ -29,6 +30,7 @@ Pipe makePipe() {
 }
 
 constexpr int kNoticeDescriptor = 3;
+constexpr int kChartDescriptor = 4;
 
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -43,6 +45,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   Pipe out = makePipe();
   Pipe err = makePipe();
   Pipe notices = makePipe();
+  Pipe charts = makePipe();
   const std::string path = executable.string();
   const std::string argument0 = executable.filename().string();
   pid_ = ::fork();
@@ -59,6 +62,10 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
       ::dup2(notices.write, kNoticeDescriptor);
     }
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
+    // The chart pipe, made last, is never descriptor 4 itself; dup2's copy
+    // is not close-on-exec, so hand-overs keep it too.
+    ::dup2(charts.write, kChartDescriptor);
+    ::setenv(std::string(kChartNoticeVariable).c_str(), std::to_string(kChartDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);
     char* const arguments[] = {const_cast<char*>(argument0.c_str()), nullptr};
@@ -71,10 +78,12 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   ::close(out.write);
   ::close(err.write);
   ::close(notices.write);
+  ::close(charts.write);
   input_ = in.write;
   output_ = out.read;
   errors_ = err.read;
   notices_ = notices.read;
+  charts_ = charts.read;
 }
 
 ChildProcess::~ChildProcess() {
@@ -83,6 +92,7 @@ ChildProcess::~ChildProcess() {
   closeOutput();
   closeErrors();
   closeNotices();
+  closeCharts();
 }
 
 bool ChildProcess::write(const std::string& bytes) {
@@ -100,6 +110,7 @@ void ChildProcess::closeInput() { closeFd(input_); }
 void ChildProcess::closeOutput() { closeFd(output_); }
 void ChildProcess::closeErrors() { closeFd(errors_); }
 void ChildProcess::closeNotices() { closeFd(notices_); }
+void ChildProcess::closeCharts() { closeFd(charts_); }
 
 std::string ChildProcess::currentName() const {
   std::string name;

@@ -14,6 +14,7 @@
 #include "engine/app/child_process.hpp"
 #include "engine/app/conversation.hpp"
 #include "engine/app/headless_run.hpp"
+#include "engine/app/locale_glyphs.hpp"
 #include "engine/app/options.hpp"
 #include "engine/app/program_lookup.hpp"
 #include "engine/app/signal_watch.hpp"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
     koba::engine::Engine engine(screenDirectory(options));
+    engine.setChartGlyphs(chartGlyphsOfLocale());
     ChildProcess program(*executable, *name);
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)

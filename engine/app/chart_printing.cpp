@@ -1,0 +1,20 @@
+#include "engine/app/chart_printing.hpp"
+
+#include "kernel/report/report_printer.hpp"
+
+namespace koba::host {
+
+ReportNotice printChart(const std::vector<std::string>& lines) {
+  ReportPrinter printer(printerDestinationFromEnvironment());
+  std::string text;
+  for (const std::string& line : lines) {
+    printer.printLine(line);
+    text += line + "\r\n";
+  }
+  const bool printed = printer.finishReport();
+  printer.close();
+  return {printed ? ReportNotice::Outcome::Printed : ReportNotice::Outcome::Failed,
+          printer.destination().describe(), {}, std::move(text)};
+}
+
+}  // namespace koba::host
