@@ -6,8 +6,8 @@
 // hand-over keeps it. A program run without it (under a scripted engine)
 // computes no chart and sends nothing.
 //
-// A chart belongs to the entry that follows it: koba takes it in at the next
-// INPUT or MENU, and keeps it with the screen until a USE shows another
+// A chart belongs to the field entry that follows it: koba takes it in at the next
+// INPUT, and keeps it with the screen until a USE shows another
 // screen or an ERROR comes. While it holds one, F6 shows it.
 //
 // Every figure is the calculator's own: the points come from the same

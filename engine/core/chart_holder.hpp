@@ -1,7 +1,7 @@
 #pragma once
 // The chart of the result on the screen shown, as the program offered it
 // (engine_contract/chart_notice.hpp), and whether F6 has it open. A chart
-// offered belongs to the entry that follows it; another screen (USE) or an
+// offered belongs to the field entry that follows it; another screen (USE) or an
 // ERROR takes it away, as they take the result it shows from view.
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace koba::engine {
 class ChartHolder {
  public:
   void offer(ChartNotice chart) { offered_ = std::move(chart); }
-  // An entry starts: the chart offered last becomes the screen's.
+  // A field entry starts: the chart offered last becomes the screen's.
   void entryStarts();
   // The result shown is gone: so is its chart, open or not.
   void drop();

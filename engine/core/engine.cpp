@@ -129,7 +129,6 @@ void Engine::startMenu(std::string_view command) {
   const screens::Screen& screen = *stack_.top().screen;
   if (screen.items.empty()) fault("asked for a menu on " + screen.name + ", which has no menu items", command);
   menu_.emplace(screen.menuItemCount());
-  charts_.entryStarts();
 }
 
 void Engine::startInput(std::string_view command) {
@@ -204,7 +203,8 @@ void Engine::notePrint(ReportNotice notice) {
 
 void Engine::pressEngineKey(EngineKey key) {
   if (key != EngineKey::Chart) return openPager(key);
-  if (!charts_.available()) {
+  // A chart goes with a form's fields, never with a menu (a print choice over the form).
+  if (!charts_.available() || menu_) {
     ++bells_;
     return;
   }
@@ -267,7 +267,7 @@ std::string Engine::keyHelp() const {
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("  Esc ");
-  const std::string chart = charts_.available() ? "  F6 Chart" : "";
+  const std::string chart = charts_.available() && field_ ? "  F6 Chart" : "";
   const std::vector<std::string> withChart{chart + "  F1 Help" + reports, chart + reports, chart};
   const std::vector<std::string> withoutChart{"  F1 Help" + reports, reports};
   for (const std::string& engineKeys : chart.empty() ? withoutChart : withChart) {
