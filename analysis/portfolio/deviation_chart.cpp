@@ -48,6 +48,19 @@ std::optional<double> leastDeviationWeight(const PortfolioState& s) {
     if (!atEnd || !atBest) return std::nullopt;
     if (*atEnd < *atBest) best = end;
   }
+  // A variance within 0.00001 of 0 counts as 0: the weights of no deviation
+  // are a narrow band, and its middle is the least one.
+  if (*deviationAt(s, best) == 0) {
+    const auto edge = [&](double inside, double outside) {
+      for (int step = 0; step < 60; ++step) {
+        const double middle = (inside + outside) / 2;
+        const auto at = deviationAt(s, middle);
+        (at && *at == 0 ? inside : outside) = middle;
+      }
+      return inside;
+    };
+    best = (edge(best, 0) + edge(best, 100)) / 2;
+  }
   return best;
 }
 
