@@ -44,31 +44,31 @@ struct ChartPoint {
 struct ChartSeries {
   enum class Style { Line, Points };
   Style style = Style::Line;
-  std::string name;
-  std::vector<ChartPoint> points;
+  std::string name{};
+  std::vector<ChartPoint> points{};
   friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 
 struct ChartMark {
-  ChartPoint at;
-  std::string name;
+  ChartPoint at{};
+  std::string name{};
   friend bool operator==(const ChartMark&, const ChartMark&) = default;
 };
 
 struct ChartAxis {
-  std::string name;
+  std::string name{};
   int decimals = 2;  // as the form shows the figures on this axis
   friend bool operator==(const ChartAxis&, const ChartAxis&) = default;
 };
 
 struct ChartNotice {
-  std::string title;
-  std::vector<std::string> entries;
-  std::vector<std::string> about;
-  ChartAxis x;
-  ChartAxis y;
-  std::vector<ChartSeries> series;
-  std::vector<ChartMark> marks;
+  std::string title{};
+  std::vector<std::string> entries{};
+  std::vector<std::string> about{};
+  ChartAxis x{};
+  ChartAxis y{};
+  std::vector<ChartSeries> series{};
+  std::vector<ChartMark> marks{};
   friend bool operator==(const ChartNotice&, const ChartNotice&) = default;
 };
 
