@@ -2,8 +2,10 @@
 // probabilities and the option value out, unrounded, element 1 for the call
 // and 2 for the put.
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
+#include "programs/options/black_scholes_chart.hpp"
 #include "programs/options/option_forms.hpp"
 
 namespace koba {
@@ -51,6 +53,9 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
                     return true;
                   },
               .results = bothSides(dialogue.blackScholesShown),
+              .afterShow = [&dialogue] {
+                offerChart([&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });
+              },
               .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
           },
   };

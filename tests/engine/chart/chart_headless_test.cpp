@@ -27,6 +27,7 @@ struct ChartCase {
 constexpr ChartCase kCharts[] = {
     {"loan", "KOBAMENU"},
     {"portfolio", "KOBAMENU"},
+    {"black_scholes", "CALLPUT"},
 };
 
 struct Glyphs {
