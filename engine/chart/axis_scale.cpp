@@ -27,22 +27,24 @@ AxisScale axisScale(double lowest, double highest, int steps, int figureDecimals
   }
   steps = std::max(1, steps);
   const double rough = (highest - lowest) / steps;
-  // From a step a little below the rough one upwards, the first that fits.
+  // From a step a little below the rough one upwards, the first three that
+  // fit; of those the one that wastes the least of the axis, the finer on a tie.
   double power = std::pow(10.0, std::floor(std::log10(rough)) - 1);
   AxisScale scale;
-  for (bool found = false; !found; power *= 10) {
+  int fitting = 0;
+  for (; fitting < 3; power *= 10) {
     for (double factor : {1.0, 2.0, 2.5, 5.0}) {
       const double step = power * factor;
-      if (decimalsOf(step) > std::max(0, figureDecimals) && step < 1) continue;
-      if (decimalsOf(step) > std::max(0, figureDecimals) && factor == 2.5) continue;
+      const bool tooFine = decimalsOf(step) > std::max(0, figureDecimals) && (step < 1 || factor == 2.5);
       const double low = std::floor(lowest / step + 1e-9) * step;
       const double high = std::ceil(highest / step - 1e-9) * step;
-      if ((high - low) / step > steps + 1e-9) continue;
-      scale.step = step;
-      scale.low = low;
-      scale.high = high > low ? high : low + step;
-      found = true;
-      break;
+      if (tooFine || (high - low) / step > steps + 1e-9 || fitting == 3) continue;
+      if (fitting == 0 || high - low < scale.high - scale.low - 1e-9 * step) {
+        scale.step = step;
+        scale.low = low;
+        scale.high = high > low ? high : low + step;
+      }
+      ++fitting;
     }
   }
   scale.decimals = std::min(decimalsOf(scale.step), std::max(0, figureDecimals));

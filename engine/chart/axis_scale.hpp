@@ -1,7 +1,7 @@
 #pragma once
-// The range an axis shows and its ticks: the smallest step of 1, 2, 2.5 or 5
-// times a power of ten that spans the figures in at most `steps` steps, the
-// range widened to whole steps. The tick labels carry as many decimals as
+// The range an axis shows and its ticks: a step of 1, 2, 2.5 or 5 times a
+// power of ten that spans the figures in at most `steps` steps, among the
+// finest such the one whose whole steps overshoot the figures least. The tick labels carry as many decimals as
 // the step needs; a step that would need more than the figures themselves
 // show is not taken.
 
