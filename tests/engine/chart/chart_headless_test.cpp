@@ -28,6 +28,7 @@ constexpr ChartCase kCharts[] = {
     {"loan", "KOBAMENU"},
     {"portfolio", "KOBAMENU"},
     {"black_scholes", "CALLPUT"},
+    {"sml", "KOBAMENU"},
 };
 
 struct Glyphs {
