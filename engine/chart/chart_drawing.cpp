@@ -119,7 +119,7 @@ ChartPicture drawChart(const ChartNotice& chart, int rows, int columns, Glyphs g
   ChartPicture picture(rows, columns);
   std::vector<std::string> heading = headingLines(chart, columns);
   // The plot keeps most of a small screen: the entries left over are cut.
-  heading.resize(std::min<std::size_t>(heading.size(), std::max(3, rows / 8)));
+  heading.resize(std::min<std::size_t>(heading.size(), std::max(4, rows / 6)));
   const int headingRows = static_cast<int>(heading.size());
   for (int row = 0; row < headingRows; ++row) picture.put(row, 0, heading[static_cast<std::size_t>(row)]);
   const ChartPicture plot = drawPlot(chart, rows - headingRows, columns, glyphs);

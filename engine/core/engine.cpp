@@ -268,7 +268,7 @@ std::string Engine::keyHelp() const {
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("  Esc ");
   const std::string chart = charts_.available() && field_ ? "  F6 Chart" : "";
-  const std::vector<std::string> withChart{chart + "  F1 Help" + reports, chart + reports, chart};
+  const std::vector<std::string> withChart{chart + "  F1 Help" + reports, chart + reports};
   const std::vector<std::string> withoutChart{"  F1 Help" + reports, reports};
   for (const std::string& engineKeys : chart.empty() ? withoutChart : withChart) {
     if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
@@ -276,8 +276,9 @@ std::string Engine::keyHelp() const {
     }
   }
   if (chart.empty()) return help;
-  // F6 is the one way to the chart: the program's groups from the left make room.
-  help.insert(esc == std::string::npos ? help.size() : esc, chart);
+  // F6 and F2 are the only ways to the chart and the reports: the program's
+  // groups from the left make room for them.
+  help.insert(esc == std::string::npos ? help.size() : esc, chart + reports);
   while (help.size() > static_cast<std::size_t>(ScreenBuffer::kColumns) && help.find("  ") != std::string::npos) {
     help.erase(0, help.find("  ") + 2);
   }

@@ -29,6 +29,8 @@ constexpr ChartCase kCharts[] = {
     {"portfolio", "KOBAMENU"},
     {"black_scholes", "CALLPUT"},
     {"sml", "KOBAMENU"},
+    {"bond_yield", "BONDRATE"},
+    {"bond_value", "DURCALC"},
 };
 
 struct Glyphs {
