@@ -1,6 +1,7 @@
 // The unequal-payment yield's form: PV, M, YRS and the payments 1 to N in,
 // RATE out.
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
@@ -8,6 +9,7 @@
 #include "kernel/engine_link/number_text.hpp"
 #include "programs/rate_of_return/return_forms.hpp"
 #include "programs/rate_of_return/unequal_yield.hpp"
+#include "programs/rate_of_return/unequal_yield_chart.hpp"
 
 namespace koba {
 namespace {
@@ -82,6 +84,7 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
                   [&session, &v] {
                     showSearchLimit(session, v.unequalShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
                                     kSearchLimits);
+                    offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); });
                   },
               .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
           },

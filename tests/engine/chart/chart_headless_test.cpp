@@ -31,6 +31,7 @@ constexpr ChartCase kCharts[] = {
     {"sml", "KOBAMENU"},
     {"bond_yield", "BONDRATE"},
     {"bond_value", "DURCALC"},
+    {"unequal_yield", "RETCALC"},
 };
 
 struct Glyphs {
