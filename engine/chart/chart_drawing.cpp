@@ -11,6 +11,7 @@ namespace {
 
 constexpr char32_t kMarkBraille = 0x25C6;  // a black diamond
 constexpr char32_t kMarkAscii = '@';
+constexpr char32_t kPointBraille = 0x2022;  // a bullet: one dot alone is hard to see
 constexpr std::string_view kEntryGap = "   ";
 
 struct Range {
@@ -23,6 +24,14 @@ struct Range {
     empty = false;
   }
 };
+
+// A point of a series of points: a whole cell, so that it shows over the lines.
+char32_t pointGlyph(int series, Glyphs glyphs) {
+  if (glyphs == Glyphs::Braille) return kPointBraille;
+  DotCanvas cell(1, 1, Glyphs::Ascii);
+  cell.dot(0, 0, series);
+  return cell.glyphAt(0, 0);
+}
 
 struct Frame {
   AxisScale x;
@@ -50,7 +59,11 @@ std::vector<LegendItem> legendItems(const ChartNotice& chart, Glyphs glyphs) {
   std::vector<LegendItem> items;
   for (std::size_t i = 0; i < chart.series.size(); ++i) {
     const bool points = chart.series[i].style == ChartSeries::Style::Points;
-    items.push_back({DotCanvas::sample(static_cast<int>(i), points, glyphs), chart.series[i].name});
+    if (points) {
+      items.push_back({{pointGlyph(static_cast<int>(i), glyphs)}, chart.series[i].name});
+    } else {
+      items.push_back({DotCanvas::sample(static_cast<int>(i), glyphs), chart.series[i].name});
+    }
   }
   if (!chart.marks.empty()) {
     items.push_back({{glyphs == Glyphs::Braille ? kMarkBraille : kMarkAscii}, "marked value"});
@@ -198,7 +211,8 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
     for (std::size_t i = 0; i < series.points.size(); ++i) {
       const int column = dotColumn(series.points[i].x);
       const int row = dotRow(series.points[i].y);
-      if (i == 0 || series.style == ChartSeries::Style::Points) {
+      if (series.style == ChartSeries::Style::Points) continue;
+      if (i == 0) {
         canvas.dot(column, row, index);
       } else {
         canvas.line(dotColumn(series.points[i - 1].x), dotRow(series.points[i - 1].y), column, row, index);
@@ -211,11 +225,18 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
       if (glyph != U' ') picture.putGlyph(frame.plotTop + row, frame.left + 1 + column, glyph);
     }
   }
+  const int cellWidth = canvas.dotColumns() / frame.plotColumns;
+  const int cellHeight = canvas.dotRows() / frame.plotRows;
+  for (std::size_t s = 0; s < chart.series.size(); ++s) {
+    if (chart.series[s].style != ChartSeries::Style::Points) continue;
+    for (const auto& point : chart.series[s].points) {
+      picture.putGlyph(frame.plotTop + dotRow(point.y) / cellHeight, frame.left + 1 + dotColumn(point.x) / cellWidth,
+                       pointGlyph(static_cast<int>(s), glyphs));
+    }
+  }
 
   // The marks over the curves, each with its figures beside it.
   std::vector<bool> taken(static_cast<std::size_t>(rows * columns), false);
-  const int cellWidth = canvas.dotColumns() / frame.plotColumns;
-  const int cellHeight = canvas.dotRows() / frame.plotRows;
   std::vector<std::pair<int, int>> markCells;
   for (const auto& mark : chart.marks) {
     const int row = frame.plotTop + dotRow(mark.at.y) / cellHeight;

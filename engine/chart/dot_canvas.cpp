@@ -58,14 +58,10 @@ char32_t DotCanvas::glyphAt(int row, int column) const {
   return static_cast<unsigned char>(kSymbols[static_cast<std::size_t>(cell - 1) % kSymbols.size()]);
 }
 
-std::vector<char32_t> DotCanvas::sample(int series, bool points, Glyphs glyphs) {
+std::vector<char32_t> DotCanvas::sample(int series, Glyphs glyphs) {
   DotCanvas canvas(1, kSampleCells, glyphs);
-  if (points) {
-    canvas.dot(canvas.dotColumns() / 2, canvas.dotRows() / 2, series);
-  } else {
-    canvas.dot(0, canvas.dotRows() / 2, series);
-    canvas.line(0, canvas.dotRows() / 2, canvas.dotColumns() - 1, canvas.dotRows() / 2, series);
-  }
+  canvas.dot(0, canvas.dotRows() / 2, series);
+  canvas.line(0, canvas.dotRows() / 2, canvas.dotColumns() - 1, canvas.dotRows() / 2, series);
   std::vector<char32_t> cells;
   for (int column = 0; column < kSampleCells; ++column) cells.push_back(canvas.glyphAt(0, column));
   return cells;

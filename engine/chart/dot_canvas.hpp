@@ -27,9 +27,9 @@ class DotCanvas {
   // The character of a cell: a blank where nothing was drawn.
   char32_t glyphAt(int row, int column) const;
 
-  // What a series looks like in a legend, kSampleCells wide.
+  // What a series' line looks like in a legend, kSampleCells wide.
   static constexpr int kSampleCells = 4;
-  static std::vector<char32_t> sample(int series, bool points, Glyphs glyphs);
+  static std::vector<char32_t> sample(int series, Glyphs glyphs);
 
  private:
   int dotWidth() const { return glyphs_ == Glyphs::Braille ? 2 : 1; }

@@ -32,6 +32,8 @@ constexpr ChartCase kCharts[] = {
     {"bond_yield", "BONDRATE"},
     {"bond_value", "DURCALC"},
     {"unequal_yield", "RETCALC"},
+    {"regression", "KOBAMENU"},
+    {"beta", "KOBAMENU"},
 };
 
 struct Glyphs {
