@@ -4,23 +4,11 @@
 
 #include <cmath>
 
+#include "tests/time_value/loan/computed_loan.hpp"
 #include "time_value/loan/loan_chart.hpp"
-#include "time_value/loan/loan_payment.hpp"
 
 namespace koba {
 namespace {
-
-TimeValueState computedLoan(double nom, double m, double yrs, double pv) {
-  TimeValueState s;
-  s.nominalRatePercent = nom;
-  s.periodsPerYear = m;
-  s.years = yrs;
-  s.presentValue = pv;
-  const TimeValueFigure payment = loanPayment(s);
-  storeRates(s, payment.rates);
-  s.payment = payment.value;
-  return s;
-}
 
 const ChartSeries& seriesNamed(const ChartNotice& chart, const std::string& name) {
   for (const auto& series : chart.series) {
@@ -31,7 +19,7 @@ const ChartSeries& seriesNamed(const ChartNotice& chart, const std::string& name
 }
 
 TEST(LoanChart, MarksAreTheFormsFiguresAndPointsFollowTheAnnuityFormula) {
-  const TimeValueState s = computedLoan(12, 12, 1, 10000);
+  const TimeValueState s = loan(12, 12, 1, 10000);
   const auto chart = loanChart(s);
   ASSERT_TRUE(chart);
   ASSERT_EQ(chart->marks.size(), 2u);
@@ -61,7 +49,7 @@ TEST(LoanChart, MarksAreTheFormsFiguresAndPointsFollowTheAnnuityFormula) {
 }
 
 TEST(LoanChart, SchedulePageMarksItsBalanceForward) {
-  const TimeValueState s = computedLoan(12, 12, 2, 10000);
+  const TimeValueState s = loan(12, 12, 2, 10000);
   SchedulePosition page = scheduleStart(s);
   for (int row = 0; row < kScreenScheduleRows; ++row) nextPayment(page, s);
   page.balanceForward = page.balance;  // the second page's BALFWD, as the screen shows it
@@ -73,18 +61,18 @@ TEST(LoanChart, SchedulePageMarksItsBalanceForward) {
 }
 
 TEST(LoanChart, AFractionalLastPaymentEndsTheCurvesAndLongSchedulesAreThinned) {
-  const TimeValueState fractional = computedLoan(12, 1, 2.5, 1000);  // three payments, the last shorter
+  const TimeValueState fractional = loan(12, 1, 2.5, 1000);  // three payments, the last shorter
   const auto& balance = seriesNamed(*loanChart(fractional), "Balance").points;
   ASSERT_EQ(balance.size(), 4u);
   EXPECT_EQ(balance.back().x, 3);
   EXPECT_NEAR(balance.back().y, 0, 1e-9);
 
-  const TimeValueState thirtyYears = computedLoan(6, 365, 30, 200000);
+  const TimeValueState thirtyYears = loan(6, 365, 30, 200000);
   const auto& thinned = seriesNamed(*loanChart(thirtyYears), "Balance").points;
   EXPECT_LE(thinned.size(), static_cast<std::size_t>(kMostChartPoints) + 2);
   EXPECT_EQ(thinned.back().x, 365 * 30);
 
-  TimeValueState none = computedLoan(12, 12, 1, 10000);
+  TimeValueState none = loan(12, 12, 1, 10000);
   none.periods = -3;
   EXPECT_FALSE(loanChart(none));
 }
