@@ -31,6 +31,8 @@ void addLine(std::string& body, std::string_view word, std::string_view text) {
   body += '\n';
 }
 
+bool finite(const ChartPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
 // Reads a number and the blank after it (or the end); false when there is none.
 bool readNumber(std::string_view& text, double& value) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -105,9 +107,12 @@ std::string encodeChartNotice(const ChartNotice& notice) {
   addLine(body, "y", std::to_string(notice.y.decimals) + " " + notice.y.name);
   for (const auto& series : notice.series) {
     addLine(body, "series", std::string(series.style == ChartSeries::Style::Line ? "line " : "points ") + series.name);
-    for (const auto& point : series.points) addLine(body, "point", numberText(point.x) + " " + numberText(point.y));
+    for (const auto& point : series.points) {
+      if (finite(point)) addLine(body, "point", numberText(point.x) + " " + numberText(point.y));
+    }
   }
   for (const auto& mark : notice.marks) {
+    if (!finite(mark.at)) continue;
     addLine(body, "mark", numberText(mark.at.x) + " " + numberText(mark.at.y) + " " + mark.name);
   }
   return "chart " + std::to_string(body.size()) + "\n" + body;

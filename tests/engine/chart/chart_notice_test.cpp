@@ -38,6 +38,17 @@ TEST(ChartNotice, ReadsBackExactlyAsWrittenInAnyPieces) {
   }
 }
 
+TEST(ChartNotice, FiguresThatAreNotFiniteAreLeftOutAndTheRestReads) {
+  ChartNotice chart = sample();
+  chart.series[0].points.push_back({1, INFINITY});
+  chart.series[0].points.push_back({NAN, 1});
+  chart.marks.push_back({.at = {-INFINITY, 0}, .name = "lost"});
+  ChartNoticeReader reader;
+  reader.feed(encodeChartNotice(chart) + encodeChartNotice(sample()));
+  EXPECT_EQ(reader.next(), sample());
+  EXPECT_EQ(reader.next(), sample());
+}
+
 TEST(ChartNotice, ALineEndInATextStaysInItsLine) {
   ChartNotice chart = sample();
   chart.title = "TWO\nLINES";
