@@ -81,7 +81,7 @@ std::vector<std::vector<const LegendItem*>> legendLines(const std::vector<Legend
       lines.emplace_back();
       used = 0;
     }
-    used += (lines.back().empty() ? 0 : static_cast<int>(kEntryGap.size())) + item.width();
+    used += (lines.back().empty() ? 0 : gap) + item.width();
     lines.back().push_back(&item);
   }
   return lines;
@@ -92,9 +92,10 @@ void putMarkLabel(ChartPicture& picture, std::vector<bool>& taken, const Frame& 
   const int width = static_cast<int>(label.size()) + 2;
   const int right = frame.left + 1 + frame.plotColumns;
   const int start = column + 1 + width <= right ? column + 1 : std::max(frame.left + 1, column - width);
+  const int end = std::min(start + width, picture.columns());  // a label wider than the plot is cut
   const auto free = [&](int r) {
     if (r < frame.plotTop || r >= frame.plotTop + frame.plotRows) return false;
-    for (int c = start; c < start + width; ++c) {
+    for (int c = start; c < end; ++c) {
       if (taken[static_cast<std::size_t>(r * picture.columns() + c)]) return false;
     }
     return true;
@@ -102,7 +103,7 @@ void putMarkLabel(ChartPicture& picture, std::vector<bool>& taken, const Frame& 
   for (int shift : {0, -1, 1, -2, 2, -3, 3}) {
     if (!free(row + shift)) continue;
     picture.put(row + shift, start, " " + label + " ");
-    for (int c = start; c < start + width; ++c) taken[static_cast<std::size_t>((row + shift) * picture.columns() + c)] = true;
+    for (int c = start; c < end; ++c) taken[static_cast<std::size_t>((row + shift) * picture.columns() + c)] = true;
     return;
   }
 }
@@ -168,6 +169,8 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
   for (const auto& label : yTickLabels(frame.y)) widest = std::max(widest, label.size());
   frame.left = static_cast<int>(widest) + 1;
   frame.plotColumns = columns - frame.left - 1 - 4;  // room for the last x tick's label
+  // Too small to plot in (never at 80x24 and up): the heading alone.
+  if (frame.plotRows < 2 || frame.plotColumns < 10) return picture;
   frame.x = axisScale(xRange.low, xRange.high, std::clamp(frame.plotColumns / 10, 2, 12), chart.x.decimals);
 
   // The y axis: its name above, a tick and its label at every step.
