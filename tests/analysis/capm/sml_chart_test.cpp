@@ -40,7 +40,8 @@ TEST(SmlChart, TheLineReachesABetaOutsideZeroToTwo) {
   } cases[] = {{2.5, 0, 2.5}, {-0.8, -0.8, 2}, {1, 0, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.beta);
-    const auto& line = smlChart(entered(c.beta, 4, 10)).series.at(0).points;
+    const ChartNotice chart = smlChart(entered(c.beta, 4, 10));
+    const auto& line = chart.series.at(0).points;
     EXPECT_EQ(line.front().x, c.low);
     EXPECT_EQ(line.back().x, c.high);
   }

@@ -62,13 +62,15 @@ TEST(LoanChart, SchedulePageMarksItsBalanceForward) {
 
 TEST(LoanChart, AFractionalLastPaymentEndsTheCurvesAndLongSchedulesAreThinned) {
   const TimeValueState fractional = loan(12, 1, 2.5, 1000);  // three payments, the last shorter
-  const auto& balance = seriesNamed(*loanChart(fractional), "Balance").points;
+  const ChartNotice fractionalChart = *loanChart(fractional);
+  const auto& balance = seriesNamed(fractionalChart, "Balance").points;
   ASSERT_EQ(balance.size(), 4u);
   EXPECT_EQ(balance.back().x, 3);
   EXPECT_NEAR(balance.back().y, 0, 1e-9);
 
   const TimeValueState thirtyYears = loan(6, 365, 30, 200000);
-  const auto& thinned = seriesNamed(*loanChart(thirtyYears), "Balance").points;
+  const ChartNotice thirtyYearChart = *loanChart(thirtyYears);
+  const auto& thinned = seriesNamed(thirtyYearChart, "Balance").points;
   EXPECT_LE(thinned.size(), static_cast<std::size_t>(kMostChartPoints) + 2);
   EXPECT_EQ(thinned.back().x, 365 * 30);
 
