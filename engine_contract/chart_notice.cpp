@@ -57,11 +57,22 @@ bool readAxis(std::string_view text, ChartAxis& axis) {
   return true;
 }
 
+// Texts are drawn as they are, a character a cell: anything but printable
+// ASCII reads as "?".
+std::string printable(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (c < ' ' || c > '~') c = '?';
+  }
+  return shown;
+}
+
 bool readLine(std::string_view line, ChartNotice& chart) {
   const auto blank = line.find(' ');
   if (blank == std::string_view::npos) return false;
   const std::string_view word = line.substr(0, blank);
-  std::string_view text = line.substr(blank + 1);
+  const std::string shown = printable(line.substr(blank + 1));
+  std::string_view text = shown;
   if (word == "title") {
     chart.title = text;
   } else if (word == "entry") {

@@ -24,7 +24,8 @@
 //   series line Balance                       "line" or "points", then the legend's name
 //   point 0 10000                             x and y of a point of the last series
 //   mark 0 10000 PV                           x and y of a marked result, then its name
-// Numbers are the shortest text that reads back as the same double; a point
+// Texts read back in printable ASCII (any other byte as "?"). Numbers are
+// the shortest text that reads back as the same double; a point
 // or mark without finite figures has no place on a chart and is left out.
 
 #include <optional>

@@ -115,7 +115,7 @@ std::vector<std::string> headingLines(const ChartNotice& chart, int columns) {
   std::string line;
   for (const std::string& entry : chart.entries) {
     if (!line.empty() && line.size() + kEntryGap.size() + entry.size() > static_cast<std::size_t>(columns)) {
-      lines.push_back(line);
+      lines.push_back(line.substr(0, static_cast<std::size_t>(columns)));
       line.clear();
     }
     line += (line.empty() ? "" : std::string(kEntryGap)) + entry;
