@@ -7,7 +7,7 @@
 
 namespace koba {
 
-ChartNotice smlChart(const CapmState& capm) {
+ChartNotice smlChart(const AnalysisState& capm) {
   ChartNotice chart{
       .title = "CAPM REQUIRED RETURN",
       .entries = {chartEntry("Beta", "####.##", capm.BETA), chartEntry("Risk-Free Return %", "####.###", capm.RFRATE),

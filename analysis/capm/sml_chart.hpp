@@ -4,7 +4,7 @@
 // calculation as the form's RRET, with the risk-free return at beta 0, the
 // market at beta 1 and the security at its beta marked.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "engine_contract/chart_notice.hpp"
 
 namespace koba {
@@ -12,6 +12,6 @@ namespace koba {
 inline constexpr int kSmlChartSteps = 100;
 
 // capm holds the entries and the RRET the form shows.
-ChartNotice smlChart(const CapmState& capm);
+ChartNotice smlChart(const AnalysisState& capm);
 
 }  // namespace koba

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/report/using_mask.hpp"
 
 namespace koba {
@@ -16,14 +16,14 @@ std::string figure(double value) {
 }
 
 // "Y = 1.2000 + 0.8000 X", the slope's sign as the operator.
-std::string equation(const CapmState& capm) {
+std::string equation(const AnalysisState& capm) {
   return "Y = " + std::string(capm.YINTCPT < 0 ? "-" : "") + figure(capm.YINTCPT) + (capm.BETA < 0 ? " - " : " + ") +
          figure(capm.BETA) + " X";
 }
 
 }  // namespace
 
-ChartNotice regressionChart(const CapmState& capm, const RegressionChartWording& wording) {
+ChartNotice regressionChart(const AnalysisState& capm, const RegressionChartWording& wording) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   ChartNotice chart{
       .title = std::string(wording.title),

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "engine_contract/chart_notice.hpp"
 
 namespace koba {
@@ -23,6 +23,6 @@ inline constexpr RegressionChartWording kBetaChartWording = {
     .title = "BETA OF A STOCK", .xName = "Market return X, %", .yName = "Stock return Y, %"};
 
 // capm holds the observations and the results of their fit, as the form shows them.
-ChartNotice regressionChart(const CapmState& capm, const RegressionChartWording& wording = kRegressionChartWording);
+ChartNotice regressionChart(const AnalysisState& capm, const RegressionChartWording& wording = kRegressionChartWording);
 
 }  // namespace koba

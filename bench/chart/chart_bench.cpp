@@ -82,8 +82,8 @@ BondValueInputs tenYearBondAtNine() {
           .paymentFrequency = "S"};
 }
 
-CapmState smlEntries() {
-  CapmState capm;
+AnalysisState smlEntries() {
+  AnalysisState capm;
   capm.BETA = 1.5;
   capm.RFRATE = 5;
   capm.MKTRATE = 12;
@@ -91,8 +91,8 @@ CapmState smlEntries() {
   return capm;
 }
 
-CapmState sixteenObservations() {
-  CapmState capm;
+AnalysisState sixteenObservations() {
+  AnalysisState capm;
   capm.N = kMaxObservations;
   for (std::size_t i = 0; i < kMaxObservations; ++i) {
     capm.X[i] = static_cast<double>(i);
@@ -142,11 +142,11 @@ void BM_BondValueFigures(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(encodeChartNotice(bondValueChart(inputs, shown)));
 }
 void BM_SmlFigures(benchmark::State& state) {
-  const CapmState capm = smlEntries();
+  const AnalysisState capm = smlEntries();
   for (auto _ : state) benchmark::DoNotOptimize(encodeChartNotice(smlChart(capm)));
 }
 void BM_RegressionFigures(benchmark::State& state) {
-  const CapmState capm = sixteenObservations();
+  const AnalysisState capm = sixteenObservations();
   for (auto _ : state) benchmark::DoNotOptimize(encodeChartNotice(regressionChart(capm)));
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 namespace {

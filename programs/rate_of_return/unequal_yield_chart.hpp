@@ -19,7 +19,7 @@ inline constexpr int kNpvChartSteps = 250;
 // present value is 0, in increasing order, each to within 1e-12.
 std::vector<double> netPresentValueZeros(const UnequalYieldInputs& inputs);
 
-// shown: the yield the form shows for inputs (hasReturn).
+// shown: the yield the form shows for inputs.
 ChartNotice unequalYieldChart(const UnequalYieldInputs& inputs, const ReturnResults& shown);
 
 }  // namespace koba

@@ -1,4 +1,4 @@
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "engine/library/file_text.hpp"
+#include "engine/screens/file_text.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace koba::screens {
@@ -165,10 +165,13 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
     TempDirectory dir;
     const auto top = dir.write("TEST.LBR", c.library);
     if (!c.other.empty()) dir.write("other.lbr", c.other);
-    std::string expected = dir.path().string() + "/" + c.expected;
-    for (auto at = expected.find("DIR"); at != std::string::npos; at = expected.find("DIR")) {
-      expected.replace(at, 3, dir.path().string());
+    // The placeholder DIR is replaced in the expected text alone, searching on
+    // after each replacement: the directory's own name may hold "DIR".
+    std::string fault = c.expected;
+    for (auto at = fault.find("DIR"); at != std::string::npos; at = fault.find("DIR", at + dir.path().string().size())) {
+      fault.replace(at, 3, dir.path().string());
     }
+    const std::string expected = dir.path().string() + "/" + fault;
     try {
       loadScreenLibrary(top);
       ADD_FAILURE() << "loaded without a fault";

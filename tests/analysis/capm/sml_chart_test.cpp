@@ -9,8 +9,8 @@
 namespace koba {
 namespace {
 
-CapmState entered(double beta, double riskFree, double market) {
-  CapmState capm;
+AnalysisState entered(double beta, double riskFree, double market) {
+  AnalysisState capm;
   capm.BETA = beta;
   capm.RFRATE = riskFree;
   capm.MKTRATE = market;

@@ -9,8 +9,8 @@
 namespace koba {
 namespace {
 
-CapmState fitted(std::initializer_list<std::pair<double, double>> observations) {
-  CapmState capm;
+AnalysisState fitted(std::initializer_list<std::pair<double, double>> observations) {
+  AnalysisState capm;
   for (const auto& [x, y] : observations) {
     capm.X[static_cast<std::size_t>(capm.N)] = x;
     capm.Y[static_cast<std::size_t>(capm.N)] = y;
@@ -21,7 +21,7 @@ CapmState fitted(std::initializer_list<std::pair<double, double>> observations) 
 }
 
 TEST(RegressionChart, PointsAreTheObservationsAndTheLineTheLeastSquaresOne) {
-  const CapmState capm = fitted({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
+  const AnalysisState capm = fitted({{1, 2}, {2, 3}, {3, 5}, {4, 4}});
   const ChartNotice chart = regressionChart(capm);
   const auto& line = chart.series.at(0);
   const auto& points = chart.series.at(1);
@@ -40,7 +40,7 @@ TEST(RegressionChart, PointsAreTheObservationsAndTheLineTheLeastSquaresOne) {
 }
 
 TEST(RegressionChart, AFallingLineReadsWithAMinus) {
-  const CapmState capm = fitted({{0, 1}, {1, -1}, {2, -3}});
+  const AnalysisState capm = fitted({{0, 1}, {1, -1}, {2, -3}});
   EXPECT_EQ(regressionChart(capm, kBetaChartWording).series.at(0).name, "Y = 1.0000 - 2.0000 X");
   EXPECT_EQ(regressionChart(capm, kBetaChartWording).title, "BETA OF A STOCK");
 }

@@ -39,7 +39,7 @@ TEST(UnequalYieldChart, EveryZeroOfAStreamWithTwoRootsIsMarked) {
 TEST(UnequalYieldChart, TheFoundMarkIsTheYieldShownAndPointsTheNetPresentValue) {
   const UnequalYieldInputs inputs = twoRootStream();
   const ReturnResults shown = unequalYield(inputs).yield;
-  ASSERT_TRUE(hasReturn(shown));
+  ASSERT_TRUE(shown.undefinedBecause.empty() && !shown.aboveLimit);
   const ChartNotice chart = unequalYieldChart(inputs, shown);
   ASSERT_EQ(chart.marks.size(), 3u);
   EXPECT_EQ(chart.marks.back().name, "found");

@@ -51,7 +51,7 @@ TEST(LoanChart, MarksAreTheFormsFiguresAndPointsFollowTheAnnuityFormula) {
 TEST(LoanChart, SchedulePageMarksItsBalanceForward) {
   const TimeValueState s = loan(12, 12, 2, 10000);
   SchedulePosition page = scheduleStart(s);
-  for (int row = 0; row < kScreenScheduleRows; ++row) nextPayment(page, s);
+  for (int row = 0; row < 12; ++row) nextPayment(page, s);  // the screen's first page
   page.balanceForward = page.balance;  // the second page's BALFWD, as the screen shows it
   const auto chart = scheduleChart(s, page);
   ASSERT_TRUE(chart);
