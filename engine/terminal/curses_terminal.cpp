@@ -166,6 +166,8 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
 
 void CursesTerminal::show(const chart::ChartPicture& picture) {
   erase();
+  // The picture's last row holds the key help where the engine's buffer has it.
+  shownAt_ = {LINES - ScreenBuffer::kRows, 0, ScreenBuffer::kRows};
   for (int row = 0; row < picture.rows() && row < LINES; ++row) {
     for (int column = 0; column < picture.columns() && column < COLS; ++column) {
       mvaddstr(row, column, chart::utf8(picture.at(row, column)).c_str());
