@@ -156,6 +156,20 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
   }
 }
 
+// A key help longer than its row leaves the program's groups out from the
+// left; Esc, F1 and koba's other keys stay.
+TEST(EngineScreen, AFullKeyHelpLineKeepsF1) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V,PGU=V", "INPUT,N,RC"});
+  EXPECT_EQ(shownRow(engine, 25), "F3 Compute  F5 Clear  F9 Print  PgUp/PgDn Pages  F1 Help  Esc Back");
+  engine.notePrint({ReportNotice::Outcome::Printed, "LPT1.PRN", "", "ONE LINE\r\n"});
+  EXPECT_EQ(shownRow(engine, 25), "F3 Compute  F5 Clear  F9 Print  PgUp/PgDn Pages  F1 Help  F2 Reports  Esc Back");
+  pressAll(engine, {"Esc"});
+  executeAll(engine, {"ERROR,WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE", "INPUT,N,RC"});
+  EXPECT_EQ(sharedRow(engine), "WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE        F1 Help  Esc Back")
+      << "F2 gives way to F1 beside a message";
+}
+
 TEST(EngineScreen, TheFieldBeingEditedShowsItsScreenFormUntilEditingStarts) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,ESC=A", "DISPLAY,RATE,= 12.34567 ", "INPUT,RATE,RC"});
