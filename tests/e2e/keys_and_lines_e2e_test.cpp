@@ -59,6 +59,16 @@ class KeysAndLines : public ::testing::Test {
     for (char c : text) session_->type(std::string(1, c));
   }
 
+  // koba started on RETCALC, its menu's item chosen by its digit, the form's text awaited.
+  TmuxSession& startRetcalcItem(const std::string& item, const std::string& formText) {
+    TmuxSession& session = start("RETCALC");
+    session.waitFor(shows("R A T E S   O F   R E T U R N"));
+    session.type(item);
+    const std::string screen = session.waitFor(shows(formText));
+    EXPECT_TRUE(contains(screen, formText)) << screen;
+    return session;
+  }
+
   void expectEndedWithStatusZero() {
     const std::string screen = session_->waitFor(afterRunShown);
     EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << screen;
@@ -90,11 +100,8 @@ TEST_F(KeysAndLines, AnErrorOnThePortfolioFormLeavesTwoBlanksBeforeItsKeysAndSho
 }
 
 TEST_F(KeysAndLines, TheWaitMessageIsGoneOnceTheResultShows) {
-  TmuxSession& session = start("RETCALC");
-  std::string screen = session.waitFor(shows("R A T E S   O F   R E T U R N"));
-  ASSERT_TRUE(contains(screen, "R A T E S   O F   R E T U R N")) << screen;
-  session.type("3");
-  screen = session.waitFor(shows("GROWTH RATE"));
+  TmuxSession& session = startRetcalcItem("3", "GROWTH RATE");
+  std::string screen;
   for (const char* entry : {"1", "10", "1000", "2000"}) {
     typeEach(entry);
     session.keys("Enter");
@@ -126,12 +133,8 @@ TEST_F(KeysAndLines, AnEnterAfterAPauseActsOnTheScreenTheDigitsOpened) {
 }
 
 TEST_F(KeysAndLines, AnEnterAfterAPauseOnAFormGoesToTheNextField) {
-  TmuxSession& session = start("RETCALC");
-  std::string screen = session.waitFor(shows("R A T E S   O F   R E T U R N"));
-  ASSERT_TRUE(contains(screen, "R A T E S   O F   R E T U R N")) << screen;
-  session.type("1");
-  screen = session.waitFor(shows("Periods per year (M)"));
-  ASSERT_TRUE(contains(screen, "Periods per year (M)")) << screen;
+  TmuxSession& session = startRetcalcItem("1", "Periods per year (M)");
+  std::string screen;
   std::this_thread::sleep_for(std::chrono::seconds(1));
   session.keys("Enter");
   session.type("7");
