@@ -15,6 +15,7 @@ constexpr std::string_view kNegativeVariance = "PROBABILITIES CANNOT BE NEGATIVE
 constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
 
 double percentToFraction(double percent) { return percent / 100; }
+double fractionToPercent(double fraction) { return fraction * 100; }
 
 // Shows the ERROR of a calculation that stopped (false) or the CV notice of a complete one.
 bool calculate(EngineLink& link, ProbabilityState& state) {
@@ -57,7 +58,8 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent},
                                    {.name = "PROB",
                                     .elements = state.probabilityFractions,
-                                    .storeAs = percentToFraction}}},
+                                    .storeAs = percentToFraction,
+                                    .shownAs = fractionToPercent}}},
           },
       .clear = [&state] { state = ProbabilityState{}; },
       .calculation = calculation,

@@ -127,7 +127,8 @@ class StatementAnalysis {
             .keyOverrides = {printThenShowAgain()},
             .refusedPageDownAt = "CASH",
         },
-        .redisplay = [this] { displayBalanceSheet(link_, s_); },
+        // The entries show themselves as held values; the totals come with them.
+        .redisplay = [this] { display(link_, s_, balanceSheetTotals()); },
     };
   }
 
@@ -182,7 +183,7 @@ class StatementAnalysis {
                 // The totals cleared with the income statement are computed again.
                 .onShow = [this] { computeTotals(s_); },
             },
-        .redisplay = [this] { displayIncomeStatement(link_, s_); },
+        .redisplay = [this] { display(link_, s_, incomeStatementLines()); },
         .mayEnter = [this] { return balanceSheetChecked(); },
     };
   }

@@ -83,6 +83,7 @@ struct FormField {
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)
   StoreConversion storeAs = nullptr;
+  StoreConversion shownAs = nullptr;  // the stored value back to its entered form (storeAs undone)
   std::vector<FieldCheck> checks{};
   std::vector<KeyOverride> keyOverrides{};
   // Runs when RET or TAB leaves the field forward (for example to prepare rows).
@@ -102,6 +103,7 @@ struct RowColumn {
   std::string name{};
   std::span<double> elements{};
   StoreConversion storeAs = nullptr;
+  StoreConversion shownAs = nullptr;  // the stored value back to its entered form (storeAs undone)
   std::vector<FieldCheck> checks{};
   std::vector<KeyOverride> keyOverrides{};
 };
@@ -135,8 +137,8 @@ struct Form {
   Calculation calculation{};
   // Keys with a meaning of their own on every field of the form.
   std::vector<KeyOverride> keyOverrides{};
-  // Runs each time the form has been shown (after USE, MERGE and EXIT),
-  // before its first field is asked.
+  // Runs each time the form has been shown (after USE, MERGE, EXIT and the
+  // input fields' held values), before its first field is asked.
   std::function<void()> onShow{};
   // The checks a page makes before PGD leaves it: false (after the check's
   // own ERROR) keeps the user on the page, at `refusedPageDownAt` (empty: the

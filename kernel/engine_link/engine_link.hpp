@@ -56,6 +56,7 @@ class EngineLink {
 
   void display(std::string_view field, double value);
   void display(std::string_view field, Element element, double value);
+  void displayText(std::string_view field, std::string_view label);
   void displayText(std::string_view field, Element element, std::string_view label);
   void clearField(std::string_view field, Element element);
 

@@ -117,7 +117,8 @@ void runLoanCalculator(Session& session, TimeValueState& state) {
           },
       .onShow =
           [&session, &state] {
-            if (state.returningFlag) displayResults(session.link(), storedValueFields(state));
+            // The entries show themselves as held values; the payment comes with them.
+            if (state.returningFlag) displayResults(session.link(), paymentFields(state));
           },
   };
   runForm(session, form);

@@ -112,8 +112,13 @@ TEST(FieldStep, EscLeavesTheVariableAtItsOldValueAndValuesSurviveAVisit) {
   const ScriptedRun run = runFormTest(
       {"RET", "1", "TAB", "", "RET", "10", "RET", "1", "RET", "5", "ESC", "RET", "1", "FK3", "", "ESC", "ESC"});
   ASSERT_EQ(run.fault, "");
-  const Lines tail(run.commands.end() - 6, run.commands.end());
-  EXPECT_EQ(tail, join({{"INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"}, kMenuAgain}));
+  // Shown again, the form shows every value it holds (RATE as entered, in percent), its row
+  // labels and the rows up to N; the Y(1) still 0 and the empty CODE stay blank.
+  const Lines tail(run.commands.end() - 12, run.commands.end());
+  EXPECT_EQ(tail, join({kFormShown,
+                        {"DISPLAY,RATE,= 10 ", "DISPLAY,N,= 1 ", "DISPLAY,ROWLABEL, 1,= 1: ", "DISPLAY,X, 1,= 5 ",
+                         "INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"},
+                        kMenuAgain}));
 }
 
 TEST(Pages, ForwardCheckReturningFlagAndRedisplay) {
@@ -156,7 +161,7 @@ TEST(Pages, AResultPageAmongFormPagesAndPgdOnTheLastPageWrapsToTheFirst) {
                        // The result page refuses to be entered before B: the user stays on B, unshown.
                        {"INPUT,B,RC", "ERROR,ENTER B FIRST.", "INPUT,B,RC"}, kWrap3,
                        {"DISPLAY,THIRD,= 4 ", "INPUT,RESUME,RC"},
-                       // Wrapping goes back onto a form page: returningFlag re-displays its value.
+                       // Wrapping goes back onto a form page, which shows the value it holds.
                        kWrap1, {"DISPLAY,A,= 5 ", "INPUT,A,RC"}, kMenuAgain}));
 }
 
@@ -166,8 +171,8 @@ TEST(Pages, PguOntoAFormPageRedisplaysAndFk5GoesBackToTheFirstPage) {
                        // A stopped calculation displays none of the page's results.
                        {"ERROR,A + B ABOVE 100 ... CHECK YOUR ENTRIES.", "INPUT,RESUME,RC"}, kWrap2,
                        {"DISPLAY,B,= 50 ", "INPUT,B,RC"},
-                       // FK5 on B clears it and the flag, then shows the first page with nothing re-displayed.
-                       kWrap1, {"INPUT,A,RC"}, kMenuAgain}));
+                       // FK5 on B clears it and the flag, then shows the first page with the A it still holds.
+                       kWrap1, {"DISPLAY,A,= 60 ", "INPUT,A,RC"}, kMenuAgain}));
 }
 
 // KEYS.AID declares its EXIT before its USE.
@@ -213,6 +218,11 @@ TEST(KeyMeanings, AFormWidePrintChoiceAndThePageKeysItLeavesInForce) {
 
 TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
   const Lines form = {"USE,SCHEDFORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V", "INPUT,ROWS,RC"};
+  // Back from the schedule, the form shows the ROWS it holds.
+  const auto formHolding = [](const char* rows) {
+    return Lines{"USE,SCHEDFORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V", std::string("DISPLAY,ROWS,= ") + rows + " ",
+                 "INPUT,ROWS,RC"};
+  };
   const Lines page = {"USE,SCHEDULE.AID", "EXIT,ESC=A,FK5=V,FK9=V,PGD=V,PGU=V"};
   const ScriptedRun run = runFormTest({"RET", "7", "PGD", "4", "FK9", "", "PGD", "", "RET", "", "PGD", "2", "PGU", "",
                                        "PGD", "2", "FK5", "", "PGD", "0", "ESC", "ESC"});
@@ -225,8 +235,8 @@ TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
                    "INPUT,EXIT,RC"},
                   page, {"DISPLAY,FIRST,= 4 ", "DISPLAY,K, 1,= 4 ", "INPUT,EXIT,RC"},
                   // Paging past the last row ends the schedule; PGU leaves it too.
-                  back, form, page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
-                  back, form, page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
+                  back, formHolding("4"), page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
+                  back, formHolding("2"), page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
                   // FK5 on the schedule: the form starts afresh; no rows at all show no page.
                   form, back, form, kMenuAgain}));
   EXPECT_EQ(run.printed, Lines{"ROWS SHOWN  3"});

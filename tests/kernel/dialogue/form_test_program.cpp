@@ -48,6 +48,7 @@ struct MoreValues {
 };
 
 double fractionOfPercent(double percent) { return percent / 100; }
+double percentOfFraction(double fraction) { return fraction * 100; }
 
 void compute(Session& session, TestValues& v) {
   const double sum = std::accumulate(v.x.begin(), v.x.end(), 0.0) + std::accumulate(v.y.begin(), v.y.end(), 0.0);
@@ -72,6 +73,7 @@ Form countForm(Session& session, TestValues& v) {
               FormField{.name = "RATE",
                         .number = &v.rate,
                         .storeAs = fractionOfPercent,
+                        .shownAs = percentOfFraction,
                         .checks = {{[&v] { return v.rate >= 0; }, "RATE CANNOT BE NEGATIVE.", ""}},
                         .keyOverrides = {{Key::Fk5, [&session](const StepAt&) {
                                             session.link().error("FK5 DOES NOT CLEAR ON RATE.");
@@ -109,7 +111,7 @@ std::vector<Page> pages(Session& session, TestValues& v) {
                       session.link().error("ENTER A FIRST.");
                       return false;
                     }},
-       .redisplay = [&session, &v] { session.link().display("A", v.pageA); }},
+      },
       FormPage{.form = {.screen = "PAGE2.AID",
                 .exitKeys = exit_keys::kLastPage,
                 .items = {FormField{.name = "B", .number = &v.pageB}},
@@ -144,8 +146,7 @@ PagedForm wrappingPages(Session& session, MoreValues& v) {
               FormPage{.form = {.screen = "WRAP1.AID",
                                 .exitKeys = exit_keys::kFirstPage,
                                 .items = {FormField{.name = "A", .number = &v.a}},
-                                .clear = [&v] { v.a = 0, v.returningFlag = false; }},
-                       .redisplay = [&link, &v] { link.display("A", v.a); }},
+                                .clear = [&v] { v.a = 0, v.returningFlag = false; }}},
               FormPage{.form = {.screen = "WRAP2.AID",
                                 .exitKeys = exit_keys::kMiddlePage,
                                 .items = {FormField{.name = "B",
@@ -155,8 +156,7 @@ PagedForm wrappingPages(Session& session, MoreValues& v) {
                                                                         v.b = 0, v.returningFlag = false;
                                                                         return Move::FirstPage;
                                                                       }}}}},
-                                .clear = [&v] { v.b = 0; }},
-                       .redisplay = [&link, &v] { link.display("B", v.b); }},
+                                .clear = [&v] { v.b = 0; }}},
               ResultPage{.screen = "WRAP3.AID",
                          .calculate =
                              [&link, &v] {
