@@ -48,6 +48,7 @@ void Engine::execute(std::string_view command) {
   if (verb == "ERROR") {
     error_ = argumentOf(command);
     ++bells_;
+    ++errors_;
     return;
   }
   if (verb == "MESSAGE") {
