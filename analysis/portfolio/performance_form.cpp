@@ -1,6 +1,7 @@
 #include "analysis/portfolio/performance_form.hpp"
 
 #include "analysis/portfolio/portfolio_performance.hpp"
+#include "kernel/dialogue/fraction_reading.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
@@ -33,7 +34,11 @@ Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& cap
           {
               FormField{.name = "PORTRET", .number = &portfolio.PORTRET},
               FormField{.name = "RISKFREE", .number = &portfolio.RISKFREE},
-              FormField{.name = "STDDEV", .number = &portfolio.STDDEV},
+              FormField{.name = "STDDEV",
+                        .number = &portfolio.STDDEV,
+                        // The Sharpe index divides a fraction by it: 22 gives 0.0045, not 0.4545.
+                        .afterStore = fractionReading(session.link(), portfolio.STDDEV,
+                                                      {.what = "THE DEVIATION", .readsAsPercentAbove = 1})},
               FormField{.name = "BETA", .number = &portfolio.BETA},
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },

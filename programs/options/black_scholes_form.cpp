@@ -29,9 +29,13 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
           {
               FormField{.name = "S", .number = &v.stockPrice},
               FormField{.name = "E", .number = &v.strikePrice},
-              FormField{.name = "R", .number = &v.riskFreeRate},
+              FormField{.name = "R",
+                        .number = &v.riskFreeRate,
+                        .afterStore = fractionReading(session.link(), v.riskFreeRate, kRiskFreeRateReading)},
               FormField{.name = "T", .number = &v.yearsToExpiration},
-              FormField{.name = "VARIANCE", .number = &v.standardDeviation},
+              FormField{.name = "VARIANCE",
+                        .number = &v.standardDeviation,
+                        .afterStore = fractionReading(session.link(), v.standardDeviation, kDeviationReading)},
           },
       // sigma and C stay: the implied volatility may have set sigma for this form.
       .clear =

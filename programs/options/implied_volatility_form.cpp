@@ -26,7 +26,9 @@ Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
           {
               FormField{.name = "S", .number = &v.stockPrice},
               FormField{.name = "E", .number = &v.strikePrice},
-              FormField{.name = "R", .number = &v.riskFreeRate},
+              FormField{.name = "R",
+                        .number = &v.riskFreeRate,
+                        .afterStore = fractionReading(session.link(), v.riskFreeRate, kRiskFreeRateReading)},
               FormField{.name = "T", .number = &v.yearsToExpiration},
               FormField{.name = "C", .number = &v.callPrice},
           },

@@ -3,6 +3,7 @@
 // call and put (BS.AID) and the implied volatility of a call (BSIMPVAR.AID).
 
 #include "kernel/dialogue/form.hpp"
+#include "kernel/dialogue/fraction_reading.hpp"
 #include "programs/options/black_scholes.hpp"
 #include "programs/options/implied_volatility.hpp"
 #include "programs/options/option_values.hpp"
@@ -16,6 +17,10 @@ struct OptionDialogue {
   BlackScholesResults blackScholesShown;
   ImpliedVolatilityResults impliedShown;
 };
+
+// R and sigma are fractions; values that read like percent figures are said to be read as fractions.
+inline const FractionReading kRiskFreeRateReading{.what = "R", .readsAsPercentAbove = 1, .per = " A YEAR"};
+inline const FractionReading kDeviationReading{.what = "THE DEVIATION", .readsAsPercentAbove = 5, .per = " A YEAR"};
 
 Form blackScholesForm(Session& session, OptionDialogue& dialogue);
 Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue);
