@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine_contract/key_names.hpp"
-#include "kernel/dialogue/result_fields.hpp"
+#include "kernel/dialogue/calculation.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
 
 namespace koba {

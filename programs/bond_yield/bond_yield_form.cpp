@@ -1,8 +1,6 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
-#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
@@ -11,18 +9,6 @@ constexpr SearchLimitMessages kSearchLimits = {
     .belowZero = "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.",
     .ceiling = "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.",
 };
-
-// The results are kept only when the yield is defined (else its ERROR is shown).
-bool calculate(EngineLink& link, BondYieldValues& v) {
-  const BondYieldResults results = bondYield(v.inputs);
-  if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
-      undefinedUnlessFinite(link, {results.currentYieldPercent, results.yieldToMaturityPercent},
-                            "THE FIGURES ARE TOO LARGE FOR A YIELD")) {
-    return false;
-  }
-  v.results = results;
-  return true;
-}
 
 }  // namespace
 
@@ -46,10 +32,11 @@ Form bondYieldForm(Session& session, BondYieldValues& v) {
           },
       .calculation =
           {
-              .run = [&session, &v] { return calculate(session.link(), v); },
+              .run = keepIn(v.results, [&v] { return bondYield(v.inputs); }),
               .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
                           {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
-              .afterShow = [&session, &v] { showSearchLimit(session, v.results.limit, kSearchLimits); },
+              .searchLimit = [&v] { return v.results.limit; },
+              .limitMessages = kSearchLimits,
               .report = [&v] { return bondYieldReport(v.inputs, v.results); },
           },
   };

@@ -238,10 +238,10 @@ TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt
   expectCommands({"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
                   "ESC"},
                  join({kStart, form,
-                       {"MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.", "DISPLAY,RATE,= 1.11 ",
-                        "INPUT,ROOT,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                       {"DISPLAY,RATE,= 1.11 ", "MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,= .5 ", "MESSAGE, ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
                         "INPUT,ROOT,RC", "MESSAGE, "},
                        form, kMenuAgain}));
 }
