@@ -12,7 +12,7 @@ constexpr SearchLimitMessages kSearchLimits = {
 
 }  // namespace
 
-Form bondYieldForm(Session& session, BondYieldValues& v) {
+Form bondYieldForm(Session&, BondYieldValues& v) {
   BondYieldInputs& in = v.inputs;
   return {
       .screen = "BONDRATE.AID",
@@ -25,11 +25,7 @@ Form bondYieldForm(Session& session, BondYieldValues& v) {
               FormField{.name = "PREMIUM", .number = &in.callPenalty},
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
-      .clear =
-          [&session, &in] {
-            in = BondYieldInputs{};
-            session.clearLimitMessage();
-          },
+      .clear = [&in] { in = BondYieldInputs{}; },
       .calculation =
           {
               .run = keepIn(v.results, [&v] { return bondYield(v.inputs); }),

@@ -15,7 +15,7 @@ constexpr SearchLimitMessages kSearchLimits = {
 
 }  // namespace
 
-Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
+Form impliedVolatilityForm(Session&, OptionDialogue& dialogue) {
   OptionValues& v = dialogue.values;
   const ImpliedVolatilityResults& shown = dialogue.impliedShown;
   return {
@@ -30,13 +30,12 @@ Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
           },
       // sigma stays: it is the result the Black-Scholes form starts with.
       .clear =
-          [&session, &v] {
+          [&v] {
             v.stockPrice = 0;
             v.strikePrice = 0;
             v.riskFreeRate = 0;
             v.yearsToExpiration = 0;
             v.callPrice = 0;
-            session.clearLimitMessage();
           },
       .calculation =
           {

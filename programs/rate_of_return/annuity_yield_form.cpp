@@ -40,7 +40,7 @@ Form annuityYieldForm(Session& session, ReturnValues& v) {
                               link.display("PMT1", fixedElement(3), r.payment);
                             }},
           },
-      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .clear = [&r] { resetEntries(r); },
       .calculation =
           {
               .waits = true,

@@ -51,7 +51,7 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
                         .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
               RowBlock{.count = &r.periods, .columns = {{.name = "PMT1", .elements = r.payments}}},
           },
-      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .clear = [&r] { resetEntries(r); },
       .calculation =
           {
               // N can still hold up to 72 from another calculator: refused before the search.

@@ -64,6 +64,8 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   results.effectiveAnnualPercent =
       round3(std::pow(1 + results.periodRate, inputs.periodsPerYear) * 100 - 100);
   results.periodRatePercent = round3(results.periodRate * 100);
+  // Read from the values, not from the search: equal values also end it a hair below 0.
+  if (growthFactor < 1) results.limit = SearchLimit::BelowZero;
   // Many periods a year can carry the yearly figure beyond a double's range.
   results.refusal = unlessFinite({results.effectiveAnnualPercent}, "THE GROWTH RATE IS TOO LARGE TO SHOW");
   return results;

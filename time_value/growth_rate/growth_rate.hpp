@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kernel/numeric/refusal.hpp"
+#include "kernel/numeric/step_down_search.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -55,6 +56,9 @@ struct GrowthRateResults {
   double periodRate = 0;              // i: where the search stopped, a fraction per period
   double effectiveAnnualPercent = 0;  // RATE: round3((1 + i)^M x 100 - 100), % per year
   double periodRatePercent = 0;       // round3(i x 100), % per period, as printed
+  // BelowZero when FV is below PV (FV / PV under 1): the sum shrinks, no rate of
+  // 0% or more gives it. FV = PV is a true 0% and meets no limit.
+  SearchLimit limit = SearchLimit::None;
 };
 
 GrowthRateResults growthRate(const GrowthRateInputs& inputs);

@@ -3,6 +3,13 @@
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
+namespace {
+
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO GROWTH RATE ABOVE 0% WAS FOUND ... CHECK PV AND FV.",
+};
+
+}  // namespace
 FormField growthYearsField(GrowthRateRecord record) {
   return {.name = "YRS",
           .number = &record.years,
@@ -38,6 +45,8 @@ Form growthRateForm(Session&, GrowthRateDialogue& dialogue) {
                     dialogue.results = results;
                   }),
               .results = {{.field = "RATE", .value = &dialogue.results.effectiveAnnualPercent}},
+              .searchLimit = [&dialogue] { return dialogue.results.limit; },
+              .limitMessages = kSearchLimits,
               .report = [&dialogue] {
                 return growthRateReport(growthRateInputs(dialogue.record), dialogue.results);
               },

@@ -93,6 +93,29 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
   }
 }
 
+// FV below PV has no rate of 0% or more: RATE stays at the search's end with
+// the below-zero limit told. Equal values end the search a hair below 0 too,
+// yet they are a true 0% and meet no limit.
+TEST(GrowthRate, FvBelowPvMeetsTheBelowZeroLimit) {
+  const struct {
+    const char* what;
+    GrowthRateInputs inputs;
+    SearchLimit limit;
+  } cases[] = {
+      {"FV below PV", {12, 3, 1000, 500}, SearchLimit::BelowZero},
+      {"FV a cent below PV", {1, 1, 1000, 999.99}, SearchLimit::BelowZero},
+      {"both negative, FV nearer 0", {1, 10, -1000, -500}, SearchLimit::BelowZero},
+      {"FV equal to PV", {12, 5, 1000, 1000}, SearchLimit::None},
+      {"FV above PV", {1, 10, 1000, 2000}, SearchLimit::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GrowthRateResults results = growthRate(c.inputs);
+    ASSERT_FALSE(results.refusal) << results.refusal.message;
+    EXPECT_EQ(results.limit, c.limit);
+  }
+}
+
 TEST(GrowthRate, LimitsTheYrsFieldTo72Periods) {
   EXPECT_FALSE(growthPeriodsAboveLimit(72));  // M = 12, YRS = 6
   EXPECT_TRUE(growthPeriodsAboveLimit(12 * 6.1));
