@@ -44,16 +44,12 @@ Form annuityYieldForm(Session& session, ReturnValues& v) {
       .calculation =
           {
               .waits = true,
-              .run = keepWith(
-                  [&r] {
-                    const AnnuityYieldResults results = annuityYield(inputsOf(r));
-                    r.periods = results.periods;  // N is formed whatever the outcome
-                    return results.yield;
-                  },
-                  [&v](const ReturnResults& yield) {
-                    v.record.periodRate = yield.periodRate;
-                    v.annuityShown = yield;
-                  }),
+              .run = keepIn(v.annuityShown,
+                            [&r] {
+                              const AnnuityYieldResults results = annuityYield(inputsOf(r));
+                              r.periods = results.periods;  // N is formed whatever the outcome
+                              return results.yield;
+                            }),
               .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
               .searchLimit = [&v] { return v.annuityShown.limit; },
               .limitMessages = kSearchLimits,
