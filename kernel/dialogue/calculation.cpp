@@ -14,11 +14,15 @@ Refusal refusalOfRun(Session& session, const Calculation& calculation) {
   return calculation.run ? calculation.run() : Refusal{};
 }
 
-// True when the results stand; after a refusal its ERROR is shown.
+// True when the results stand. A refusal blanks the result fields, so that
+// nothing of an earlier run stands beside its ERROR (the earlier results stay
+// in their variables).
 bool runStep(Session& session, const Calculation& calculation) {
   const Refusal refusal = refusalOfRun(session, calculation);
-  if (refusal) session.link().error(refusal.message);
-  return !refusal;
+  if (!refusal) return true;
+  blankResults(session.link(), calculation.results);
+  session.link().error(refusal.message);
+  return false;
 }
 
 void showResults(Session& session, const Calculation& calculation) {
@@ -28,6 +32,13 @@ void showResults(Session& session, const Calculation& calculation) {
 }
 
 }  // namespace
+
+void computeAndPrintOnly(Session& session, Calculation calculation) {
+  calculation.results.clear();
+  calculation.showFirst = nullptr;
+  calculation.printShowsResults = false;
+  computeAndPrint(session, calculation);
+}
 
 bool computeAndShow(Session& session, const Calculation& calculation) {
   if (!runStep(session, calculation)) return false;

@@ -51,11 +51,16 @@ std::function<Refusal()> keepIn(Results& kept, Compute compute) {
   return keepWith(compute, [&kept](const Results& results) { kept = results; });
 }
 
-// Runs the calculation and displays its results; false when it was refused.
+// Runs the calculation and displays its results; false when it was refused
+// (its result fields then blank, its ERROR shown).
 bool computeAndShow(Session& session, const Calculation& calculation);
 
 // Runs the calculation and prints its report (displaying the results first
 // when printShowsResults); a refused calculation prints nothing.
 void computeAndPrint(Session& session, const Calculation& calculation);
+
+// Runs the calculation and prints its report without touching a field: for a
+// print choice whose pop-up covers a screen that may lack the result fields.
+void computeAndPrintOnly(Session& session, Calculation calculation);
 
 }  // namespace koba

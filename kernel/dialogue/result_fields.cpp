@@ -20,4 +20,14 @@ void displayResults(EngineLink& link, const ResultFields& results) {
   }
 }
 
+void blankResults(EngineLink& link, const ResultFields& results) {
+  for (const ResultField& result : results) {
+    if (result.element) {
+      link.clearField(result.field, *result.element);
+    } else {
+      link.clearField(result.field);
+    }
+  }
+}
+
 }  // namespace koba

@@ -28,4 +28,7 @@ double shownValue(const ResultField& result);
 // One DISPLAY per field, in order, of its shown value.
 void displayResults(EngineLink& link, const ResultFields& results);
 
+// The clearing blank in every field, in order: no earlier result stays on the screen.
+void blankResults(EngineLink& link, const ResultFields& results);
+
 }  // namespace koba

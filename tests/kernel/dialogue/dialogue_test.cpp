@@ -203,7 +203,7 @@ TEST(KeyMeanings, AFormWidePrintChoiceAndThePageKeysItLeavesInForce) {
             join({kStart, kKeysShown, {"INPUT,M,RC"},
                   // Item 0.6 is item 1; the pop-up is closed by name before printing, the
                   // form's page keys declared again after it, and a stopped calculation prints nothing.
-                  popup, closed, {"ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
+                  popup, closed, {"DISPLAY,TOTAL,= ", "ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
                   // PGU, in force but not the form's own page key, acts as RET.
                   {"INPUT,YRS,RC", "DISPLAY,N,= 1 ", "INPUT,PTINC,RC", "INPUT,TAX,RC", "INPUT,DIV, 1,RC",
                    "DISPLAY,TOTAL,= 5 ", "INPUT,M,RC"},
