@@ -5,30 +5,12 @@
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
-namespace {
-
-// The regression, or its ERROR when it stops; the results then stay as they were.
-bool regressionComputed(EngineLink& link, CapmState& capm) {
-  const RegressionOutcome outcome = calculateRegression(capm);
-  showRegressionError(link, outcome);
-  return outcome == RegressionOutcome::Computed;
-}
-
-}  // namespace
-
 Form betaForm(Session& session, CapmState& capm) {
   // The regression's own entry table (N with its limit, the X and Y rows).
   Form form = regressionForm(session, capm);
   form.screen = "CAPM2.AID";
   form.merges = {"CPM2NXTA.AID"};
-  // A regression that stops shows no results and prints no report: held
-  // results beside new observations would belong to other entries.
-  form.compute = [&session, &capm] {
-    if (regressionComputed(session.link(), capm)) displayRegression(session.link(), capm);
-  };
-  form.report = [&session, &capm] {
-    if (regressionComputed(session.link(), capm)) session.printReport(betaReport(capm));
-  };
+  form.calculation.report = [&capm] { return betaReport(capm); };
   return form;
 }
 

@@ -3,13 +3,12 @@
 #include "analysis/capm/constant_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 
 bool computeConstantGrowth(EngineLink& link, CapmState& capm) {
   const ConstantGrowthValue result = constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE);
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
+  if (result.refusal) return link.error(result.refusal.message), false;
   capm.VAL = result.value;
   if (!capm.printing) link.display("VAL", capm.VAL);
   return true;

@@ -2,13 +2,14 @@
 
 #include "analysis/capm/security_market_line.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 
 bool computeSml(EngineLink& link, CapmState& capm) {
   const double required = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
-  if (undefinedUnlessFinite(link, {required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) return false;
+  if (const Refusal refusal = unlessFinite({required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) {
+    return link.error(refusal.message), false;
+  }
   capm.RRET = required;
   capm.REQRATE = required;
   if (!capm.printing) link.display("REQRATE", capm.RRET);

@@ -4,7 +4,6 @@
 #include "analysis/capm/valuation_checks.hpp"
 #include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
@@ -14,7 +13,7 @@ long long year(std::size_t index) { return static_cast<long long>(index + 1); }
 // PRICE from the record, stored but not shown; false after the ERROR.
 bool calculateSupernormal(EngineLink& link, CapmState& capm) {
   const SupernormalPrice result = supernormalPrice(capm.REQRATE, capm.YEARS, capm.DIVIDEND, capm.GRATE);
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
+  if (result.refusal) return link.error(result.refusal.message), false;
   capm.PRICE = result.price;
   return true;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/analysis_state/capm_state.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -22,7 +23,7 @@ struct SupernormalPrice {
   double dividendsPresentValue = 0;  // PV: the table's dividends discounted
   double terminalPresentValue = 0;   // T: the constant growth value after year n, discounted
   double price = 0;                  // PRICE = PV + T
-  std::string_view undefinedBecause{};  // what to check when there is no price; empty otherwise
+  Refusal refusal{};
 };
 
 // Rates in percent, dividends[t - 1] the dividend at the end of year t. No

@@ -3,31 +3,10 @@
 #include "analysis/portfolio/portfolio_performance.hpp"
 #include "kernel/dialogue/fraction_reading.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-namespace {
-
-// Stores the indexes. A zero beta or deviation, or an overflow, shows its
-// ERROR and stores nothing: no index is displayed (the fields keep what they
-// showed) and no report pairs these entries with the indexes of others.
-bool computePerformance(EngineLink& link, PortfolioState& portfolio, const CapmState& capm) {
-  const PerformanceIndexes indexes = performanceIndexes(portfolio, capm.MKTRATE);
-  if (indexes.outcome == IndexOutcome::ZeroRisk) {
-    link.error(kNoMeaningfulIndexes);
-    return false;
-  }
-  if (undefinedIf(link, indexes.outcome == IndexOutcome::TooLarge, kIndexesTooLarge)) return false;
-  portfolio.JENSEN = indexes.jensen;
-  portfolio.SHARPE = indexes.sharpe;
-  portfolio.TREYNOR = indexes.treynor;
-  return true;
-}
-
-}  // namespace
-
-Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& capm) {
+Form performanceForm(Session&, PortfolioState& portfolio, CapmState& capm) {
   return {
       .screen = "PRTPRF.AID",
       .items =
@@ -44,8 +23,13 @@ Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& cap
           },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
       .calculation = {
-          .run = [&session, &portfolio,
-                  &capm] { return computePerformance(session.link(), portfolio, capm); },
+          // A refusal stores nothing: no report pairs these entries with the indexes of others.
+          .run = keepWith([&portfolio, &capm] { return performanceIndexes(portfolio, capm.MKTRATE); },
+                          [&portfolio](const PerformanceIndexes& indexes) {
+                            portfolio.JENSEN = indexes.jensen;
+                            portfolio.SHARPE = indexes.sharpe;
+                            portfolio.TREYNOR = indexes.treynor;
+                          }),
           .results =
               {
                   {.field = "JENSEN", .value = &portfolio.JENSEN, .rounding = round4},

@@ -1,12 +1,11 @@
 #include "analysis/portfolio/portfolio_performance.hpp"
 
-#include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
 
 PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRatePercent) {
-  if (s.STDDEV == 0 || s.BETA == 0) return {.outcome = IndexOutcome::ZeroRisk};
+  if (s.STDDEV == 0 || s.BETA == 0) return {.refusal = failedCheck(kNoMeaningfulIndexes)};
   const double rp = s.PORTRET * 0.01;
   const double rm = marketRatePercent * 0.01;
   const double rf = s.RISKFREE * 0.01;
@@ -15,8 +14,9 @@ PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRate
       .sharpe = (rp - rf) / s.STDDEV,
       .treynor = (rp - rf) / s.BETA,
   };
-  if (!allFinite({indexes.jensen, indexes.sharpe, indexes.treynor}))
-    return {.outcome = IndexOutcome::TooLarge};
+  if (Refusal refusal = unlessFinite({indexes.jensen, indexes.sharpe, indexes.treynor}, kIndexesTooLarge)) {
+    return {.refusal = refusal};
+  }
   return indexes;
 }
 

@@ -3,13 +3,8 @@
 #include "kernel/dialogue/rows_in_use.hpp"
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
-
-void showRegressionError(EngineLink& link, RegressionOutcome outcome) {
-  undefinedIf(link, outcome != RegressionOutcome::Computed, regressionStopReason(outcome));
-}
 
 void displayObservations(EngineLink& link, const CapmState& capm) {
   link.display("N", capm.N);
@@ -26,25 +21,19 @@ ResultFields regressionResults(const CapmState& capm) {
           {.field = "YMEAN", .value = &capm.YMEAN},     {.field = "XMEAN", .value = &capm.XMEAN}};
 }
 
-void displayRegression(EngineLink& link, const CapmState& capm) {
-  displayObservations(link, capm);
-  displayResults(link, regressionResults(capm));
-}
-
-Form regressionForm(Session& session, CapmState& capm) {
+Calculation regressionCalculation(Session& session, CapmState& capm) {
   // A line that cannot be fitted displays nothing and prints nothing: the
   // results of an earlier fit stay in capm but are not shown beside these entries.
-  const Calculation calculation{
-      .run =
-          [&session, &capm] {
-            const RegressionOutcome outcome = calculateRegression(capm);
-            showRegressionError(session.link(), outcome);
-            return outcome == RegressionOutcome::Computed;
-          },
+  return {
+      .run = [&capm] { return calculateRegression(capm); },
       .results = regressionResults(capm),
+      .showFirst = [&session, &capm] { displayObservations(session.link(), capm); },
       .report = [&capm] { return regressionReport(capm); },
       .printShowsResults = false,
   };
+}
+
+Form regressionForm(Session& session, CapmState& capm) {
   return {
       .screen = "REGRESS.AID",
       .items =
@@ -56,13 +45,8 @@ Form regressionForm(Session& session, CapmState& capm) {
                        .labelField = "RETSTRING",
                        .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},
           },
-      // The observations are shown back with the results, as the calculation used them.
-      .compute =
-          [&session, &capm, calculation] {
-            if (calculation.run()) displayRegression(session.link(), capm);
-          },
       .clear = [&capm] { capm.clearCapm(); },
-      .calculation = calculation,
+      .calculation = regressionCalculation(session, capm),
   };
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine_contract/key_names.hpp"
-#include "kernel/dialogue/result_fields.hpp"
+#include "kernel/dialogue/calculation.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
 
 namespace koba {
@@ -151,7 +151,8 @@ struct Form {
 enum class PageExit { Escape, PageDown, PageUp, FirstPage };
 
 // Shows the form and runs its field dialogue until ESC or a page move (PGD or
-// PGU where the form declares it, or a key action's page move).
+// PGU where the form declares it, or a key action's page move). A search-limit
+// MESSAGE still shown is cleared by FK5 and when the form is left.
 PageExit runForm(Session& session, const Form& form);
 
 }  // namespace koba

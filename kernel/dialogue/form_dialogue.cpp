@@ -128,6 +128,7 @@ class FormDialogue {
         return Flow::NextStep;
       case Key::Fk5:
         form_.clear();
+        session_.clearLimitMessage();
         return Flow::ShowAgain;
       case Key::Fk9:
         report();
@@ -187,7 +188,9 @@ class FormDialogue {
     return Flow::NextStep;
   }
 
+  // A search-limit MESSAGE belongs to the form: it does not outlive it.
   Flow leave(PageExit exit) {
+    session_.clearLimitMessage();
     exit_ = exit;
     return Flow::Exit;
   }

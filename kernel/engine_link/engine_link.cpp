@@ -111,6 +111,8 @@ void EngineLink::displayText(std::string_view field, Element element, std::strin
   send("DISPLAY," + std::string(field) + "," + element.text() + ",=" + std::string(label));
 }
 
+void EngineLink::clearField(std::string_view field) { send("DISPLAY," + std::string(field) + ",= "); }
+
 void EngineLink::clearField(std::string_view field, Element element) {
   send("DISPLAY," + std::string(field) + "," + element.text() + ",= ");
 }

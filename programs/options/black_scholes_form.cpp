@@ -3,7 +3,6 @@
 // and 2 for the put.
 
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "programs/options/option_forms.hpp"
 
 namespace koba {
@@ -21,7 +20,7 @@ ResultFields bothSides(const BlackScholesResults& r) {
 
 }  // namespace
 
-Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
+Form blackScholesForm(Session&, OptionDialogue& dialogue) {
   OptionValues& v = dialogue.values;
   return {
       .screen = "BS.AID",
@@ -47,13 +46,7 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
           },
       .calculation =
           {
-              .run =
-                  [&session, &dialogue] {
-                    const BlackScholesResults r = blackScholes(dialogue.values);
-                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
-                    dialogue.blackScholesShown = r;
-                    return true;
-                  },
+              .run = keepIn(dialogue.blackScholesShown, [&v] { return blackScholes(v); }),
               .results = bothSides(dialogue.blackScholesShown),
               .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
           },

@@ -2,9 +2,7 @@
 // with d1, d2 and their normal probabilities at it out, unrounded. sigma is
 // written back for the Black-Scholes form.
 
-#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "programs/options/option_forms.hpp"
 
 namespace koba {
@@ -17,7 +15,7 @@ constexpr SearchLimitMessages kSearchLimits = {
 
 }  // namespace
 
-Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
+Form impliedVolatilityForm(Session&, OptionDialogue& dialogue) {
   OptionValues& v = dialogue.values;
   const ImpliedVolatilityResults& shown = dialogue.impliedShown;
   return {
@@ -34,30 +32,28 @@ Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
           },
       // sigma stays: it is the result the Black-Scholes form starts with.
       .clear =
-          [&session, &v] {
+          [&v] {
             v.stockPrice = 0;
             v.strikePrice = 0;
             v.riskFreeRate = 0;
             v.yearsToExpiration = 0;
             v.callPrice = 0;
-            session.clearLimitMessage();
           },
       .calculation =
           {
-              .run =
-                  [&session, &dialogue] {
-                    const ImpliedVolatilityResults r = impliedVolatility(dialogue.values);
-                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
-                    dialogue.values.standardDeviation = r.standardDeviation;
-                    dialogue.impliedShown = r;
-                    return true;
-                  },
+              .run = keepWith([&v] { return impliedVolatility(v); },
+                              [&dialogue](const ImpliedVolatilityResults& r) {
+                                // sigma found is the one the Black-Scholes form starts with.
+                                dialogue.values.standardDeviation = r.standardDeviation;
+                                dialogue.impliedShown = r;
+                              }),
               .results = {{.field = "D1", .value = &shown.lastEvaluation.d1},
                           {.field = "D2", .value = &shown.lastEvaluation.d2},
                           {.field = "ND1", .value = &shown.lastEvaluation.nd1},
                           {.field = "ND2", .value = &shown.lastEvaluation.nd2},
                           {.field = "SD", .value = &shown.standardDeviation}},
-              .afterShow = [&session, &shown] { showSearchLimit(session, shown.limit, kSearchLimits); },
+              .searchLimit = [&shown] { return shown.limit; },
+              .limitMessages = kSearchLimits,
               .report = [&dialogue] { return impliedVolatilityReport(dialogue.values, dialogue.impliedShown); },
           },
   };

@@ -22,7 +22,4 @@ struct ReturnValues {
 Form annuityYieldForm(Session& session, ReturnValues& values);
 Form unequalYieldForm(Session& session, ReturnValues& values);
 
-// FK5 on any of RETCALC's forms: the record's reset, and no search-limit note stays.
-void clearReturnEntries(Session& session, ReturnRecord& record);
-
 }  // namespace koba

@@ -2,34 +2,26 @@
 
 #include <cmath>
 
-#include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-namespace {
 
-constexpr double kMostRatePerPeriod = 2;
-
-}  // namespace
-
-ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
+ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear, const Refusal& above200,
                            const std::function<bool(double trialRate)>& accepts) {
   // Six stages from 2 down in steps of 0.1: the rate per period to six decimals.
   const StepDownPlan plan{.start = 2, .firstStep = 0.1, .stages = 6, .zeroTrial = zeroTrial};
   const SearchResult found = stepDownSearch(plan, accepts);
   ReturnResults results{.periodRate = found.value};
   if (results.periodRate > kMostRatePerPeriod) {
-    results.aboveLimit = true;
+    results.refusal = above200;
     return results;
   }
-  results.belowZero = found.limit == SearchLimit::BelowZero;
+  results.limit = found.limit;
   results.annualReturn = std::pow(1 + results.periodRate, periodsPerYear) - 1;
   results.annualReturnPercent = round3(results.annualReturn * 100);
   // Many periods a year can carry the yearly figure beyond a double's range.
-  if (!allFinite({results.annualReturnPercent})) results.undefinedBecause = "THE RETURN IS TOO LARGE TO SHOW";
+  results.refusal = unlessFinite({results.annualReturnPercent}, "THE RETURN IS TOO LARGE TO SHOW");
   return results;
 }
-
-bool hasReturn(const ReturnResults& results) { return results.undefinedBecause.empty() && !results.aboveLimit; }
 
 }  // namespace koba

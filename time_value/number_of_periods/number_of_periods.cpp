@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
 
 namespace koba {
@@ -14,45 +15,45 @@ constexpr const char* kPaymentEqualsInterest = "THE PAYMENT EQUALS INTEREST ... 
 constexpr const char* kPaymentAboveFuture = "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.";
 
 // TVPMT1 and TVPMT3 check the values as entered, before any rate is derived;
-// empty when they pass (and always for TVPMT2).
-std::string valueRefusal(PeriodsFrom from, const TimeValueState& s) {
-  if (from == PeriodsFrom::PresentAndFutureValue && s.futureValue < s.presentValue) return kFutureBelowPresent;
-  if (from == PeriodsFrom::SavingsPayment && s.payment > s.futureValue) return kPaymentAboveFuture;
+// none when they pass (and always for TVPMT2).
+Refusal valueRefusal(PeriodsFrom from, const TimeValueState& s) {
+  if (from == PeriodsFrom::PresentAndFutureValue && s.futureValue < s.presentValue) return failedCheck(kFutureBelowPresent);
+  if (from == PeriodsFrom::SavingsPayment && s.payment > s.futureValue) return failedCheck(kPaymentAboveFuture);
   return {};
 }
 
 // TVPMT2 checks the payment against a period's interest i on PV, in this order.
-std::string interestRefusal(const TimeValueState& s, double i) {
-  if (s.presentValue * i > s.payment) return kPaymentBelowInterest;
-  if (s.presentValue * i == s.payment) return kPaymentEqualsInterest;
+Refusal interestRefusal(const TimeValueState& s, double i) {
+  if (s.presentValue * i > s.payment) return failedCheck(kPaymentBelowInterest);
+  if (s.presentValue * i == s.payment) return failedCheck(kPaymentEqualsInterest);
   return {};
 }
 
-// The logarithm's argument, or what to check when it has none that is positive.
+// The logarithm's argument, or its refusal when it has none that is positive.
 struct LogArgument {
   double value = 0;
-  const char* undefinedBecause = nullptr;
+  Refusal refusal{};
 };
 
 LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
   switch (from) {
     case PeriodsFrom::PresentAndFutureValue: {
-      if (s.presentValue == 0) return {.undefinedBecause = "THE PRESENT VALUE CANNOT BE 0"};
+      if (s.presentValue == 0) return {.refusal = undefinedResult("THE PRESENT VALUE CANNOT BE 0")};
       const double ratio = s.futureValue / s.presentValue;
-      if (ratio <= 0) return {.undefinedBecause = "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"};
+      if (ratio <= 0) return {.refusal = undefinedResult("FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0")};
       return {.value = ratio};
     }
     case PeriodsFrom::LoanPayment: {
-      if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      if (s.payment == 0) return {.refusal = undefinedResult("THE PAYMENT CANNOT BE 0")};
       // The number of ordinary-annuity payments that repay PV, in the order
       // of its terms, with the absolute value taken before the logarithm.
       const double x = 1 / ((1 / i - s.presentValue / s.payment) * i);
       return {.value = std::fabs(x)};
     }
     case PeriodsFrom::SavingsPayment: {
-      if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      if (s.payment == 0) return {.refusal = undefinedResult("THE PAYMENT CANNOT BE 0")};
       const double argument = s.futureValue * i / s.payment + 1;
-      if (argument <= 0) return {.undefinedBecause = "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"};
+      if (argument <= 0) return {.refusal = undefinedResult("THESE PAYMENTS NEVER REACH THIS FUTURE VALUE")};
       return {.value = argument};
     }
   }
@@ -73,26 +74,22 @@ const char* titleOf(PeriodsFrom from) {
 
 }  // namespace
 
-bool hasPeriods(const PeriodsResult& result) {
-  return result.refusedWith.empty() && result.undefinedBecause.empty();
-}
-
 PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state) {
-  if (std::string refused = valueRefusal(from, state); !refused.empty()) return {.refusedWith = refused};
+  if (Refusal refused = valueRefusal(from, state)) return {.refusal = refused};
   // A rate per period needs M.
-  if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
+  if (state.periodsPerYear == 0) return {.refusal = undefinedResult(kPeriodsPerYearZero)};
   const DerivedRates rates = deriveRates(state, RateScaling::OverHundred);
   const double i = rates.periodRate;
   if (from == PeriodsFrom::LoanPayment) {
-    if (std::string refused = interestRefusal(state, i); !refused.empty()) return {.refusedWith = refused};
+    if (Refusal refused = interestRefusal(state, i)) return {.refusal = refused};
   }
   // Without interest ln(1 + i) is 0: N has no value.
-  if (state.nominalRatePercent == 0) return {.undefinedBecause = "THE NOMINAL RATE CANNOT BE 0"};
+  if (state.nominalRatePercent == 0) return {.refusal = undefinedResult("THE NOMINAL RATE CANNOT BE 0")};
   const LogArgument argument = logArgument(from, state, i);
-  if (argument.undefinedBecause != nullptr) return {.undefinedBecause = argument.undefinedBecause};
+  if (argument.refusal) return {.refusal = argument.refusal};
   const double periods = std::log(argument.value) / std::log(1 + i);
   const double yearsShown = periods / state.periodsPerYear;
-  if (!allFinite({periods, yearsShown})) return {.undefinedBecause = kNoFiniteResult};
+  if (!allFinite({periods, yearsShown})) return {.refusal = undefinedResult(kNoFiniteResult)};
   return {.rates = rates, .periods = periods, .yearsShown = yearsShown};
 }
 

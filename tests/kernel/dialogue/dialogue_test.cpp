@@ -208,7 +208,7 @@ TEST(KeyMeanings, AFormWidePrintChoiceAndThePageKeysItLeavesInForce) {
             join({kStart, kKeysShown, {"INPUT,M,RC"},
                   // Item 0.6 is item 1; the pop-up is closed by name before printing, the
                   // form's page keys declared again after it, and a stopped calculation prints nothing.
-                  popup, closed, {"ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
+                  popup, closed, {"DISPLAY,TOTAL,= ", "ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
                   // PGU, in force but not the form's own page key, acts as RET.
                   {"INPUT,YRS,RC", "DISPLAY,N,= 1 ", "INPUT,PTINC,RC", "INPUT,TAX,RC", "INPUT,DIV, 1,RC",
                    "DISPLAY,TOTAL,= 5 ", "INPUT,M,RC"},
@@ -248,10 +248,10 @@ TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt
   expectCommands({"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
                   "ESC"},
                  join({kStart, form,
-                       {"MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.", "DISPLAY,RATE,= 1.11 ",
-                        "INPUT,ROOT,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                       {"DISPLAY,RATE,= 1.11 ", "MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,= .5 ", "MESSAGE, ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
                         "INPUT,ROOT,RC", "MESSAGE, "},
                        form, kMenuAgain}));
 }

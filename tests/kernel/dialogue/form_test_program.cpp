@@ -15,7 +15,7 @@
 #include "kernel/dialogue/row_pages.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 
@@ -45,6 +45,7 @@ struct MoreValues {
   int rowsShown = 0;
 
   double root = 0, rate = 0;
+  SearchLimit limit = SearchLimit::None;
 };
 
 double fractionOfPercent(double percent) { return percent / 100; }
@@ -52,7 +53,7 @@ double percentOfFraction(double fraction) { return fraction * 100; }
 
 void compute(Session& session, TestValues& v) {
   const double sum = std::accumulate(v.x.begin(), v.x.end(), 0.0) + std::accumulate(v.y.begin(), v.y.end(), 0.0);
-  if (undefinedIf(session.link(), v.rate == 1, "RATE CANNOT BE 100%")) return;
+  if (v.rate == 1) return session.link().error(undefinedMessage("RATE CANNOT BE 100%"));
   v.total = sum / (1 - v.rate);
   session.link().display("TOTAL", v.total);
 }
@@ -160,7 +161,10 @@ PagedForm wrappingPages(Session& session, MoreValues& v) {
               ResultPage{.screen = "WRAP3.AID",
                          .calculate =
                              [&link, &v] {
-                               if (undefinedIf(link, v.a + v.b > 100, "A + B ABOVE 100")) return false;
+                               if (v.a + v.b > 100) {
+                                 link.error(undefinedMessage("A + B ABOVE 100"));
+                                 return false;
+                               }
                                v.third = (v.a + v.b) / 3;
                                return true;
                              },
@@ -185,12 +189,12 @@ Report keysReport(const MoreValues& v) {
 // exitFirst, a calculation as data and a print choice with its options.
 Form keysForm(Session& session, MoreValues& v) {
   EngineLink& link = session.link();
-  auto runCalculation = [&link, &v] {
-    if (undefinedIf(link, v.m == 0, "PERIODS PER YEAR CANNOT BE 0")) return false;
+  auto runCalculation = [&v] {
+    if (v.m == 0) return undefinedResult("PERIODS PER YEAR CANNOT BE 0");
     double sum = v.tax;
     for (double dividend : v.dividends) sum += dividend;
     v.total = sum / v.m;
-    return true;
+    return Refusal{};
   };
   const Calculation calculation{.run = runCalculation,
                                 .results = {{.field = "TOTAL", .value = &v.total, .rounding = round3}},
@@ -285,16 +289,17 @@ Form searchForm(Session& session, MoreValues& v) {
             session.clearLimitMessage();
           },
       .calculation = {.run =
-                          [&session, &v] {
+                          [&v] {
                             const SearchResult found = stepDownSearch(
                                 {.start = 1, .firstStep = 0.1, .stages = 3}, [&v](double t) { return t <= v.root; });
                             v.rate = found.value;
-                            showSearchLimit(session, found.limit,
-                                            {.belowZero = "NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
-                                             .ceiling = "RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER."});
-                            return true;
+                            v.limit = found.limit;
+                            return Refusal{};
                           },
-                      .results = {{.field = "RATE", .value = &v.rate, .rounding = round3}}},
+                      .results = {{.field = "RATE", .value = &v.rate, .rounding = round3}},
+                      .searchLimit = [&v] { return v.limit; },
+                      .limitMessages = {.belowZero = "NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                                        .ceiling = "RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER."}},
   };
 }
 

@@ -33,10 +33,10 @@ TEST(AnnuityYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const AnnuityCase& c : kAnnuityCases) {
     SCOPED_TRACE(c.what);
     const AnnuityYieldResults results = annuityYield(c.inputs);
-    ASSERT_TRUE(hasReturn(results.yield));
+    ASSERT_FALSE(results.yield.refusal) << results.yield.refusal.message;
     EXPECT_DOUBLE_EQ(results.periods, c.inputs.years * c.inputs.periodsPerYear);
     EXPECT_DOUBLE_EQ(results.yield.annualReturnPercent, c.annualReturnPercent);
-    EXPECT_EQ(results.yield.belowZero, c.belowZero);
+    EXPECT_EQ(results.yield.limit == SearchLimit::BelowZero, c.belowZero);
   }
 }
 
@@ -54,7 +54,7 @@ TEST(AnnuityYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
 
 TEST(AnnuityYield, BelowZeroTheRateEndsWithinOneFinalStep) {
   const ReturnResults yield = annuityYield({12, 1, 1500, 100}).yield;
-  EXPECT_TRUE(yield.belowZero);
+  EXPECT_EQ(yield.limit, SearchLimit::BelowZero);
   EXPECT_LT(yield.periodRate, 0);
   EXPECT_GE(yield.periodRate, -0.000001);
   // (1 - 0.000001)^12 - 1 is -0.0012 %: at worst a thousandth below zero.
@@ -74,8 +74,7 @@ TEST(AnnuityYield, RatesAbove200PercentPerPeriodHaveNoResult) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const ReturnResults yield = annuityYield(c.inputs).yield;
-    EXPECT_TRUE(yield.aboveLimit);
-    EXPECT_FALSE(hasReturn(yield));
+    EXPECT_EQ(yield.refusal, failedCheck("THE YIELD IS GREATER THAN 200% ... CHECK PV AND/OR PMT."));
     EXPECT_GT(yield.periodRate, 2);
     EXPECT_LT(yield.periodRate, 2.111111);
   }
@@ -98,9 +97,9 @@ TEST(AnnuityYield, EntriesWithoutAYieldNameWhatToCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
     const AnnuityYieldResults results = annuityYield(c.inputs);
-    EXPECT_EQ(results.yield.undefinedBecause, c.because);
-    EXPECT_FALSE(hasReturn(results.yield));
-    EXPECT_TRUE(fitsAnErrorCommand(results.yield.undefinedBecause));
+    EXPECT_EQ(results.yield.refusal, undefinedResult(c.because));
+    EXPECT_TRUE(results.yield.refusal);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 

@@ -12,7 +12,8 @@ namespace {
 TEST(RateOfReturnProgram, MatchesItsTranscripts) {
   for (const char* name : {"RETCALC/annuity_computed_and_printed", "RETCALC/annuity_errors",
                            "RETCALC/unequal_computed_and_printed", "RETCALC/unequal_limits",
-                           "RETCALC/growth_rate_shared", "RETCALC/values_shared"}) {
+                           "RETCALC/growth_rate_shared", "RETCALC/values_shared",
+                           "RETCALC/growth_below_pv"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkGolden(name), "");
   }
