@@ -6,7 +6,8 @@
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-Form performanceForm(Session&, PortfolioState& portfolio, CapmState& capm) {
+
+Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& capm) {
   return {
       .screen = "PRTPRF.AID",
       .items =

@@ -20,7 +20,7 @@ ResultFields bothSides(const BlackScholesResults& r) {
 
 }  // namespace
 
-Form blackScholesForm(Session&, OptionDialogue& dialogue) {
+Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
   OptionValues& v = dialogue.values;
   return {
       .screen = "BS.AID",

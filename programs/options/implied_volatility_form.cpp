@@ -15,7 +15,7 @@ constexpr SearchLimitMessages kSearchLimits = {
 
 }  // namespace
 
-Form impliedVolatilityForm(Session&, OptionDialogue& dialogue) {
+Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
   OptionValues& v = dialogue.values;
   const ImpliedVolatilityResults& shown = dialogue.impliedShown;
   return {
