@@ -1,5 +1,6 @@
 #include "analysis/statements/statement_pages.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <optional>
 #include <span>
@@ -125,10 +126,14 @@ class StatementAnalysis {
                 },
             .clear = [this] { clearBalanceSheet(s_); },
             .keyOverrides = {printThenShowAgain()},
+            .onShow =
+                [this] {
+                  computeTotals(s_);
+                  showBesideHeldEntries(balanceSheetInputs(), balanceSheetTotals());
+                },
             .refusedPageDownAt = "CASH",
         },
-        // The entries show themselves as held values; the totals come with them.
-        .redisplay = [this] { display(link_, s_, balanceSheetTotals()); },
+
     };
   }
 
@@ -181,11 +186,23 @@ class StatementAnalysis {
                 .clear = [this] { clearIncomeStatement(s_); },
                 .keyOverrides = {printThenShowAgain()},
                 // The totals cleared with the income statement are computed again.
-                .onShow = [this] { computeTotals(s_); },
+                .onShow =
+                    [this] {
+                      computeTotals(s_);
+                      computeIncomeLines(s_);
+                      showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines());
+                    },
             },
-        .redisplay = [this] { display(link_, s_, incomeStatementLines()); },
         .mayEnter = [this] { return balanceSheetChecked(); },
     };
+  }
+
+  // The entries a page holds show themselves when it is shown; the totals
+  // computed from them stand beside them, so no blank total reads as 0.
+  void showBesideHeldEntries(std::span<const StatementItem> entries, std::span<const StatementItem> totals) {
+    const bool held = std::any_of(entries.begin(), entries.end(),
+                                  [this](const StatementItem& item) { return s_.*item.member != 0; });
+    if (held) display(link_, s_, totals);
   }
 
   // Every way into page 2 totals the balance sheet and checks that it balances.
