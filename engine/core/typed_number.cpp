@@ -8,12 +8,12 @@
 namespace koba::engine {
 namespace {
 
-constexpr std::string_view kUsePoint = "USE A POINT FOR DECIMALS (6.5); A COMMA ONLY SEPARATES THOUSANDS (1,000)";
+constexpr std::string_view kUsePoint = "USE A POINT FOR DECIMALS (6.5); A COMMA SEPARATES THOUSANDS (1,000)";
 constexpr std::string_view kBlankGroups = "A BLANK ONLY SEPARATES THOUSANDS (1 000)";
 constexpr std::string_view kNumbersOnly = "THIS FIELD TAKES NUMBERS ONLY";
 constexpr std::string_view kWholeNumbers = "THIS FIELD TAKES WHOLE NUMBERS";
 constexpr std::string_view kOnePoint = "A NUMBER HAS ONE DECIMAL POINT";
-constexpr std::string_view kSignAtStart = "A SIGN GOES ONLY AT THE START (OR RIGHT AFTER THE E OF AN EXPONENT)";
+constexpr std::string_view kSignAtStart = "A SIGN GOES ONLY AT THE START (OR RIGHT AFTER AN E)";
 constexpr std::string_view kPercentLast = "THE % SIGN GOES AT THE END OF THE NUMBER";
 constexpr std::string_view kExponentAfterDigits = "AN EXPONENT FOLLOWS THE DIGITS: 1.5E6";
 constexpr std::string_view kGroupOfThree = "A GROUP OF THOUSANDS HAS THREE DIGITS (1,000)";

@@ -122,7 +122,7 @@ TEST(EngineEntry, ARefusedKeySaysWhyAndTheFieldSendsWhatItShows) {
   };
   const RefusalCase cases[] = {
       {"RATE", {"=1.2."}, "A NUMBER HAS ONE DECIMAL POINT", {"=3", "Enter"}, "RET\n1.23\n"},
-      {"RATE", {"=5-"}, "A SIGN GOES ONLY AT THE START (OR RIGHT AFTER THE E OF AN EXPONENT)", {"Enter"},
+      {"RATE", {"=5-"}, "A SIGN GOES ONLY AT THE START (OR RIGHT AFTER AN E)", {"Enter"},
        "RET\n5\n"},
       {"RATE", {"=1x"}, "THIS FIELD TAKES NUMBERS ONLY", {"=2", "Enter"}, "RET\n12\n"},
       {"VALUE, 1", {"=12345678"}, "THIS FIELD HOLDS AT MOST 7 CHARACTERS", {"Enter"}, "RET\n1234567\n"},
@@ -131,9 +131,9 @@ TEST(EngineEntry, ARefusedKeySaysWhyAndTheFieldSendsWhatItShows) {
       {"VALUE, 1", {"=1.234"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n1.23\n"},
       {"RATE", {"=1e400"}, "RATE CANNOT HOLD A NUMBER THIS LARGE (AT MOST 1.79E308)", {"F5"}, "FK5\n1e40\n"},
       {"RATE", {"=1,0000"}, "A GROUP OF THOUSANDS HAS THREE DIGITS (1,000)", {"Enter"}, "RET\n1000\n"},
-      {"RATE", {"=6,5."}, "USE A POINT FOR DECIMALS (6.5); A COMMA ONLY SEPARATES THOUSANDS (1,000)",
+      {"RATE", {"=6,5."}, "USE A POINT FOR DECIMALS (6.5); A COMMA SEPARATES THOUSANDS (1,000)",
        {"Backspace", "Backspace", "=.5", "Enter"}, "RET\n6.5\n"},
-      {"RATE", {"=6,5", "Enter"}, "USE A POINT FOR DECIMALS (6.5); A COMMA ONLY SEPARATES THOUSANDS (1,000)",
+      {"RATE", {"=6,5", "Enter"}, "USE A POINT FOR DECIMALS (6.5); A COMMA SEPARATES THOUSANDS (1,000)",
        {"=00", "Enter"}, "RET\n6500\n"},
       {"RATE", {"=6%5"}, "THE % SIGN GOES AT THE END OF THE NUMBER", {"Tab"}, "TAB\n6\n"},
       {"RATE", {"=1E", "Enter"}, "FINISH THE NUMBER OR DELETE IT", {"=3", "Enter"}, "RET\n1E3\n"},
