@@ -110,14 +110,14 @@ TEST(FieldStep, AnArrayElementAskedAsAFieldOfItsOwn) {
 TEST(FieldStep, EscLeavesTheVariableAtItsOldValueAndValuesSurviveAVisit) {
   // X(1) = 5 is stored; the 7 typed into Y(1) is never read because ESC came with it.
   const ScriptedRun run = runFormTest(
-      {"RET", "1", "TAB", "", "RET", "10", "RET", "1", "RET", "5", "ESC", "RET", "1", "FK3", "", "ESC", "ESC"});
+      {"RET", "1", "TAB", "Q", "RET", "10", "RET", "1", "RET", "5", "ESC", "RET", "1", "FK3", "Q", "ESC", "ESC"});
   ASSERT_EQ(run.fault, "");
-  // Shown again, the form shows every value it holds (RATE as entered, in percent), its row
-  // labels and the rows up to N; the Y(1) still 0 and the empty CODE stay blank.
-  const Lines tail(run.commands.end() - 12, run.commands.end());
+  // Shown again, the form shows every value it holds (CODE's text, RATE as entered, in
+  // percent), its row labels and the rows up to N; the Y(1) still 0 stays blank.
+  const Lines tail(run.commands.end() - 13, run.commands.end());
   EXPECT_EQ(tail, join({kFormShown,
-                        {"DISPLAY,RATE,= 10 ", "DISPLAY,N,= 1 ", "DISPLAY,ROWLABEL, 1,= 1: ", "DISPLAY,X, 1,= 5 ",
-                         "INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"},
+                        {"DISPLAY,CODE,=Q", "DISPLAY,RATE,= 10 ", "DISPLAY,N,= 1 ", "DISPLAY,ROWLABEL, 1,= 1: ",
+                         "DISPLAY,X, 1,= 5 ", "INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"},
                         kMenuAgain}));
 }
 
