@@ -26,6 +26,8 @@ FieldEditor::FieldEditor(std::string field, const screens::ElementKind& kind, st
       kind_(kind),
       width_(screens::elementWidth(kind)),
       text_(std::move(initialText)),
+      held_(text_),
+      startLength_(text_.size()),
       cursor_(text_.size()) {}
 
 bool FieldEditor::apply(EditKey key) {
@@ -69,17 +71,21 @@ bool FieldEditor::type(char character) {
   refusal_.clear();
   if (character < ' ' || character > '~') return false;
   if (isCodeLetterField(kind_)) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  const bool editsHeldText = !selected_;
   std::string edited = selected_ ? std::string{} : text_;
   const std::size_t at = selected_ ? 0 : cursor_;
   const std::string before = edited;
   edited.insert(at, 1, character);
   if (const auto* picture = std::get_if<screens::NumberField>(&kind_)) {
-    if (auto why = whyRefused(field_, *picture, before, edited, character)) {
+    if (auto why = whyRefused(field_, *picture, editsHeldText ? held_ : std::string{}, before, edited, character)) {
       refusal_ = std::move(*why);
       return false;
     }
   }
-  if (static_cast<int>(edited.size()) > width_) {
+  // A held figure longer than the field (a carried result's 16 digits) may be
+  // edited back to its own length; typing otherwise stops at the width.
+  const std::size_t longest = std::max(static_cast<std::size_t>(width_), editsHeldText ? startLength_ : 0);
+  if (edited.size() > longest) {
     refusal_ = "THIS FIELD HOLDS AT MOST " + std::to_string(width_) + (width_ == 1 ? " CHARACTER" : " CHARACTERS");
     return false;
   }

@@ -50,6 +50,8 @@ class FieldEditor {
   screens::ElementKind kind_;
   int width_;
   std::string text_;
+  std::string held_;  // the text the entry started from
+  std::size_t startLength_;
   std::size_t cursor_;
   bool selected_ = true;
   std::string refusal_;

@@ -135,7 +135,8 @@ TypedNumber readTypedNumber(std::string_view text) {
 }
 
 std::optional<std::string> whyRefused(std::string_view field, const screens::NumberField& picture,
-                                      std::string_view before, std::string_view after, char typed) {
+                                      std::string_view held, std::string_view before, std::string_view after,
+                                      char typed) {
   const TypedNumber read = readTypedNumber(after);
   const bool letter = std::isalpha(static_cast<unsigned char>(typed)) != 0;
   if (typed == '.' && picture.decimals == 0) return std::string(kWholeNumbers);
@@ -152,8 +153,9 @@ std::optional<std::string> whyRefused(std::string_view field, const screens::Num
     if (isExponentMark(typed)) return std::string(kExponentAfterDigits);
     return std::string(kNumbersOnly);
   }
-  const long decimalsBefore = readTypedNumber(before).decimals;
-  if (read.decimals > picture.decimals && read.decimals > decimalsBefore) {
+  const long allowed = std::max({static_cast<long>(picture.decimals), readTypedNumber(before).decimals,
+                                 readTypedNumber(held).decimals});
+  if (read.decimals > allowed) {
     if (picture.decimals == 0) return std::string(kWholeNumbers);
     return "AT MOST " + std::to_string(picture.decimals) + (picture.decimals == 1 ? " DECIMAL" : " DECIMALS") +
            " HERE";

@@ -30,9 +30,12 @@ struct TypedNumber {
 TypedNumber readTypedNumber(std::string_view text);
 
 // Why the field named `field` refuses the edit that turns `before` into
-// `after` by typing `typed`; nothing when it takes it.
+// `after` by typing `typed`; nothing when it takes it. `held` is the text the
+// entry started from: a held figure with more decimals than the picture (a
+// carried result) may be edited without losing them.
 std::optional<std::string> whyRefused(std::string_view field, const screens::NumberField& picture,
-                                      std::string_view before, std::string_view after, char typed);
+                                      std::string_view held, std::string_view before, std::string_view after,
+                                      char typed);
 
 // Why the text cannot be sent yet (an unfinished number: "-", "1E", "6,5");
 // nothing when it can (an empty field sends 0).

@@ -126,6 +126,9 @@ TEST(EngineEntry, ARefusedKeySaysWhyAndTheFieldSendsWhatItShows) {
        "RET\n5\n"},
       {"RATE", {"=1x"}, "THIS FIELD TAKES NUMBERS ONLY", {"=2", "Enter"}, "RET\n12\n"},
       {"VALUE, 1", {"=12345678"}, "THIS FIELD HOLDS AT MOST 7 CHARACTERS", {"Enter"}, "RET\n1234567\n"},
+      // A held text longer than the field, with more decimals, is edited back to its own length.
+      {"RESULT", {"End", "Backspace", "=12"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n3.333333333333331\n"},
+      {"RESULT", {"Home", "=1"}, "THIS FIELD HOLDS AT MOST 6 CHARACTERS", {"Enter"}, "RET\n3.333333333333333\n"},
       {"N", {"=2."}, "THIS FIELD TAKES WHOLE NUMBERS", {"Enter"}, "RET\n2\n"},
       {"VALUE, 1", {"=5e-3"}, "AT MOST 2 DECIMALS HERE", {"=2", "Enter"}, "RET\n5e-2\n"},
       {"VALUE, 1", {"=1.234"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n1.23\n"},
@@ -144,6 +147,7 @@ TEST(EngineEntry, ARefusedKeySaysWhyAndTheFieldSendsWhatItShows) {
     SCOPED_TRACE(std::string(c.field) + " " + c.keys.front());
     Engine engine(KOBA_TEST_SCREEN_DIR);
     executeAll(engine, kForm);
+    engine.execute("DISPLAY,RESULT,= 3.333333333333333 ");
     engine.execute("INPUT," + std::string(c.field) + ",RC");
     const int bells = engine.bellCount();
     EXPECT_EQ(pressAll(engine, c.keys), std::nullopt);
