@@ -12,9 +12,6 @@ namespace koba {
 inline constexpr int kMaxObservations = 16;
 inline constexpr int kMaxDividendYears = 10;
 
-// Which second page the CAPM-linked valuation shows.
-enum class GrowthMode { Constant, Supernormal };
-
 struct CapmState {
   // Observation tables: X the market's return, Y the stock's return; N of them in use.
   double N = 0;
@@ -48,12 +45,11 @@ struct CapmState {
   double YEARS = 0;
   std::array<double, kMaxDividendYears> DIVIDEND{};
   double PRICE = 0;
-  double shownYears = 0;  // the YEARS for which the dividend rows were last laid out
 
-  // CAPM-linked valuation.
-  GrowthMode growthMode = GrowthMode::Constant;
+  // The CAPM-linked valuation's page memory (a page shown after PGU re-displays
+  // its values). It is the record's: every calculator that clears the record
+  // clears it too, so that a later start of that dialogue shows nothing stale.
   bool returningFlag = false;
-  bool printing = false;  // while set, the SML and constant growth routines send no DISPLAY
 
   // Empties both observation tables and zeroes N, BETA, the CAPM and valuation
   // inputs and returningFlag; the other regression results stay. The tables are

@@ -1,19 +1,20 @@
 #include "analysis/capm/sml_form.hpp"
 
 #include "analysis/capm/security_market_line.hpp"
-#include "kernel/dialogue/session.hpp"
+#include "kernel/engine_link/engine_link.hpp"
 
 namespace koba {
 
-bool computeSml(EngineLink& link, CapmState& capm) {
-  const double required = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
-  if (const Refusal refusal = unlessFinite({required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) {
-    return link.error(refusal.message), false;
-  }
-  capm.RRET = required;
-  capm.REQRATE = required;
-  if (!capm.printing) link.display("REQRATE", capm.RRET);
-  return true;
+Calculation smlCalculation(CapmState& capm) {
+  return {
+      .run = keepWith([&capm] { return requiredReturn(capm); },
+                      [&capm](const RequiredReturn& required) {
+                        capm.RRET = required.percent;
+                        capm.REQRATE = required.percent;
+                      }),
+      .results = {{.field = "REQRATE", .value = &capm.RRET}},
+      .report = [&capm] { return capmReport(capm); },
+  };
 }
 
 void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult) {
@@ -23,11 +24,7 @@ void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult) {
   if (withResult) link.display("REQRATE", capm.RRET);
 }
 
-void printCapmReport(Session& session, CapmState& capm) {
-  if (computeSml(session.link(), capm)) session.printReport(capmReport(capm));
-}
-
-Form smlForm(Session& session, CapmState& capm) {
+Form smlForm(Session&, CapmState& capm) {
   return {
       .screen = "CAPM3.AID",
       .merges = {"CPM3NXTA.AID"},
@@ -37,9 +34,8 @@ Form smlForm(Session& session, CapmState& capm) {
               FormField{.name = "RFRATE", .number = &capm.RFRATE},
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
-      .compute = [&session, &capm] { computeSml(session.link(), capm); },
       .clear = [&capm] { capm.clearCapm(); },
-      .report = [&session, &capm] { printCapmReport(session, capm); },
+      .calculation = smlCalculation(capm),
   };
 }
 

@@ -61,7 +61,6 @@ Report supernormalReport(const CapmState& capm) {
 }
 
 void clearSupernormal(CapmState& capm) {
-  capm.shownYears = 0;
   capm.YEARS = 0;
   capm.GRATE = 0;
   capm.DIVIDEND.fill(0);

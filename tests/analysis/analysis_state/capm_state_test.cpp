@@ -38,7 +38,6 @@ constexpr std::array kScalars = {
     ScalarMember{"VAL", &CapmState::VAL, false, false},
     ScalarMember{"YEARS", &CapmState::YEARS, false, false},
     ScalarMember{"PRICE", &CapmState::PRICE, false, false},
-    ScalarMember{"shownYears", &CapmState::shownYears, false, false},
 };
 
 // Every member holds a value of its own, none of them 0.
@@ -49,9 +48,7 @@ CapmState filledState() {
   for (double& x : state.X) x = next++;
   for (double& y : state.Y) y = next++;
   for (double& dividend : state.DIVIDEND) dividend = next++;
-  state.growthMode = GrowthMode::Supernormal;
   state.returningFlag = true;
-  state.printing = true;
   return state;
 }
 
@@ -86,8 +83,6 @@ TEST(CapmState, EachClearingRoutineZeroesExactlyItsMembers) {
     EXPECT_EQ(state.returningFlag, !c.clearsTablesAndFlag);
     EXPECT_EQ(state.X.data(), firstX);  // a form's rows stay bound to the table
     EXPECT_EQ(state.DIVIDEND, before.DIVIDEND);
-    EXPECT_EQ(state.growthMode, GrowthMode::Supernormal);
-    EXPECT_TRUE(state.printing);
   }
 }
 
@@ -100,9 +95,7 @@ TEST(CapmState, StartsAtZero) {
   EXPECT_EQ(state.X, (std::array<double, kMaxObservations>{}));
   EXPECT_EQ(state.Y, (std::array<double, kMaxObservations>{}));
   EXPECT_EQ(state.DIVIDEND, (std::array<double, kMaxDividendYears>{}));
-  EXPECT_EQ(state.growthMode, GrowthMode::Constant);
   EXPECT_FALSE(state.returningFlag);
-  EXPECT_FALSE(state.printing);
 }
 
 }  // namespace

@@ -161,7 +161,6 @@ TEST(SupernormalGrowth, ClearingKeepsTheRequiredRate) {
   capm.REQRATE = 12;
   capm.RRET = 12;
   capm.YEARS = 3;
-  capm.shownYears = 3;
   capm.GRATE = 5;
   capm.DIVIDEND.fill(2);
   capm.PRICE = 30;
@@ -172,7 +171,6 @@ TEST(SupernormalGrowth, ClearingKeepsTheRequiredRate) {
   EXPECT_EQ(capm.RRET, 12);
   EXPECT_EQ(capm.DIV, 4);
   EXPECT_EQ(capm.YEARS, 0);
-  EXPECT_EQ(capm.shownYears, 0);
   EXPECT_EQ(capm.GRATE, 0);
   EXPECT_EQ(capm.PRICE, 0);
   EXPECT_FALSE(capm.returningFlag);
