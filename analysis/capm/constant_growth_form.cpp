@@ -5,7 +5,7 @@
 
 namespace koba {
 
-Calculation constantGrowthCalculation(CapmState& capm) {
+Calculation constantGrowthCalculation(AnalysisState& capm) {
   return {
       .run = keepWith([&capm] { return constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE); },
                       [&capm](const ConstantGrowthValue& result) { capm.VAL = result.value; }),
@@ -14,7 +14,7 @@ Calculation constantGrowthCalculation(CapmState& capm) {
   };
 }
 
-Form constantGrowthForm(Session&, CapmState& capm) {
+Form constantGrowthForm(Session&, AnalysisState& capm) {
   return {
       .screen = "COMM2.AID",
       .items =
@@ -28,7 +28,7 @@ Form constantGrowthForm(Session&, CapmState& capm) {
   };
 }
 
-void runConstantGrowthForm(Session& session, CapmState& capm) {
+void runConstantGrowthForm(Session& session, AnalysisState& capm) {
   capm.clearValuation();
   runForm(session, constantGrowthForm(session, capm));
 }

@@ -1,6 +1,6 @@
 #include "analysis/capm/linked_valuation.hpp"
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/capm/constant_growth_form.hpp"
 #include "analysis/capm/sml_form.hpp"
 #include "analysis/capm/supernormal_form.hpp"
@@ -9,7 +9,7 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/pages.hpp"
 #include "kernel/dialogue/print_choice.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/number_text.hpp"
 
@@ -24,7 +24,7 @@ enum class LinkedPage { Capm, Valuation };
 
 class LinkedValuation {
  public:
-  LinkedValuation(Session& session, CapmState& capm, GrowthModel model)
+  LinkedValuation(Session& session, AnalysisState& capm, GrowthModel model)
       : session_(session), link_(session.link()), capm_(capm), model_(model) {}
 
   void run() {
@@ -185,14 +185,14 @@ class LinkedValuation {
 
   Session& session_;
   EngineLink& link_;
-  CapmState& capm_;
+  AnalysisState& capm_;
   const GrowthModel model_;
   DividendRows rows_;
 };
 
 }  // namespace
 
-void runLinkedMenu(Session& session, CapmState& capm) {
+void runLinkedMenu(Session& session, AnalysisState& capm) {
   const auto withModel = [&session, &capm](GrowthModel model) {
     return [&session, &capm, model] { LinkedValuation(session, capm, model).run(); };
   };

@@ -2,7 +2,7 @@
 // The security market line of the CAPM: the return a stock must earn for its
 // beta, between the risk-free return and the market's. Rates are percent.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
@@ -19,9 +19,9 @@ struct RequiredReturn {
 };
 
 // The required return from the record's BETA, RFRATE and MKTRATE.
-RequiredReturn requiredReturn(const CapmState& capm);
+RequiredReturn requiredReturn(const AnalysisState& capm);
 
 // The CAPM report of BETA, RFRATE, MKTRATE and RRET as they stand.
-Report capmReport(const CapmState& capm);
+Report capmReport(const AnalysisState& capm);
 
 }  // namespace koba

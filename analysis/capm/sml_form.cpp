@@ -5,7 +5,7 @@
 
 namespace koba {
 
-Calculation smlCalculation(CapmState& capm) {
+Calculation smlCalculation(AnalysisState& capm) {
   return {
       .run = keepWith([&capm] { return requiredReturn(capm); },
                       [&capm](const RequiredReturn& required) {
@@ -17,14 +17,14 @@ Calculation smlCalculation(CapmState& capm) {
   };
 }
 
-void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult) {
+void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult) {
   link.display("BETA", capm.BETA);
   link.display("MKTRATE", capm.MKTRATE);
   link.display("RFRATE", capm.RFRATE);
   if (withResult) link.display("REQRATE", capm.RRET);
 }
 
-Form smlForm(Session&, CapmState& capm) {
+Form smlForm(Session&, AnalysisState& capm) {
   return {
       .screen = "CAPM3.AID",
       .merges = {"CPM3NXTA.AID"},

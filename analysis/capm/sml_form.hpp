@@ -3,7 +3,7 @@
 // the required return RRET (also REQRATE) out. Its calculation also serves the
 // first page of the CAPM-linked valuation.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/dialogue/form.hpp"
 
 namespace koba {
@@ -12,12 +12,12 @@ class EngineLink;
 
 // RRET and REQRATE from BETA, RFRATE and MKTRATE, shown in the REQRATE field,
 // and the CAPM report. Figures with no finite return store nothing.
-Calculation smlCalculation(CapmState& capm);
+Calculation smlCalculation(AnalysisState& capm);
 
 // BETA, MKTRATE, RFRATE and, when `withResult`, the required return RRET in the REQRATE field.
-void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult = true);
+void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult = true);
 
 // Nothing is cleared at entry: the fields start from what the record holds.
-Form smlForm(Session& session, CapmState& capm);
+Form smlForm(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -2,7 +2,7 @@
 
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
@@ -10,7 +10,7 @@ namespace {
 
 long long year(std::size_t index) { return static_cast<long long>(index + 1); }
 
-Form supernormalForm(Session& session, CapmState& capm, DividendRows& rows) {
+Form supernormalForm(Session& session, AnalysisState& capm, DividendRows& rows) {
   // RET in the last row shows the entries with the price, then entry starts again at REQRATE.
   const KeyOverride lastRowComputes{.key = Key::Ret, .action = [&session, &capm](const StepAt& at) {
                                       if (!at.lastField) return StepOutcome(Move::NextField);
@@ -37,7 +37,7 @@ Form supernormalForm(Session& session, CapmState& capm, DividendRows& rows) {
 
 }  // namespace
 
-Calculation supernormalCalculation(CapmState& capm) {
+Calculation supernormalCalculation(AnalysisState& capm) {
   return {
       .run = keepWith([&capm] { return supernormalPrice(capm.REQRATE, capm.YEARS, capm.DIVIDEND, capm.GRATE); },
                       [&capm](const SupernormalPrice& result) { capm.PRICE = result.price; }),
@@ -46,7 +46,7 @@ Calculation supernormalCalculation(CapmState& capm) {
   };
 }
 
-void showSupernormal(EngineLink& link, const CapmState& capm) {
+void showSupernormal(EngineLink& link, const AnalysisState& capm) {
   link.display("REQRATE", capm.REQRATE);
   link.display("YEARS", capm.YEARS);
   for (std::size_t i = 0; i < rowsInUse(capm.YEARS, kMaxDividendYears); ++i) {
@@ -55,11 +55,11 @@ void showSupernormal(EngineLink& link, const CapmState& capm) {
   link.display("PRICE", capm.PRICE);
 }
 
-void computeAndShowEntries(Session& session, CapmState& capm) {
+void computeAndShowEntries(Session& session, AnalysisState& capm) {
   if (computeAndShow(session, supernormalCalculation(capm))) showSupernormal(session.link(), capm);
 }
 
-void layOutDividendRows(EngineLink& link, const CapmState& capm, DividendRows& rows) {
+void layOutDividendRows(EngineLink& link, const AnalysisState& capm, DividendRows& rows) {
   if (!isSupernormalYears(capm.YEARS)) return;
   if (capm.YEARS != rows.laidOutFor) {
     rows.laidOutFor = capm.YEARS;
@@ -73,21 +73,21 @@ void layOutDividendRows(EngineLink& link, const CapmState& capm, DividendRows& r
   }
 }
 
-KeyOverride dividendRowsCompute(Session& session, CapmState& capm) {
+KeyOverride dividendRowsCompute(Session& session, AnalysisState& capm) {
   return {.key = Key::Fk3, .action = [&session, &capm](const StepAt&) {
             computeAndShowEntries(session, capm);
             return Move::SameField;
           }};
 }
 
-KeyOverride dividendRowsPrint(Session& session, CapmState& capm) {
+KeyOverride dividendRowsPrint(Session& session, AnalysisState& capm) {
   return {.key = Key::Fk9, .action = [&session, &capm](const StepAt&) {
             computeAndPrint(session, supernormalCalculation(capm));
             return Move::SameField;
           }};
 }
 
-std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, DividendRows& rows,
+std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, DividendRows& rows,
                                          std::string rateTestGoesTo, std::vector<KeyOverride> rowKeys) {
   return {
       FormField{.name = "YEARS",
@@ -103,7 +103,7 @@ std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, Divi
   };
 }
 
-void runSupernormalForm(Session& session, CapmState& capm) {
+void runSupernormalForm(Session& session, AnalysisState& capm) {
   clearSupernormal(capm);
   DividendRows rows;
   runForm(session, supernormalForm(session, capm, rows));

@@ -5,7 +5,7 @@
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-Form performanceForm(Session&, PortfolioState& portfolio, CapmState& capm) {
+Form performanceForm(Session&, PortfolioState& portfolio, AnalysisState& capm) {
   return {
       .screen = "PRTPRF.AID",
       .items =

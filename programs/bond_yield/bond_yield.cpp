@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 
@@ -56,7 +57,8 @@ BondYieldResults bondYield(const BondYieldInputs& inputs) {
   }
   // Semiannual yields are doubled to a yearly figure, not compounded.
   const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
-  const double currentYield = inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue * 0.01;
+  const double currentYield =
+      percentToFraction(inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue, RateScaling::TimesHundredth);
   BondYieldResults results{.periodYield = t,
                            .currentYieldPercent = round3(currentYield * 100),
                            .yieldToMaturityPercent = round3(yearlyYield * 100),
