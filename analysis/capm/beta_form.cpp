@@ -5,7 +5,7 @@
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
-Form betaForm(Session& session, CapmState& capm) {
+Form betaForm(Session& session, AnalysisState& capm) {
   // The regression's own entry table (N with its limit, the X and Y rows).
   Form form = regressionForm(session, capm);
   form.screen = "CAPM2.AID";
@@ -14,7 +14,7 @@ Form betaForm(Session& session, CapmState& capm) {
   return form;
 }
 
-void runBetaForm(Session& session, CapmState& capm) {
+void runBetaForm(Session& session, AnalysisState& capm) {
   capm.clearCapm();
   runForm(session, betaForm(session, capm));
 }

@@ -2,23 +2,19 @@
 
 #include "analysis/capm/constant_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 
-bool computeConstantGrowth(EngineLink& link, CapmState& capm) {
-  const ConstantGrowthValue result = constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE);
-  if (result.refusal) return link.error(result.refusal.message), false;
-  capm.VAL = result.value;
-  if (!capm.printing) link.display("VAL", capm.VAL);
-  return true;
+Calculation constantGrowthCalculation(AnalysisState& capm) {
+  return {
+      .run = keepWith([&capm] { return constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE); },
+                      [&capm](const ConstantGrowthValue& result) { capm.VAL = result.value; }),
+      .results = {{.field = "VAL", .value = &capm.VAL}},
+      .report = [&capm] { return constantGrowthReport(capm); },
+  };
 }
 
-void printConstantGrowthReport(Session& session, CapmState& capm) {
-  if (computeConstantGrowth(session.link(), capm)) session.printReport(constantGrowthReport(capm));
-}
-
-Form constantGrowthForm(Session& session, CapmState& capm) {
+Form constantGrowthForm(Session&, AnalysisState& capm) {
   return {
       .screen = "COMM2.AID",
       .items =
@@ -27,13 +23,12 @@ Form constantGrowthForm(Session& session, CapmState& capm) {
               FormField{.name = "RRET", .number = &capm.RRET, .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "GRATE")}},
               FormField{.name = "GRATE", .number = &capm.GRATE, .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "RRET")}},
           },
-      .compute = [&session, &capm] { computeConstantGrowth(session.link(), capm); },
       .clear = [&capm] { capm.clearValuation(); },
-      .report = [&session, &capm] { printConstantGrowthReport(session, capm); },
+      .calculation = constantGrowthCalculation(capm),
   };
 }
 
-void runConstantGrowthForm(Session& session, CapmState& capm) {
+void runConstantGrowthForm(Session& session, AnalysisState& capm) {
   capm.clearValuation();
   runForm(session, constantGrowthForm(session, capm));
 }

@@ -1,33 +1,30 @@
 #include "analysis/capm/sml_form.hpp"
 
 #include "analysis/capm/security_market_line.hpp"
-#include "kernel/dialogue/session.hpp"
+#include "kernel/engine_link/engine_link.hpp"
 
 namespace koba {
 
-bool computeSml(EngineLink& link, CapmState& capm) {
-  const double required = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
-  if (const Refusal refusal = unlessFinite({required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) {
-    return link.error(refusal.message), false;
-  }
-  capm.RRET = required;
-  capm.REQRATE = required;
-  if (!capm.printing) link.display("REQRATE", capm.RRET);
-  return true;
+Calculation smlCalculation(AnalysisState& capm) {
+  return {
+      .run = keepWith([&capm] { return requiredReturn(capm); },
+                      [&capm](const RequiredReturn& required) {
+                        capm.RRET = required.percent;
+                        capm.REQRATE = required.percent;
+                      }),
+      .results = {{.field = "REQRATE", .value = &capm.RRET}},
+      .report = [&capm] { return capmReport(capm); },
+  };
 }
 
-void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult) {
+void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult) {
   link.display("BETA", capm.BETA);
   link.display("MKTRATE", capm.MKTRATE);
   link.display("RFRATE", capm.RFRATE);
   if (withResult) link.display("REQRATE", capm.RRET);
 }
 
-void printCapmReport(Session& session, CapmState& capm) {
-  if (computeSml(session.link(), capm)) session.printReport(capmReport(capm));
-}
-
-Form smlForm(Session& session, CapmState& capm) {
+Form smlForm(Session&, AnalysisState& capm) {
   return {
       .screen = "CAPM3.AID",
       .merges = {"CPM3NXTA.AID"},
@@ -37,9 +34,8 @@ Form smlForm(Session& session, CapmState& capm) {
               FormField{.name = "RFRATE", .number = &capm.RFRATE},
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
-      .compute = [&session, &capm] { computeSml(session.link(), capm); },
       .clear = [&capm] { capm.clearCapm(); },
-      .report = [&session, &capm] { printCapmReport(session, capm); },
+      .calculation = smlCalculation(capm),
   };
 }
 

@@ -7,7 +7,7 @@
 
 namespace koba {
 
-Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& capm) {
+Form performanceForm(Session& session, PortfolioState& portfolio, AnalysisState& capm) {
   return {
       .screen = "PRTPRF.AID",
       .items =

@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
@@ -21,7 +21,7 @@ bool withinRoundingOf(double centred, double sumOfSquares) {
 
 }  // namespace
 
-Refusal calculateRegression(CapmState& capm) {
+Refusal calculateRegression(AnalysisState& capm) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   if (rows < 2) return undefinedResult(kTooFewObservations);
 
@@ -73,7 +73,7 @@ Refusal calculateRegression(CapmState& capm) {
   return {};
 }
 
-Report regressionReport(const CapmState& capm, const RegressionWording& wording) {
+Report regressionReport(const AnalysisState& capm, const RegressionWording& wording) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   Report report = {
       textLine(std::string(wording.title)),

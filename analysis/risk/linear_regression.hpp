@@ -2,12 +2,12 @@
 // Simple linear regression: the least-squares line Y = A + B X through up to 16
 // observation pairs, with the correlation, the coefficient of determination and
 // the mean, variance and standard deviation of X and of Y. Risk menu item 3.
-// The observations and results live in CapmState, where the beta and CAPM
+// The observations and results live in AnalysisState, where the beta and CAPM
 // forms find them; the beta form runs these routines on its own screen.
 
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
@@ -23,7 +23,7 @@ inline constexpr std::string_view kNoSpreadInY = "ALL Y VALUES ARE THE SAME: NO 
 inline constexpr std::string_view kRegressionOutOfRange = "FIGURES TOO LARGE OR TOO SMALL TO FIT";
 
 // A refused calculation leaves every result as it was.
-Refusal calculateRegression(CapmState& capm);
+Refusal calculateRegression(AnalysisState& capm);
 
 // The report's title and the label line of the slope, which the beta form words its own way.
 struct RegressionWording {
@@ -36,6 +36,6 @@ inline constexpr RegressionWording kRegressionWording = {
     .slopeLine = "                                      Slope = #########.###",
 };
 
-Report regressionReport(const CapmState& capm, const RegressionWording& wording = kRegressionWording);
+Report regressionReport(const AnalysisState& capm, const RegressionWording& wording = kRegressionWording);
 
 }  // namespace koba

@@ -16,18 +16,18 @@ inline constexpr std::string_view kTooManyObservations = "You may only enter a m
 inline constexpr std::string_view kNegativeObservations = "THE NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE.";
 
 // N and the observations in use, shown back as the calculation used them.
-void displayObservations(EngineLink& link, const CapmState& capm);
+void displayObservations(EngineLink& link, const AnalysisState& capm);
 
 // BETA, YINTCPT, R, RSQUARE, YMEAN and XMEAN, unrounded.
-ResultFields regressionResults(const CapmState& capm);
+ResultFields regressionResults(const AnalysisState& capm);
 
 // The fit of capm's observations: the observations shown back as used, then
 // the results; FK9 prints the report without displaying.
-Calculation regressionCalculation(Session& session, CapmState& capm);
+Calculation regressionCalculation(Session& session, AnalysisState& capm);
 
-Form regressionForm(Session& session, CapmState& capm);
+Form regressionForm(Session& session, AnalysisState& capm);
 
 // Entry from the risk menu: clearCapm, then the form; the results stay in capm.
-void runRegressionCalculator(Session& session, CapmState& capm);
+void runRegressionCalculator(Session& session, AnalysisState& capm);
 
 }  // namespace koba

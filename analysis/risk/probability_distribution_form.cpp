@@ -2,6 +2,7 @@
 
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
+#include "kernel/numeric/percent.hpp"
 
 namespace koba {
 namespace {
@@ -10,8 +11,8 @@ constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE
 constexpr std::string_view kNoMeaningfulCv = "Expected value = 0, No meaningful CV";
 constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
 
-double percentToFraction(double percent) { return percent / 100; }
-double fractionToPercent(double fraction) { return fraction * 100; }
+double probabilityFraction(double percent) { return percentToFraction(percent, RateScaling::OverHundred); }
+double probabilityPercent(double fraction) { return fraction * 100; }
 
 // The CV notice of a calculation that was not refused goes before its results.
 Refusal calculate(EngineLink& link, ProbabilityState& state) {
@@ -43,8 +44,8 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent},
                                    {.name = "PROB",
                                     .elements = state.probabilityFractions,
-                                    .storeAs = percentToFraction,
-                                    .shownAs = fractionToPercent}}},
+                                    .storeAs = probabilityFraction,
+                                    .shownAs = probabilityPercent}}},
           },
       .clear = [&state] { state = ProbabilityState{}; },
       .calculation = calculation,

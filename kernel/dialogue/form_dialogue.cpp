@@ -127,7 +127,7 @@ class FormDialogue {
         compute();
         return Flow::NextStep;
       case Key::Fk5:
-        form_.clear();
+        if (form_.clear) form_.clear();
         session_.clearLimitMessage();
         return Flow::ShowAgain;
       case Key::Fk9:

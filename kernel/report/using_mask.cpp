@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "kernel/numeric/significant_digits.hpp"
+#include "kernel/numeric/rounding.hpp"
 
 namespace koba {
 namespace {
@@ -27,24 +27,6 @@ MaskField scanField(std::string_view mask, std::size_t& i) {
   return field;
 }
 
-// The decimal digits of |value| x 10^decimals rounded half away from zero to a
-// whole number, without leading zeros ("0" for zero).
-std::string scaledDigits(double magnitude, int decimals) {
-  if (magnitude == 0) return "0";
-  const SignificantDigits d = significantDigits(magnitude, kExactDecimalDigits);
-  const int kept = d.exponent + 1 + decimals;  // digits left of the rounding point
-  const int available = static_cast<int>(d.digits.size());
-  if (kept >= available) return d.digits + std::string(kept - available, '0');
-  if (kept < 0) return "0";
-  std::string digits = d.digits.substr(0, kept);
-  if (d.digits[kept] < '5') return digits.empty() ? "0" : digits;
-  int position = kept - 1;
-  for (; position >= 0 && digits[position] == '9'; --position) digits[position] = '0';
-  if (position < 0) return "1" + digits;
-  ++digits[position];
-  return digits;
-}
-
 std::string groupThousands(std::string_view integerDigits) {
   std::string grouped;
   const std::size_t count = integerDigits.size();
@@ -57,7 +39,7 @@ std::string groupThousands(std::string_view integerDigits) {
 
 // The magnitude with the field's decimals, and thousands grouped if it groups.
 std::string fixedPointText(const MaskField& field, double magnitude) {
-  std::string digits = scaledDigits(magnitude, field.decimals);
+  std::string digits = roundedDigits(magnitude, field.decimals);
   if (static_cast<int>(digits.size()) <= field.decimals) {
     digits.insert(0, field.decimals + 1 - digits.size(), '0');
   }
@@ -95,12 +77,12 @@ UsingMask parseMask(std::string_view mask) {
 }
 
 std::string fillField(const MaskField& field, double value) {
-  std::string text = value < 0 ? "-" : "";
-  if (std::isfinite(value)) {
-    text += fixedPointText(field, std::fabs(value));
-  } else {
-    text += std::isnan(value) ? "NAN" : "INF";
-  }
+  std::string text = std::isfinite(value) ? fixedPointText(field, std::fabs(value))
+                     : std::isnan(value)    ? "NAN"
+                                            : "INF";
+  // A figure that rounds to zero is printed without a sign, as the screen shows it.
+  const bool roundsToZero = std::isfinite(value) && text.find_first_not_of("0.") == std::string::npos;
+  if (value < 0 && !roundsToZero) text.insert(0, 1, '-');
   if (static_cast<int>(text.size()) > field.width) return "%" + text;
   return std::string(field.width - text.size(), ' ') + text;
 }

@@ -2,8 +2,10 @@
 // with d1, d2 and their normal probabilities at it out, unrounded. sigma is
 // written back for the Black-Scholes form.
 
+#include "programs/options/implied_volatility_form.hpp"
+
 #include "kernel/dialogue/session.hpp"
-#include "programs/options/option_forms.hpp"
+#include "programs/options/black_scholes_form.hpp"
 
 namespace koba {
 namespace {

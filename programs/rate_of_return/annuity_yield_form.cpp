@@ -1,8 +1,10 @@
 // The annuity yield's form: M, YRS, PV and the payment in, RATE out.
 
+#include "programs/rate_of_return/annuity_yield_form.hpp"
+
 #include "kernel/dialogue/session.hpp"
 #include "programs/rate_of_return/annuity_yield.hpp"
-#include "programs/rate_of_return/return_forms.hpp"
+#include "programs/rate_of_return/return_values.hpp"
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
 namespace koba {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/error_command_length.hpp"
 
 namespace koba {
@@ -52,14 +54,16 @@ TEST(AnnuityYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
   }
 }
 
-TEST(AnnuityYield, BelowZeroTheRateEndsWithinOneFinalStep) {
-  const ReturnResults yield = annuityYield({12, 1, 1500, 100}).yield;
-  EXPECT_EQ(yield.limit, SearchLimit::BelowZero);
-  EXPECT_LT(yield.periodRate, 0);
-  EXPECT_GE(yield.periodRate, -0.000001);
-  // (1 - 0.000001)^12 - 1 is -0.0012 %: at worst a thousandth below zero.
-  EXPECT_LE(yield.annualReturnPercent, 0);
-  EXPECT_GE(yield.annualReturnPercent, -0.001);
+TEST(AnnuityYield, BelowZeroTheRateIsZero) {
+  // PV above N x PMT (a negative yield) and PV equal to it (a zero yield).
+  for (const AnnuityYieldInputs& inputs : {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200, 100}}) {
+    SCOPED_TRACE(inputs.presentValue);
+    const ReturnResults yield = annuityYield(inputs).yield;
+    EXPECT_EQ(yield.limit, SearchLimit::BelowZero);
+    EXPECT_EQ(yield.periodRate, 0);
+    EXPECT_EQ(yield.annualReturnPercent, 0);
+    EXPECT_FALSE(std::signbit(yield.annualReturnPercent));
+  }
 }
 
 TEST(AnnuityYield, RatesAbove200PercentPerPeriodHaveNoResult) {

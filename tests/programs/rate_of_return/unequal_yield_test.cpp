@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/error_command_length.hpp"
-#include "tests/kernel/report/printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {
