@@ -47,20 +47,28 @@ Scientific scientific(std::string_view text) {
   return s;
 }
 
-// The value rounded half away from zero to `count` significant digits, in exponent form.
-std::string exponentForm(Scientific s, std::size_t count) {
-  std::string digits = s.digits.substr(0, count);
-  if (s.digits.size() > count && s.digits[count] >= '5') {
-    std::size_t at = digits.size();
-    while (at > 0 && digits[at - 1] == '9') digits[--at] = '0';
-    if (at == 0) {
-      digits.insert(digits.begin(), '1');
-      digits.pop_back();
-      ++s.exponent;
-    } else {
-      ++digits[at - 1];
-    }
+// The value rounded half away from zero to `count` significant digits.
+Scientific rounded(Scientific s, std::size_t count) {
+  if (s.digits.size() <= count) return s;
+  const bool up = s.digits[count] >= '5';
+  s.digits.resize(count);
+  if (!up) return s;
+  std::size_t at = count;
+  while (at > 0 && s.digits[at - 1] == '9') s.digits[--at] = '0';
+  if (at == 0) {
+    s.digits.insert(s.digits.begin(), '1');
+    s.digits.pop_back();
+    ++s.exponent;
+  } else {
+    ++s.digits[at - 1];
   }
+  return s;
+}
+
+// The value rounded to `count` significant digits, in exponent form.
+std::string exponentForm(const Scientific& value, std::size_t count) {
+  const Scientific s = rounded(value, count);
+  std::string digits = s.digits;
   digits.erase(std::max<std::size_t>(1, digits.find_last_not_of('0') + 1));
   std::string shown = s.negative ? "-" : "";
   shown += digits.front();
@@ -81,7 +89,8 @@ std::string fitNumber(std::string_view text, const screens::NumberField& picture
     shown = showNumber(text, {picture.width, decimals});
   }
   if (!overflows(shown)) return shown;
-  const Scientific s = scientific(text);
+  // The suite's rounding rule: 15 significant digits first, then the width's.
+  const Scientific s = rounded(scientific(text), 15);
   const auto width = static_cast<std::size_t>(picture.width);
   for (std::size_t count = s.digits.size(); count >= 1; --count) {
     const std::string form = exponentForm(s, count);

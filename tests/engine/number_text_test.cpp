@@ -80,7 +80,8 @@ TEST(FitNumber, AFigureTooWideGivesUpDecimalsThenTakesTheExponentForm) {
   EXPECT_EQ(fitNumber("123456789012345678", {6, 0}), " 1E+17");    // 1.2E+17 is a digit too wide
   EXPECT_EQ(fitNumber("1.7976931348623157D+308", {7, 3}), " 2E+308");  // rounding carries into the first digit
   EXPECT_EQ(fitNumber("9.96E+20", {7, 2}), "  1E+21");              // 9.96 rounded to two digits carries
-  EXPECT_EQ(fitNumber("12345", {3, 0}), "***");
+  EXPECT_EQ(fitNumber("1.2499999999999999D+20", {7, 2}), "1.3E+20");  // 15 digits first: 1.25, then 1.3
+    EXPECT_EQ(fitNumber("12345", {3, 0}), "***");
   EXPECT_EQ(fitNumber("-.001", {5, 2}), " 0.00");                   // small figures round to zero as before
 }
 
