@@ -94,7 +94,8 @@ class LinkedValuation {
                 // without one the user stays on this page.
                 .mayPageDown = [this] { return computeAndShow(session_, smlCalculation(capm_)); },
             },
-        .redisplay = [this] { showCapmInputs(link_, capm_, computeAndShow(session_, smlCalculation(capm_))); },
+        // The entries show themselves as held values; the required return comes with them.
+        .redisplay = [this] { computeAndShow(session_, smlCalculation(capm_)); },
     };
   }
 
@@ -128,9 +129,6 @@ class LinkedValuation {
   void showConstantGrowthPage() {
     link_.display("RRET", capm_.RRET);
     if (!capm_.returningFlag) return;
-    link_.display("GRATE", capm_.GRATE);
-    link_.display("RRET", capm_.RRET);
-    link_.display("DIV", capm_.DIV);
     computeAndShow(session_, constantGrowthCalculation(capm_));
   }
 
@@ -175,10 +173,7 @@ class LinkedValuation {
     for (std::size_t i = 0; i < rowsInUse(capm_.YEARS, kMaxDividendYears); ++i) {
       const Element row = element(static_cast<long long>(i + 1));
       link_.displayText("N", row, " " + valueText(static_cast<double>(i + 1)));
-      link_.displayText("DIVIDEND", row, " " + valueText(capm_.DIVIDEND[i]));
     }
-    link_.display("GRATE", capm_.GRATE);
-    link_.display("YEARS", capm_.YEARS);
     link_.display("REQRATE", capm_.REQRATE);
     computeAndShow(session_, supernormalCalculation(capm_));
   }

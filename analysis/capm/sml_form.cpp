@@ -17,13 +17,6 @@ Calculation smlCalculation(AnalysisState& capm) {
   };
 }
 
-void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult) {
-  link.display("BETA", capm.BETA);
-  link.display("MKTRATE", capm.MKTRATE);
-  link.display("RFRATE", capm.RFRATE);
-  if (withResult) link.display("REQRATE", capm.RRET);
-}
-
 Form smlForm(Session&, AnalysisState& capm) {
   return {
       .screen = "CAPM3.AID",

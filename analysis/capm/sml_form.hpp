@@ -14,9 +14,6 @@ class EngineLink;
 // and the CAPM report. Figures with no finite return store nothing.
 Calculation smlCalculation(AnalysisState& capm);
 
-// BETA, MKTRATE, RFRATE and, when `withResult`, the required return RRET in the REQRATE field.
-void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult = true);
-
 // Nothing is cleared at entry: the fields start from what the record holds.
 Form smlForm(Session& session, AnalysisState& capm);
 
