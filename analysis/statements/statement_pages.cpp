@@ -189,7 +189,10 @@ class StatementAnalysis {
                 .onShow =
                     [this] {
                       computeTotals(s_);
+                      // No pretax income carries no tax: a tax held from before is 0 now, and blank.
+                      const double heldTax = s_.TAX;
                       computeIncomeLines(s_);
+                      if (s_.TAX != heldTax) link_.displayText("TAX", " ");
                       showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines());
                     },
             },
