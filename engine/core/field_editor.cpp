@@ -37,6 +37,7 @@ bool FieldEditor::apply(EditKey key) {
     case EditKey::Backspace:
     case EditKey::Delete:
       if (wasSelected) {
+        editsHeld_ = false;
         text_.clear();
         cursor_ = 0;
         return true;
@@ -71,7 +72,7 @@ bool FieldEditor::type(char character) {
   refusal_.clear();
   if (character < ' ' || character > '~') return false;
   if (isCodeLetterField(kind_)) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-  const bool editsHeldText = !selected_;
+  const bool editsHeldText = !selected_ && editsHeld_;
   std::string edited = selected_ ? std::string{} : text_;
   const std::size_t at = selected_ ? 0 : cursor_;
   const std::string before = edited;
@@ -91,6 +92,7 @@ bool FieldEditor::type(char character) {
   }
   text_ = std::move(edited);
   cursor_ = at + 1;
+  editsHeld_ = editsHeldText;
   selected_ = false;
   return true;
 }

@@ -129,6 +129,7 @@ TEST(EngineEntry, ARefusedKeySaysWhyAndTheFieldSendsWhatItShows) {
       // A held text longer than the field, with more decimals, is edited back to its own length.
       {"RESULT", {"End", "Backspace", "=12"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n3.333333333333331\n"},
       {"RESULT", {"Home", "=1"}, "THIS FIELD HOLDS AT MOST 6 CHARACTERS", {"Enter"}, "RET\n3.333333333333333\n"},
+      {"RESULT", {"=1.234"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n1.23\n"},  // typed over: its own limits
       {"N", {"=2."}, "THIS FIELD TAKES WHOLE NUMBERS", {"Enter"}, "RET\n2\n"},
       {"VALUE, 1", {"=5e-3"}, "AT MOST 2 DECIMALS HERE", {"=2", "Enter"}, "RET\n5e-2\n"},
       {"VALUE, 1", {"=1.234"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n1.23\n"},
