@@ -22,8 +22,8 @@ constexpr std::string_view kUnfinished = "FINISH THE NUMBER OR DELETE IT";
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The power of ten of the first significant digit of digits with the point
-// after `integerDigits` of them, plus the exponent; saturating far beyond any
-// double, so that no sum overflows.
+// after `integerDigits` of them, times ten to `exponent` (held by the caller
+// to a bound far beyond any double, so that the sum cannot overflow).
 long magnitudeOf(std::string_view digits, std::size_t integerDigits, long exponent) {
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return 0;
@@ -55,7 +55,8 @@ bool tooLarge(std::string_view sent) {
   }
   const long magnitude = magnitudeOf(digits, integerDigits, exponent);
   if (magnitude != 308) return magnitude > 308;
-  // 1.7976931348623157E308 is the largest double; compare the digits.
+  // 1.7976931348623157E308 is the largest double; compare the digits (a few
+  // figures just above it that would still round down to it are refused too).
   const std::string_view largest = "17976931348623157";
   const std::string significant = digits.substr(digits.find_first_not_of('0'));
   return significant.substr(0, largest.size()) > largest;
