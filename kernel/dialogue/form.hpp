@@ -150,7 +150,8 @@ struct Form {
 // How a page of a form was left: ESC, or a move to another page.
 enum class PageExit { Escape, PageDown, PageUp, FirstPage };
 
-// Shows the form and runs its field dialogue until ESC or a page move (PGD or
+// Shows the form, with the values its input fields hold (held_values.hpp), and
+// runs its field dialogue until ESC or a page move (PGD or
 // PGU where the form declares it, or a key action's page move). A search-limit
 // MESSAGE still shown is cleared by FK5 and when the form is left.
 PageExit runForm(Session& session, const Form& form);
