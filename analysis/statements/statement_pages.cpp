@@ -23,14 +23,26 @@ void display(EngineLink& link, const StatementState& s, std::span<const Statemen
   for (const StatementItem& item : items) link.display(item.field, s.*item.member);
 }
 
+ResultFields resultFieldsOf(StatementState& s, std::span<const StatementItem> items) {
+  ResultFields fields;
+  for (const StatementItem& item : items) fields.push_back({.field = std::string(item.field), .value = &(s.*item.member)});
+  return fields;
+}
+
+// The stored entries shown again; figures formed from them only while they are
+// finite (entries near the largest double can add up beyond it).
+void displayFigures(EngineLink& link, const StatementState& s, std::span<const StatementItem> inputs,
+                    std::span<const StatementItem> figures, const Refusal& refusal) {
+  display(link, s, inputs);
+  if (!refusal) display(link, s, figures);
+}
+
 void displayBalanceSheet(EngineLink& link, const StatementState& s) {
-  display(link, s, balanceSheetInputs());
-  display(link, s, balanceSheetTotals());
+  displayFigures(link, s, balanceSheetInputs(), balanceSheetTotals(), totalsRefusal(s));
 }
 
 void displayIncomeStatement(EngineLink& link, const StatementState& s) {
-  display(link, s, incomeStatementInputs());
-  display(link, s, incomeStatementLines());
+  displayFigures(link, s, incomeStatementInputs(), incomeStatementLines(), incomeLinesRefusal(s));
 }
 
 std::vector<std::string_view> fieldsOf(std::span<const CommonSizeLine> lines) {
@@ -118,12 +130,8 @@ class StatementAnalysis {
             .screen = "RATIOS1.AID",
             .exitKeys = exit_keys::kFirstPage,
             .items = std::move(fields),
-            .compute =
-                [this] {
-                  computeTotals(s_);
-                  displayBalanceSheet(link_, s_);
-                },
             .clear = [this] { clearBalanceSheet(s_); },
+            .calculation = totalsCalculation(),
             .keyOverrides = {printThenShowAgain()},
             .refusedPageDownAt = "CASH",
         },
@@ -138,11 +146,29 @@ class StatementAnalysis {
     return goToField("TAX");
   }
 
+  // The balance sheet's entries shown back with its totals.
+  Calculation totalsCalculation() {
+    return {.run =
+                [this] {
+                  computeTotals(s_);
+                  return totalsRefusal(s_);
+                },
+            .results = resultFieldsOf(s_, balanceSheetTotals()),
+            .showFirst = [this] { display(link_, s_, balanceSheetInputs()); }};
+  }
+
+  // The income statement's entries shown back with its lines.
+  Calculation incomeCalculation() {
+    return {.run =
+                [this] {
+                  computeIncomeLines(s_);
+                  return incomeLinesRefusal(s_);
+                },
+            .results = resultFieldsOf(s_, incomeStatementLines()),
+            .showFirst = [this] { display(link_, s_, incomeStatementInputs()); }};
+  }
+
   Page incomeStatementPage() {
-    const auto computeAndDisplay = [this] {
-      computeIncomeLines(s_);
-      displayIncomeStatement(link_, s_);
-    };
     const auto taxRuleThenNext = [this](const StepAt&) { return taxRule(Move::NextField); };
     return FormPage{
         .form =
@@ -169,15 +195,15 @@ class StatementAnalysis {
                             .name = "PFDIV",
                             .number = &s_.PFDIV,
                             .keyOverrides = {{Key::Fk3,
-                                              [this, computeAndDisplay](const StepAt&) {
-                                                computeAndDisplay();
+                                              [this](const StepAt&) {
+                                                computeAndShow(session_, incomeCalculation());
                                                 return taxRule(Move::SameField);
                                               }},
                                              {Key::Tab,
                                               [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
                     },
-                .compute = computeAndDisplay,
                 .clear = [this] { clearIncomeStatement(s_); },
+                .calculation = incomeCalculation(),
                 .keyOverrides = {printThenShowAgain()},
                 // The totals cleared with the income statement are computed again.
                 .onShow = [this] { computeTotals(s_); },
@@ -190,6 +216,10 @@ class StatementAnalysis {
   // Every way into page 2 totals the balance sheet and checks that it balances.
   bool balanceSheetChecked() {
     computeTotals(s_);
+    if (const Refusal refusal = totalsRefusal(s_)) {
+      link_.error(refusal.message);
+      return false;
+    }
     if (balanceSheetBalances(s_)) return true;
     link_.error(kUnbalanced);
     return false;
