@@ -146,26 +146,25 @@ class StatementAnalysis {
     return goToField("TAX");
   }
 
-  // The balance sheet's entries shown back with its totals.
-  Calculation totalsCalculation() {
+  // A page's entries shown back with the figures formed from them (the
+  // balance sheet's totals, the income statement's lines).
+  Calculation figuresCalculation(void (*form)(StatementState&), Refusal (*refusal)(const StatementState&),
+                                 std::span<const StatementItem> inputs, std::span<const StatementItem> figures) {
     return {.run =
-                [this] {
-                  computeTotals(s_);
-                  return totalsRefusal(s_);
+                [this, form, refusal] {
+                  form(s_);
+                  return refusal(s_);
                 },
-            .results = resultFieldsOf(s_, balanceSheetTotals()),
-            .showFirst = [this] { display(link_, s_, balanceSheetInputs()); }};
+            .results = resultFieldsOf(s_, figures),
+            .showFirst = [this, inputs] { display(link_, s_, inputs); }};
   }
 
-  // The income statement's entries shown back with its lines.
+  Calculation totalsCalculation() {
+    return figuresCalculation(computeTotals, totalsRefusal, balanceSheetInputs(), balanceSheetTotals());
+  }
+
   Calculation incomeCalculation() {
-    return {.run =
-                [this] {
-                  computeIncomeLines(s_);
-                  return incomeLinesRefusal(s_);
-                },
-            .results = resultFieldsOf(s_, incomeStatementLines()),
-            .showFirst = [this] { display(link_, s_, incomeStatementInputs()); }};
+    return figuresCalculation(computeIncomeLines, incomeLinesRefusal, incomeStatementInputs(), incomeStatementLines());
   }
 
   Page incomeStatementPage() {
