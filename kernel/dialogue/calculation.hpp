@@ -22,6 +22,9 @@ struct Calculation {
   // Computes and keeps its results in the calculator's variables, or refuses
   // (a failed check, no defined result) and keeps nothing: the earlier
   // results stay in their variables and nothing is displayed or printed.
+  // Kept results that would show or print a figure that is not finite (a
+  // rounding carried past the largest double) are refused after keeping:
+  // they stay in the variables but are never sent or printed.
   std::function<Refusal()> run{};
   ResultFields results{};  // displayed after a run that kept its results
   std::function<void()> showFirst{};  // displays before the result fields (the entries as used)
