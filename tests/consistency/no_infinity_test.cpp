@@ -23,6 +23,7 @@ struct FormCase {
   Lines reach;   // the menu choices (key and value) that open the form
   Lines first;   // entries made before the edge value fills the fields (a row count)
   int fields;    // RETs of the edge value: every field and row, the last one computing
+  Lines afterPrint = {"ESC"};  // the replies after F9: a print choice left, or an item of it printed
 };
 
 const FormCase kForms[] = {
@@ -35,6 +36,8 @@ const FormCase kForms[] = {
     {"TVSFOA", "ZZZKOBA1", {"RET", "7"}, {}, 4},
     {"TVSFAD", "ZZZKOBA1", {"RET", "8"}, {}, 4},
     {"TVAMOR", "ZZZKOBA1", {"RET", "9"}, {}, 4},
+    // The payment's report, then the schedule printed and shown.
+    {"TVAMOR printed", "ZZZKOBA1", {"RET", "9"}, {}, 4, {"RET", "1", "FK9", "0", "RET", "2", "PGD", "0", "PGD"}},
     {"TVYLD3", "ZZZKOBA1", {"RET", "10"}, {}, 4},
     {"TVPMT1", "ZZZKOBA1", {"RET", "11", "RET", "1"}, {}, 4},
     {"TVPMT2", "ZZZKOBA1", {"RET", "11", "RET", "2"}, {}, 4},
@@ -59,7 +62,9 @@ const FormCase kForms[] = {
     {"CAPM3", "KOBAMENU", {"RET", "5", "RET", "2"}, {}, 3},
     {"CAPM-linked constant", "KOBAMENU", {"RET", "5", "RET", "4", "RET", "1"}, {}, 3},
     {"CAPM-linked supernormal", "KOBAMENU", {"RET", "5", "RET", "4", "RET", "2"}, {}, 3},
+    {"CAPM-linked, both reports", "KOBAMENU", {"RET", "5", "RET", "4", "RET", "1"}, {}, 3, {"RET", "3"}},
     {"RATIOS1", "KOBAMENU", {"RET", "8"}, {}, 15},
+    {"RATIOS1, all reports", "KOBAMENU", {"RET", "8"}, {}, 15, {"RET", "4"}},
     {"PRTPRF", "KOBAMENU", {"RET", "13"}, {}, 5},
 };
 
@@ -74,7 +79,9 @@ Lines scriptFor(const FormCase& form, const std::string& base, int edgeAt, const
   Lines script = form.reach;
   script.insert(script.end(), form.first.begin(), form.first.end());
   for (int field = 0; field < form.fields; ++field) script.insert(script.end(), {"RET", field == edgeAt ? edge : base});
-  script.insert(script.end(), {"FK9", edgeAt == 0 ? edge : base, "ESC", "ESC", "ESC", "ESC", "ESC"});
+  script.insert(script.end(), {"FK9", edgeAt == 0 ? edge : base});
+  script.insert(script.end(), form.afterPrint.begin(), form.afterPrint.end());
+  script.insert(script.end(), {"ESC", "ESC", "ESC", "ESC", "ESC"});
   return script;
 }
 
