@@ -1,7 +1,6 @@
 #include "analysis/portfolio/deviation_form.hpp"
 
 #include "analysis/portfolio/portfolio_deviation.hpp"
-#include "kernel/dialogue/session.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {

@@ -1,7 +1,6 @@
 #include "analysis/portfolio/performance_form.hpp"
 
 #include "analysis/portfolio/portfolio_performance.hpp"
-#include "kernel/dialogue/session.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {

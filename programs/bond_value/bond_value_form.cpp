@@ -1,6 +1,5 @@
 #include "programs/bond_value/bond_value_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {

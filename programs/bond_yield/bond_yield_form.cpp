@@ -1,6 +1,5 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "programs/options/black_scholes_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 namespace {

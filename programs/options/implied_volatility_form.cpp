@@ -4,7 +4,6 @@
 
 #include "programs/options/implied_volatility_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 namespace {
