@@ -104,7 +104,7 @@ TEST_P(NoInfinity, EdgeEntriesGiveAResultOrAnErrorInEveryField) {
             EXPECT_FALSE(std::regex_search(command, kNonFinite)) << command;
           }
         }
-        EXPECT_TRUE(answered);
+        EXPECT_TRUE(answered) << run.stderrText;
         for (const std::string& line : run.printed) {
           EXPECT_FALSE(std::regex_search(line, kNonFinite)) << line;
         }
