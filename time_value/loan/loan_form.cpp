@@ -41,7 +41,7 @@ PrintChoice printChoice(Session& session, const TimeValueState& state) {
           .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
                     {2, [&session, &state] {
                        if (scheduleTooLongToPrint(state)) return session.link().error(undefinedMessage(kScheduleTooLong));
-                       session.printReport(paymentSchedule(state));
+                       session.printReport([&state](const ReportSink& emit) { paymentSchedule(state, emit); });
                      }}}};
 }
 
