@@ -52,6 +52,7 @@ void showResults(Session& session, const Calculation& calculation) {
   if (calculation.showFirst) calculation.showFirst();
   displayResults(session.link(), calculation.results);
   if (calculation.searchLimit) showSearchLimit(session, calculation.searchLimit(), calculation.limitMessages);
+  if (calculation.afterShow) calculation.afterShow();
 }
 
 }  // namespace
@@ -59,6 +60,7 @@ void showResults(Session& session, const Calculation& calculation) {
 void computeAndPrintOnly(Session& session, Calculation calculation) {
   calculation.results.clear();
   calculation.showFirst = nullptr;
+  calculation.afterShow = nullptr;
   calculation.printShowsResults = false;
   computeAndPrint(session, calculation);
 }

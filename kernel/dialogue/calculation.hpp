@@ -31,6 +31,7 @@ struct Calculation {
   // The limit the kept results' search met, and the MESSAGE said at each.
   std::function<SearchLimit()> searchLimit{};
   SearchLimitMessages limitMessages{};
+  std::function<void()> afterShow{};  // after the results and the limit MESSAGE are shown (a chart offered)
   std::function<Report()> report{};  // printed by FK9 after a run that kept its results
   bool printShowsResults = true;     // FK9 also displays the results before printing
 };

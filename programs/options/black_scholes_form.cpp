@@ -4,6 +4,8 @@
 
 #include "programs/options/black_scholes_form.hpp"
 
+#include "kernel/dialogue/chart_offer.hpp"
+#include "programs/options/black_scholes_chart.hpp"
 
 namespace koba {
 namespace {
@@ -44,6 +46,9 @@ Form blackScholesForm(Session&, OptionDialogue& dialogue) {
           {
               .run = keepIn(dialogue.blackScholesShown, [&v] { return blackScholes(v); }),
               .results = bothSides(dialogue.blackScholesShown),
+              .afterShow = [&dialogue] {
+                offerChart([&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });
+              },
               .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
           },
   };
