@@ -46,13 +46,13 @@ struct AnalysisState {
   std::array<double, kMaxDividendYears> DIVIDEND{};
   double PRICE = 0;
 
-  // The CAPM-linked valuation's page memory (a page shown after PGU re-displays
-  // its values). It is the record's: every calculator that clears the record
-  // clears it too, so that a later start of that dialogue shows nothing stale.
-  bool returningFlag = false;
+  // How many times clearCapm or clearSupernormal has run: a dialogue that
+  // remembers what it showed of the record (the CAPM-linked valuation's pages)
+  // forgets it once the record has been cleared since.
+  unsigned clears = 0;
 
   // Empties both observation tables and zeroes N, BETA, the CAPM and valuation
-  // inputs and returningFlag; the other regression results stay. The tables are
+  // inputs, and counts a clear; the other regression results stay. The tables are
   // zeroed in place, so the rows of a form that shows them stay bound to them.
   void clearCapm();
   // Zeroes BETA and the CAPM and constant growth inputs; the observations stay.

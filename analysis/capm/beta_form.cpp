@@ -2,6 +2,8 @@
 
 #include "analysis/capm/beta.hpp"
 #include "analysis/risk/linear_regression_form.hpp"
+#include "analysis/risk/regression_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
@@ -10,6 +12,7 @@ Form betaForm(Session& session, AnalysisState& capm) {
   Form form = regressionForm(session, capm);
   form.screen = "CAPM2.AID";
   form.merges = {"CPM2NXTA.AID"};
+  form.calculation.afterShow = [&capm] { offerChart([&capm] { return regressionChart(capm, kBetaChartWording); }); };
   form.calculation.report = [&capm] { return betaReport(capm); };
   return form;
 }

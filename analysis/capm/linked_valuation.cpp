@@ -24,17 +24,27 @@ enum class LinkedPage { Capm, Valuation };
 
 class LinkedValuation {
  public:
-  LinkedValuation(Session& session, AnalysisState& capm, GrowthModel model)
-      : session_(session), link_(session.link()), capm_(capm), model_(model) {}
+  LinkedValuation(Session& session, AnalysisState& capm, LinkedValuationMemory& memory, GrowthModel model)
+      : session_(session), link_(session.link()), capm_(capm), memory_(memory), model_(model) {}
 
   void run() {
+    // A record cleared since the dialogue was left has nothing to re-display.
+    if (memory_.recordClears != capm_.clears) memory_.returning = false;
     const FormPage valuationPage = model_ == GrowthModel::Constant ? constantGrowthPage() : supernormalPage();
-    runPages(session_, {.pages = {capmPage(), valuationPage}, .returningFlag = &capm_.returningFlag});
+    runPages(session_, {.pages = {capmPage(), valuationPage}, .returningFlag = &memory_.returning});
+    memory_.recordClears = capm_.clears;
   }
 
  private:
   Calculation valuation() const {
     return model_ == GrowthModel::Constant ? constantGrowthCalculation(capm_) : supernormalCalculation(capm_);
+  }
+
+  // FK5 on the first page or the constant growth page: the record and the
+  // pages' memory cleared, the first page shown anew.
+  void clearCapm() {
+    capm_.clearCapm();
+    memory_.returning = false;
   }
 
   // The pop-up covers the page while its reports print: the SML and constant
@@ -87,7 +97,7 @@ class LinkedValuation {
                         FormField{.name = "RFRATE", .number = &capm_.RFRATE},
                         FormField{.name = "MKTRATE", .number = &capm_.MKTRATE},
                     },
-                .clear = [this] { capm_.clearCapm(); },
+                .clear = [this] { clearCapm(); },
                 .calculation = smlCalculation(capm_),
                 .keyOverrides = {printChoiceKey(LinkedPage::Capm)},
                 // The second page values the share at the return computed here;
@@ -102,7 +112,7 @@ class LinkedValuation {
   // FK5 on the constant growth page clears both pages and goes back to the first.
   KeyOverride clearToFirstPage() {
     return {.key = Key::Fk5, .action = [this](const StepAt&) {
-              capm_.clearCapm();
+              clearCapm();
               return Move::FirstPage;
             }};
   }
@@ -128,7 +138,7 @@ class LinkedValuation {
 
   void showConstantGrowthPage() {
     link_.display("RRET", capm_.RRET);
-    if (!capm_.returningFlag) return;
+    if (!memory_.returning) return;
     computeAndShow(session_, constantGrowthCalculation(capm_));
   }
 
@@ -158,6 +168,7 @@ class LinkedValuation {
                 .clear =
                     [this] {
                       clearSupernormal(capm_);
+                      memory_.returning = false;
                       rows_ = {};
                     },
                 .calculation = supernormalCalculation(capm_),
@@ -169,7 +180,7 @@ class LinkedValuation {
 
   void showSupernormalPage() {
     link_.display("REQRATE", capm_.RRET);
-    if (!capm_.returningFlag) return;
+    if (!memory_.returning) return;
     for (std::size_t i = 0; i < rowsInUse(capm_.YEARS, kMaxDividendYears); ++i) {
       const Element row = element(static_cast<long long>(i + 1));
       link_.displayText("N", row, " " + valueText(static_cast<double>(i + 1)));
@@ -181,15 +192,16 @@ class LinkedValuation {
   Session& session_;
   EngineLink& link_;
   AnalysisState& capm_;
+  LinkedValuationMemory& memory_;
   const GrowthModel model_;
   DividendRows rows_;
 };
 
 }  // namespace
 
-void runLinkedMenu(Session& session, AnalysisState& capm) {
-  const auto withModel = [&session, &capm](GrowthModel model) {
-    return [&session, &capm, model] { LinkedValuation(session, capm, model).run(); };
+void runLinkedMenu(Session& session, AnalysisState& capm, LinkedValuationMemory& memory) {
+  const auto withModel = [&session, &capm, &memory](GrowthModel model) {
+    return [&session, &capm, &memory, model] { LinkedValuation(session, capm, memory, model).run(); };
   };
   runMenuLoop(session, {.screen = "CAPM1-4.AID",
                         .items = {{1, withModel(GrowthModel::Constant)}, {2, withModel(GrowthModel::Supernormal)}},

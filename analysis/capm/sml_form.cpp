@@ -2,6 +2,8 @@
 
 #include "analysis/capm/security_market_line.hpp"
 #include "kernel/engine_link/engine_link.hpp"
+#include "analysis/capm/sml_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 
 namespace koba {
 
@@ -17,6 +19,14 @@ Calculation smlCalculation(AnalysisState& capm) {
   };
 }
 
+// On the SML form the calculation also offers its chart; the linked
+// valuation's first page does not.
+Calculation chartedSml(AnalysisState& capm) {
+  Calculation calculation = smlCalculation(capm);
+  calculation.afterShow = [&capm] { offerChart([&capm] { return smlChart(capm); }); };
+  return calculation;
+}
+
 Form smlForm(Session&, AnalysisState& capm) {
   return {
       .screen = "CAPM3.AID",
@@ -28,7 +38,7 @@ Form smlForm(Session&, AnalysisState& capm) {
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
       .clear = [&capm] { capm.clearCapm(); },
-      .calculation = smlCalculation(capm),
+      .calculation = chartedSml(capm),
   };
 }
 

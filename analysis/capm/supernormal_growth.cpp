@@ -66,7 +66,7 @@ void clearSupernormal(AnalysisState& capm) {
   capm.GRATE = 0;
   capm.DIVIDEND.fill(0);
   capm.PRICE = 0;
-  capm.returningFlag = false;
+  ++capm.clears;
 }
 
 }  // namespace koba

@@ -36,8 +36,8 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
 // PRICE as they stand; YEARS is a row count of the table.
 Report supernormalReport(const AnalysisState& capm);
 
-// Zeroes YEARS, GRATE, the dividends and PRICE and clears returningFlag;
-// REQRATE stays.
+// Zeroes YEARS, GRATE, the dividends and PRICE and counts a clear of the
+// record; REQRATE stays.
 void clearSupernormal(AnalysisState& capm);
 
 }  // namespace koba

@@ -1,7 +1,8 @@
 #include "analysis/portfolio/deviation_form.hpp"
 
+#include "analysis/portfolio/deviation_chart.hpp"
 #include "analysis/portfolio/portfolio_deviation.hpp"
-#include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -26,6 +27,7 @@ Form deviationForm(Session&, PortfolioState& portfolio) {
           .run = keepWith([&portfolio] { return portfolioDeviation(portfolio); },
                           [&portfolio](const DeviationResult& r) { portfolio.portfolioDeviation = r.deviation; }),
           .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
+          .afterShow = [&portfolio] { offerChart([&portfolio] { return deviationChart(portfolio); }); },
           .report = [&portfolio] { return deviationReport(portfolio); },
       },
   };

@@ -1,5 +1,7 @@
 #include "analysis/risk/linear_regression_form.hpp"
 
+#include "analysis/risk/regression_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
@@ -28,6 +30,7 @@ Calculation regressionCalculation(Session& session, AnalysisState& capm) {
       .run = [&capm] { return calculateRegression(capm); },
       .results = regressionResults(capm),
       .showFirst = [&session, &capm] { displayObservations(session.link(), capm); },
+      .afterShow = [&capm] { offerChart([&capm] { return regressionChart(capm); }); },
       .report = [&capm] { return regressionReport(capm); },
       .printShowsResults = false,
   };

@@ -24,14 +24,10 @@ void display(EngineLink& link, const StatementState& s, std::span<const Statemen
   for (const StatementItem& item : items) link.display(item.field, s.*item.member);
 }
 
-void displayBalanceSheet(EngineLink& link, const StatementState& s) {
-  display(link, s, balanceSheetInputs());
-  display(link, s, balanceSheetTotals());
-}
-
-void displayIncomeStatement(EngineLink& link, const StatementState& s) {
-  display(link, s, incomeStatementInputs());
-  display(link, s, incomeStatementLines());
+ResultFields resultFieldsOf(StatementState& s, std::span<const StatementItem> items) {
+  ResultFields fields;
+  for (const StatementItem& item : items) fields.push_back({.field = std::string(item.field), .value = &(s.*item.member)});
+  return fields;
 }
 
 std::vector<std::string_view> fieldsOf(std::span<const CommonSizeLine> lines) {
@@ -119,17 +115,13 @@ class StatementAnalysis {
             .screen = "RATIOS1.AID",
             .exitKeys = exit_keys::kFirstPage,
             .items = std::move(fields),
-            .compute =
-                [this] {
-                  computeTotals(s_);
-                  displayBalanceSheet(link_, s_);
-                },
             .clear = [this] { clearBalanceSheet(s_); },
+            .calculation = totalsCalculation(),
             .keyOverrides = {printThenShowAgain()},
             .onShow =
                 [this] {
                   computeTotals(s_);
-                  showBesideHeldEntries(balanceSheetInputs(), balanceSheetTotals());
+                  showBesideHeldEntries(balanceSheetInputs(), balanceSheetTotals(), totalsRefusal);
                 },
             .refusedPageDownAt = "CASH",
         },
@@ -144,11 +136,28 @@ class StatementAnalysis {
     return goToField("TAX");
   }
 
+  // A page's entries shown back with the figures formed from them (the
+  // balance sheet's totals, the income statement's lines).
+  Calculation figuresCalculation(void (*form)(StatementState&), Refusal (*refusal)(const StatementState&),
+                                 std::span<const StatementItem> inputs, std::span<const StatementItem> figures) {
+    return {.run =
+                [this, form, refusal] {
+                  form(s_);
+                  return refusal(s_);
+                },
+            .results = resultFieldsOf(s_, figures),
+            .showFirst = [this, inputs] { display(link_, s_, inputs); }};
+  }
+
+  Calculation totalsCalculation() {
+    return figuresCalculation(computeTotals, totalsRefusal, balanceSheetInputs(), balanceSheetTotals());
+  }
+
+  Calculation incomeCalculation() {
+    return figuresCalculation(computeIncomeLines, incomeLinesRefusal, incomeStatementInputs(), incomeStatementLines());
+  }
+
   Page incomeStatementPage() {
-    const auto computeAndDisplay = [this] {
-      computeIncomeLines(s_);
-      displayIncomeStatement(link_, s_);
-    };
     const auto taxRuleThenNext = [this](const StepAt&) { return taxRule(Move::NextField); };
     return FormPage{
         .form =
@@ -175,15 +184,15 @@ class StatementAnalysis {
                             .name = "PFDIV",
                             .number = &s_.PFDIV,
                             .keyOverrides = {{Key::Fk3,
-                                              [this, computeAndDisplay](const StepAt&) {
-                                                computeAndDisplay();
+                                              [this](const StepAt&) {
+                                                computeAndShow(session_, incomeCalculation());
                                                 return taxRule(Move::SameField);
                                               }},
                                              {Key::Tab,
                                               [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
                     },
-                .compute = computeAndDisplay,
                 .clear = [this] { clearIncomeStatement(s_); },
+                .calculation = incomeCalculation(),
                 .keyOverrides = {printThenShowAgain()},
                 // The totals cleared with the income statement are computed again.
                 .onShow =
@@ -193,7 +202,7 @@ class StatementAnalysis {
                       const double heldTax = s_.TAX;
                       computeIncomeLines(s_);
                       if (s_.TAX != heldTax) link_.displayText("TAX", " ");
-                      showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines());
+                      showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines(), incomeLinesRefusal);
                     },
             },
         .mayEnter = [this] { return balanceSheetChecked(); },
@@ -201,16 +210,22 @@ class StatementAnalysis {
   }
 
   // The entries a page holds show themselves when it is shown; the totals
-  // computed from them stand beside them, so no blank total reads as 0.
-  void showBesideHeldEntries(std::span<const StatementItem> entries, std::span<const StatementItem> totals) {
+  // computed from them stand beside them, so no blank total reads as 0, while
+  // they are finite (entries near the largest double can add up beyond it).
+  void showBesideHeldEntries(std::span<const StatementItem> entries, std::span<const StatementItem> totals,
+                             Refusal (*refusal)(const StatementState&)) {
     const bool held = std::any_of(entries.begin(), entries.end(),
                                   [this](const StatementItem& item) { return s_.*item.member != 0; });
-    if (held) display(link_, s_, totals);
+    if (held && !refusal(s_)) display(link_, s_, totals);
   }
 
   // Every way into page 2 totals the balance sheet and checks that it balances.
   bool balanceSheetChecked() {
     computeTotals(s_);
+    if (const Refusal refusal = totalsRefusal(s_)) {
+      link_.error(refusal.message);
+      return false;
+    }
     if (balanceSheetBalances(s_)) return true;
     link_.error(kUnbalanced);
     return false;

@@ -1,17 +1,40 @@
 #include "kernel/dialogue/calculation.hpp"
 
+#include <cmath>
+
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
 namespace {
 
-// The calculation's refusal, or none once its results are kept.
+// True when a result field or a figure of the report would show a value that
+// is not finite: an overflow, or a rounding that carries a huge value past
+// the largest double.
+bool showsNonFinite(const Calculation& calculation) {
+  for (const ResultField& result : calculation.results) {
+    if (!std::isfinite(shownValue(result))) return true;
+  }
+  if (!calculation.report) return false;
+  for (const ReportLine& line : calculation.report()) {
+    for (const double value : line.values) {
+      if (!std::isfinite(value)) return true;
+    }
+  }
+  return false;
+}
+
+// The calculation's refusal, or none once its results are kept. No figure
+// that is not finite is ever sent or printed: such results are refused too.
 Refusal refusalOfRun(Session& session, const Calculation& calculation) {
   if (calculation.checkFirst) {
     if (Refusal refusal = calculation.checkFirst()) return refusal;
   }
   if (calculation.waits) session.showWaitMessage();
-  return calculation.run ? calculation.run() : Refusal{};
+  if (calculation.run) {
+    if (Refusal refusal = calculation.run()) return refusal;
+  }
+  if (showsNonFinite(calculation)) return undefinedResult(kResultsTooLarge);
+  return {};
 }
 
 // True when the results stand. A refusal blanks the result fields, so that
@@ -29,6 +52,7 @@ void showResults(Session& session, const Calculation& calculation) {
   if (calculation.showFirst) calculation.showFirst();
   displayResults(session.link(), calculation.results);
   if (calculation.searchLimit) showSearchLimit(session, calculation.searchLimit(), calculation.limitMessages);
+  if (calculation.afterShow) calculation.afterShow();
 }
 
 }  // namespace
@@ -36,6 +60,7 @@ void showResults(Session& session, const Calculation& calculation) {
 void computeAndPrintOnly(Session& session, Calculation calculation) {
   calculation.results.clear();
   calculation.showFirst = nullptr;
+  calculation.afterShow = nullptr;
   calculation.printShowsResults = false;
   computeAndPrint(session, calculation);
 }

@@ -22,12 +22,16 @@ struct Calculation {
   // Computes and keeps its results in the calculator's variables, or refuses
   // (a failed check, no defined result) and keeps nothing: the earlier
   // results stay in their variables and nothing is displayed or printed.
+  // Kept results that would show or print a figure that is not finite (a
+  // rounding carried past the largest double) are refused after keeping:
+  // they stay in the variables but are never sent or printed.
   std::function<Refusal()> run{};
   ResultFields results{};  // displayed after a run that kept its results
   std::function<void()> showFirst{};  // displays before the result fields (the entries as used)
   // The limit the kept results' search met, and the MESSAGE said at each.
   std::function<SearchLimit()> searchLimit{};
   SearchLimitMessages limitMessages{};
+  std::function<void()> afterShow{};  // after the results and the limit MESSAGE are shown (a chart offered)
   std::function<Report()> report{};  // printed by FK9 after a run that kept its results
   bool printShowsResults = true;     // FK9 also displays the results before printing
 };

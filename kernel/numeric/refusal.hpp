@@ -27,6 +27,9 @@ Refusal undefinedResult(std::string_view what);
 // A check the entries fail, its message shown as it stands.
 Refusal failedCheck(std::string_view message);
 
+// What to check when a kept result is not finite once rounded to be shown or printed.
+inline constexpr std::string_view kResultsTooLarge = "THE RESULTS ARE TOO LARGE TO SHOW";
+
 // undefinedResult(what) when any of the results is not finite; none otherwise.
 Refusal unlessFinite(std::initializer_list<double> results, std::string_view what);
 

@@ -1,6 +1,7 @@
 #include "programs/bond_value/bond_value_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
+#include "programs/bond_value/bond_value_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -23,6 +24,7 @@ Form bondValueForm(Session&, BondValueValues& v) {
               .run = keepIn(v.results, [&in] { return bondValue(in); }),
               .results = {{.field = "MKTVAL", .value = &v.results.marketValue, .rounding = round3},
                           {.field = "DURATION", .value = &v.results.durationYears, .rounding = round3}},
+              .afterShow = [&v] { offerChart([&v] { return bondValueChart(v.inputs, v.results); }); },
               .report = [&v] { return bondValueReport(v.inputs, v.results); },
           },
   };

@@ -1,6 +1,7 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
+#include "programs/bond_yield/bond_yield_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 
 namespace koba {
 namespace {
@@ -33,6 +34,7 @@ Form bondYieldForm(Session&, BondYieldValues& v) {
                           {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
               .searchLimit = [&v] { return v.results.limit; },
               .limitMessages = kSearchLimits,
+              .afterShow = [&v] { offerChart([&v] { return bondYieldChart(v); }); },
               .report = [&v] { return bondYieldReport(v.inputs, v.results); },
           },
   };

@@ -4,7 +4,9 @@
 
 #include "programs/options/black_scholes_form.hpp"
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
+#include "programs/options/black_scholes_chart.hpp"
 
 namespace koba {
 namespace {
@@ -49,6 +51,9 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
           {
               .run = keepIn(dialogue.blackScholesShown, [&v] { return blackScholes(v); }),
               .results = bothSides(dialogue.blackScholesShown),
+              .afterShow = [&dialogue] {
+                offerChart([&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });
+              },
               .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
           },
   };

@@ -3,11 +3,13 @@
 
 #include "programs/rate_of_return/unequal_yield_form.hpp"
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/number_text.hpp"
 #include "programs/rate_of_return/return_values.hpp"
 #include "programs/rate_of_return/unequal_yield.hpp"
+#include "programs/rate_of_return/unequal_yield_chart.hpp"
 
 namespace koba {
 namespace {
@@ -63,6 +65,7 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
               .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
               .searchLimit = [&v] { return v.unequalShown.limit; },
               .limitMessages = kSearchLimits,
+              .afterShow = [&v] { offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); }); },
               .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
           },
   };

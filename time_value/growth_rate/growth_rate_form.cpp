@@ -1,6 +1,5 @@
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 namespace {

@@ -4,6 +4,8 @@
 #include "kernel/dialogue/print_choice.hpp"
 #include "kernel/dialogue/row_pages.hpp"
 #include "kernel/dialogue/session.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
+#include "time_value/loan/loan_chart.hpp"
 #include "time_value/loan/loan_payment.hpp"
 #include "time_value/loan/payment_schedule.hpp"
 
@@ -31,7 +33,8 @@ ResultFields storedValueFields(const TimeValueState& state) {
 Calculation paymentCalculation(TimeValueState& state) {
   return {.run = keepWith([&state] { return loanPayment(state); },
                           [&state](const TimeValueFigure& f) { keepFigure(state, f, state.payment); }),
-          .results = paymentFields(state)};
+          .results = paymentFields(state),
+          .afterShow = [&state] { offerChart([&state] { return loanChart(state); }); }};
 }
 
 // Both reports use the values as they stand: neither computes again.
@@ -64,7 +67,10 @@ void showSchedule(Session& session, TimeValueState& state) {
             link.display("TOPRIN", at, row.principal);
             link.display("BALANCE", at, row.balance);
           },
-      .beforeRows = [&] { link.display("BALFWD", position.balanceForward); },
+      .beforeRows = [&] {
+        link.display("BALFWD", position.balanceForward);
+        offerChart([&] { return scheduleChart(state, position); });
+      },
       .afterRows = [&] { position.balanceForward = position.balance; },
       .print = [&] { runPrintChoice(session, printChoice(session, state)); },
   };
@@ -112,6 +118,7 @@ void runLoanCalculator(Session& session, TimeValueState& state) {
           [&session, &state] {
             // The entries show themselves as held values; the payment comes with them.
             if (state.returningFlag) displayResults(session.link(), paymentFields(state));
+            if (state.returningFlag) offerChart([&state] { return loanChart(state); });
           },
   };
   runForm(session, form);

@@ -1,6 +1,5 @@
 #include "time_value/payment_stream/payment_stream_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 namespace {

@@ -48,7 +48,7 @@ AnalysisState filledState() {
   for (double& x : state.X) x = next++;
   for (double& y : state.Y) y = next++;
   for (double& dividend : state.DIVIDEND) dividend = next++;
-  state.returningFlag = true;
+  state.clears = 7;
   return state;
 }
 
@@ -80,7 +80,7 @@ TEST(AnalysisState, EachClearingRoutineZeroesExactlyItsMembers) {
       EXPECT_EQ(state.X[i], c.clearsTablesAndFlag ? 0.0 : before.X[i]);
       EXPECT_EQ(state.Y[i], c.clearsTablesAndFlag ? 0.0 : before.Y[i]);
     }
-    EXPECT_EQ(state.returningFlag, !c.clearsTablesAndFlag);
+    EXPECT_EQ(state.clears, c.clearsTablesAndFlag ? 8u : 7u);  // a clear of the whole record is counted
     EXPECT_EQ(state.X.data(), firstX);  // a form's rows stay bound to the table
     EXPECT_EQ(state.DIVIDEND, before.DIVIDEND);
   }
@@ -95,7 +95,7 @@ TEST(AnalysisState, StartsAtZero) {
   EXPECT_EQ(state.X, (std::array<double, kMaxObservations>{}));
   EXPECT_EQ(state.Y, (std::array<double, kMaxObservations>{}));
   EXPECT_EQ(state.DIVIDEND, (std::array<double, kMaxDividendYears>{}));
-  EXPECT_FALSE(state.returningFlag);
+  EXPECT_EQ(state.clears, 0u);
 }
 
 }  // namespace

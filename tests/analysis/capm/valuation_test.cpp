@@ -164,7 +164,6 @@ TEST(SupernormalGrowth, ClearingKeepsTheRequiredRate) {
   capm.GRATE = 5;
   capm.DIVIDEND.fill(2);
   capm.PRICE = 30;
-  capm.returningFlag = true;
   capm.DIV = 4;
   clearSupernormal(capm);
   EXPECT_EQ(capm.REQRATE, 12);
@@ -173,7 +172,7 @@ TEST(SupernormalGrowth, ClearingKeepsTheRequiredRate) {
   EXPECT_EQ(capm.YEARS, 0);
   EXPECT_EQ(capm.GRATE, 0);
   EXPECT_EQ(capm.PRICE, 0);
-  EXPECT_FALSE(capm.returningFlag);
+  EXPECT_EQ(capm.clears, 1u);
   for (double dividend : capm.DIVIDEND) EXPECT_EQ(dividend, 0);
 }
 

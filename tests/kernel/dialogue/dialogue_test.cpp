@@ -260,6 +260,18 @@ TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt
                        form, kMenuAgain}));
 }
 
+// No figure that is not finite is sent or printed: a kept result whose
+// rounding overflows is refused with blank fields, and FK9 prints nothing.
+TEST(ComputeStep, AResultItsRoundingCarriesPastTheLargestDoubleIsRefused) {
+  const Lines form = {"USE,HUGE.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,X,RC"};
+  const Lines refused = {"DISPLAY,HUGE,= ", "ERROR,THE RESULTS ARE TOO LARGE TO SHOW ... CHECK YOUR ENTRIES.",
+                         "INPUT,X,RC"};
+  const ScriptedRun run = runFormTest({"RET", "11", "FK3", "0.5", "FK3", "1", "FK9", "1", "ESC", "ESC"});
+  EXPECT_EQ(run.commands, join({kStart, form, {"DISPLAY,HUGE,= 8.98846567431158D+307 ", "INPUT,X,RC"}, refused,
+                                refused, kMenuAgain}));
+  EXPECT_EQ(run.printed, Lines{});
+}
+
 TEST(Menu, ItemNumbersExactOrRoundedAndAMenuThatReturnsAfterOneChoice) {
   const Lines rounding = {"USE,ROUNDMENU.AID", "EXIT,ESC=A", "MENU,RC"};
   expectCommands({"RET", "8.6", "RET", "9", "RET", "2.5", "RET", "9", "RET", "1.49", "RET", "9", "RET", "2", "ESC"},

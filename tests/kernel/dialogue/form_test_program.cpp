@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -46,6 +47,7 @@ struct MoreValues {
 
   double root = 0, rate = 0;
   SearchLimit limit = SearchLimit::None;
+  double x = 0, huge = 0;
 };
 
 double fractionOfPercent(double percent) { return percent / 100; }
@@ -303,6 +305,20 @@ Form searchForm(Session& session, MoreValues& v) {
   };
 }
 
+// X times the largest double, shown and printed to the cent: X = 1 gives a
+// finite result that its rounding carries past the largest double.
+Form hugeForm(MoreValues& v) {
+  return {.screen = "HUGE.AID",
+          .items = {FormField{.name = "X", .number = &v.x}},
+          .calculation = {.run =
+                              [&v] {
+                                v.huge = v.x * std::numeric_limits<double>::max();
+                                return Refusal{};
+                              },
+                          .results = {{.field = "HUGE", .value = &v.huge, .rounding = round2}},
+                          .report = [&v] { return Report{maskLine("HUGE = ####.##", {round2(v.huge)})}; }}};
+}
+
 // A sub-menu that rounds its item number and returns after one choice.
 Menu roundingMenu(Session& session) {
   auto says = [&session](std::string text) { return [&session, text] { session.link().message(text); }; };
@@ -347,6 +363,7 @@ int main() {
                             {8, [&] { runForm(session, search); }},
                             {9, [&] { runMenuLoop(session, rounding); }},
                             {10, [&] { runForm(session, elementForm(session, values)); }},
+                            {11, [&] { runForm(session, hugeForm(more)); }},
                         }});
   return EXIT_SUCCESS;
 }
