@@ -36,7 +36,10 @@ std::string reply(Key key) { return std::string(keyName(key)) + "\n"; }
 
 }  // namespace
 
-Engine::Engine(std::filesystem::path libraryDirectory) : shelf_(std::move(libraryDirectory)) {}
+Engine::Engine(std::filesystem::path libraryDirectory)
+    : Engine(std::make_shared<LibraryShelf>(std::move(libraryDirectory))) {}
+
+Engine::Engine(std::shared_ptr<LibraryShelf> shelf) : shelf_(std::move(shelf)) {}
 
 void Engine::execute(std::string_view command) {
   assert(!awaitingKey());
@@ -71,7 +74,7 @@ void Engine::execute(std::string_view command) {
 void Engine::memo(std::string_view command) {
   const std::string name = argumentOf(command);
   try {
-    library_ = &shelf_.load(name);
+    library_ = &shelf_->load(name);
     libraryName_ = name;
   } catch (const screens::LibraryError& error) {
     throw ProtocolFault("sent \"" + std::string(command) + "\", but the screen library does not load: " +
@@ -82,7 +85,7 @@ void Engine::memo(std::string_view command) {
 const screens::ScreenLibrary& Engine::library() {
   if (!library_) {
     try {
-      library_ = &shelf_.load(kDefaultLibrary);
+      library_ = &shelf_->load(kDefaultLibrary);
       libraryName_ = kDefaultLibrary;
     } catch (const screens::LibraryError& error) {
       throw ProtocolFault("showed a screen with no MEMO before it, and the screen library " +
@@ -180,6 +183,7 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
   if (std::exchange(enterConfirmsDigits_, false) && keystroke == Keystroke{Key::Ret}) return std::nullopt;
   error_.clear();
   printNote_.clear();
+  printLog_.startPrint();
   if (pager_) {
     if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
       pressEngineKey(*own);
@@ -197,8 +201,8 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
 }
 
 void Engine::notePrint(ReportNotice notice) {
-  if (notice.outcome != ReportNotice::Outcome::Failed) printNote_ = PrintLog::noteFor(notice);
   printLog_.add(std::move(notice));
+  if (const std::string note = printLog_.printNote(); !note.empty()) printNote_ = note;
 }
 
 void Engine::pressEngineKey(EngineKey key) {
@@ -243,7 +247,7 @@ void Engine::openPager(EngineKey key) {
     return;
   }
   if (key == EngineKey::Reports) {
-    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerLines());
+    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerText());
     return;
   }
   // The help of the topmost layer that has any: a pop-up's own, else the screen's.
@@ -259,7 +263,7 @@ void Engine::openPager(EngineKey key) {
 
 std::string Engine::keyHelp() const {
   if (pager_) return pager_->keyHelp();
-  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
+  const std::string reports = printLog_.printedCount() == 0 ? "" : "  F2 Reports";
   if (charts_.isOpen()) return "F9 Print  F1 Help" + reports + "  Esc Back";
   const screens::Screen* shown = stack_.top().screen;
   std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)

@@ -69,7 +69,7 @@ TEST(EngineChart, F9PrintsTheChartOnceAndItsOutcomeIsNoted) {
   engine.chartPrinted({ReportNotice::Outcome::Printed, "LPT1.PRN", "", "A\r\nB\r\n"});
   EXPECT_EQ(shownRow(engine, 24), "REPORT PRINTED: 2 LINES TO LPT1.PRN");
   EXPECT_EQ(shownRow(engine, 25), "F9 Print  F1 Help  F2 Reports  Esc Back");
-  EXPECT_EQ(engine.printLog().printed().size(), 1u);
+  EXPECT_EQ(engine.printLog().printedCount(), 1);
 }
 
 TEST(EngineChart, TheChartGoesWithTheResultItShows) {
