@@ -27,9 +27,17 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
   // that chose a menu item is told from one typed later by that time.
   std::deque<std::pair<engine::Keystroke, engine::KeyTime>> typeAhead;
   int bellsRung = 0;
+  int errorsSeen = engine.errorCount();
   try {
     for (;;) {
-      while (engine.awaitingKey() && !typeAhead.empty()) {
+      for (;;) {
+        // Keys typed before an ERROR appeared are not spent on the field it
+        // asks again (a count typed ahead must not fill the next fields).
+        if (engine.errorCount() != errorsSeen) {
+          errorsSeen = engine.errorCount();
+          typeAhead.clear();
+        }
+        if (!engine.awaitingKey() || typeAhead.empty()) break;
         conversation.press(typeAhead.front().first, typeAhead.front().second);
         typeAhead.pop_front();
       }
