@@ -6,7 +6,7 @@
 
 #include "kernel/numeric/rounding.hpp"
 #include "tests/support/error_command_length.hpp"
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "time_value/loan/loan_payment.hpp"
 #include "time_value/loan/payment_schedule.hpp"
 
