@@ -34,7 +34,10 @@ std::string reply(Key key) { return std::string(keyName(key)) + "\n"; }
 
 }  // namespace
 
-Engine::Engine(std::filesystem::path libraryDirectory) : shelf_(std::move(libraryDirectory)) {}
+Engine::Engine(std::filesystem::path libraryDirectory)
+    : Engine(std::make_shared<LibraryShelf>(std::move(libraryDirectory))) {}
+
+Engine::Engine(std::shared_ptr<LibraryShelf> shelf) : shelf_(std::move(shelf)) {}
 
 void Engine::execute(std::string_view command) {
   assert(!awaitingKey());
@@ -68,7 +71,7 @@ void Engine::execute(std::string_view command) {
 void Engine::memo(std::string_view command) {
   const std::string name = argumentOf(command);
   try {
-    library_ = &shelf_.load(name);
+    library_ = &shelf_->load(name);
     libraryName_ = name;
   } catch (const screens::LibraryError& error) {
     throw ProtocolFault("sent \"" + std::string(command) + "\", but the screen library does not load: " +
@@ -79,7 +82,7 @@ void Engine::memo(std::string_view command) {
 const screens::ScreenLibrary& Engine::library() {
   if (!library_) {
     try {
-      library_ = &shelf_.load(kDefaultLibrary);
+      library_ = &shelf_->load(kDefaultLibrary);
       libraryName_ = kDefaultLibrary;
     } catch (const screens::LibraryError& error) {
       throw ProtocolFault("showed a screen with no MEMO before it, and the screen library " +
@@ -175,6 +178,7 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
   if (std::exchange(enterConfirmsDigits_, false) && keystroke == Keystroke{Key::Ret}) return std::nullopt;
   error_.clear();
   printNote_.clear();
+  printLog_.startPrint();
   if (pager_) {
     if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
       openPager(*own);
@@ -191,13 +195,13 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
 }
 
 void Engine::notePrint(ReportNotice notice) {
-  if (notice.outcome != ReportNotice::Outcome::Failed) printNote_ = PrintLog::noteFor(notice);
   printLog_.add(std::move(notice));
+  if (const std::string note = printLog_.printNote(); !note.empty()) printNote_ = note;
 }
 
 void Engine::openPager(EngineKey key) {
   if (key == EngineKey::Reports) {
-    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerLines());
+    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerText());
     return;
   }
   // The help of the topmost layer that has any: a pop-up's own, else the screen's.
@@ -219,7 +223,7 @@ std::string Engine::keyHelp() const {
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("  Esc ");
-  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
+  const std::string reports = printLog_.printedCount() == 0 ? "" : "  F2 Reports";
   for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
     if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
       return help.insert(esc == std::string::npos ? help.size() : esc, engineKeys);

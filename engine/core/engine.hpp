@@ -5,6 +5,7 @@
 // (ncurses, headless) feed it and show its buffer.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,9 @@ class Engine {
   static constexpr std::string_view kDefaultLibrary = "KOBA2.LBR";
 
   explicit Engine(std::filesystem::path libraryDirectory);
+  // An engine sharing libraries already loaded (many short sessions, as a
+  // fuzz target runs them, read each library once).
+  explicit Engine(std::shared_ptr<LibraryShelf> shelf);
 
   // Carries out one command text; throws ProtocolFault. Must not be called
   // while an entry waits for keys.
@@ -85,7 +89,7 @@ class Engine {
   std::optional<std::string> pressInMenu(const Keystroke& keystroke);
   std::optional<std::string> pressInField(const Keystroke& keystroke);
 
-  LibraryShelf shelf_;
+  std::shared_ptr<LibraryShelf> shelf_;
   const screens::ScreenLibrary* library_ = nullptr;
   std::string libraryName_;
   ScreenStack stack_;

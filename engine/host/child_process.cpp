@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -49,15 +50,15 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   if (pid_ < 0) throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
   if (pid_ == 0) {
     ::setpgid(0, 0);
-    ::dup2(in.read, STDIN_FILENO);
-    ::dup2(out.write, STDOUT_FILENO);
-    ::dup2(err.write, STDERR_FILENO);
-    // Descriptor 3 is not close-on-exec, so hand-overs keep it.
-    if (notices.write == kNoticeDescriptor) {
-      ::fcntl(kNoticeDescriptor, F_SETFD, 0);
-    } else {
-      ::dup2(notices.write, kNoticeDescriptor);
-    }
+    // What the program gets, descriptor by descriptor: its three streams and
+    // the report notices; nothing else koba holds or inherited. Each end is
+    // first lifted above these places, so none is overwritten before it is
+    // placed (dup2's copies are not close-on-exec: hand-overs keep them).
+    int placed[] = {in.read, out.write, err.write, notices.write};
+    constexpr int kPlaced = static_cast<int>(std::size(placed));
+    for (int& end : placed) end = ::fcntl(end, F_DUPFD, kPlaced);
+    for (int place = 0; place < kPlaced; ++place) ::dup2(placed[place], place);
+    ::close_range(kPlaced, ~0U, 0);
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);
@@ -67,6 +68,8 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
     (void)!::write(STDERR_FILENO, message.data(), message.size());
     ::_exit(127);
   }
+  // Set from both sides, so that the group exists before either goes on.
+  ::setpgid(pid_, pid_);
   ::close(in.read);
   ::close(out.write);
   ::close(err.write);
@@ -128,7 +131,7 @@ int ChildProcess::wait() {
 
 void ChildProcess::stop() {
   if (!running()) return;
-  ::kill(pid_, SIGTERM);
+  ::kill(-pid_, SIGTERM);
   for (int tries = 0; tries < 50 && !status_; ++tries) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -137,8 +140,18 @@ void ChildProcess::stop() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ::kill(pid_, SIGKILL);
+  ::kill(-pid_, SIGKILL);
   wait();
+}
+
+void ChildProcess::endGroup() {
+  if (pid_ <= 0 || ::kill(-pid_, 0) != 0) return;
+  ::kill(-pid_, SIGTERM);
+  for (int tries = 0; tries < 50; ++tries) {
+    if (::kill(-pid_, 0) != 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(-pid_, SIGKILL);
 }
 
 }  // namespace koba::host

@@ -3,8 +3,9 @@
 // replies), its standard output (the command lines) and its standard error
 // (collected and shown once the terminal is restored); and a fourth, the
 // program's descriptor 3 named in KOBA_REPORT_FD, on which it announces the
-// reports it prints (engine_contract/report_notice.hpp). It runs in a process
-// group of its own, so keys like Ctrl-C reach koba, which ends it in order.
+// reports it prints (engine_contract/report_notice.hpp); no other descriptor.
+// It runs in a process group of its own, so keys like Ctrl-C reach koba,
+// which ends it in order, and whatever it started (a print command) with it.
 // A hand-over replaces the program on the same pipes and goes unnoticed.
 
 #include <filesystem>
@@ -41,8 +42,12 @@ class ChildProcess {
 
   // Waits for the program to end and returns its wait status.
   int wait();
-  // Ends a program that still runs: first asked (SIGTERM), then forced.
+  // Ends a program that still runs, with its process group: first asked
+  // (SIGTERM), then forced.
   void stop();
+  // Ends what is left of the program's process group once it has ended (a
+  // print command it started), for a run that ended abnormally.
+  void endGroup();
   bool running() const { return !status_.has_value(); }
 
  private:

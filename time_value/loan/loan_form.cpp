@@ -48,7 +48,7 @@ PrintChoice printChoice(Session& session, const TimeValueState& state) {
           .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
                     {2, [&session, &state] {
                        if (undefinedIf(session.link(), scheduleTooLongToPrint(state), kScheduleTooLong)) return;
-                       session.printReport(paymentSchedule(state));
+                       session.printReport([&state](const ReportSink& emit) { paymentSchedule(state, emit); });
                      }}}};
 }
 
