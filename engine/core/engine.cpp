@@ -5,6 +5,8 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/chart/chart_drawing.hpp"
+#include "engine/chart/chart_report.hpp"
 #include "engine/core/command_arguments.hpp"
 #include "engine/core/screen_painter.hpp"
 #include "engine/screens/library_loader.hpp"
@@ -51,6 +53,8 @@ void Engine::execute(std::string_view command) {
   if (verb == "ERROR") {
     error_ = argumentOf(command);
     ++bells_;
+    ++errors_;
+    charts_.drop();
     return;
   }
   if (verb == "MESSAGE") {
@@ -109,6 +113,7 @@ void Engine::showScreen(std::string_view command) {
       // A status message belongs to the screen it came with: a calculator's
       // wait message does not stand over the menus and forms that follow.
       status_.clear();
+      charts_.drop();
       stack_.use(*screen);
       break;
     case ScreenKind::Part: stack_.merge(*screen); break;
@@ -137,7 +142,8 @@ void Engine::startInput(std::string_view command) {
   const std::size_t element = elementIndex(placed, target->element, command);
   const auto kind = placed.field->elementKind();
   std::string start = editableText(placed.values[element], kind);
-  field_.emplace(FieldEntry{&placed, element, FieldEditor(kind, start), start});
+  field_.emplace(FieldEntry{&placed, element, FieldEditor(placed.field->name, kind, start), start});
+  charts_.entryStarts();
 }
 
 void Engine::display(std::string_view command) {
@@ -181,16 +187,17 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
   printLog_.startPrint();
   if (pager_) {
     if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
-      openPager(*own);
+      pressEngineKey(*own);
     } else if (!pager_->press(keystroke)) {
       pager_.reset();
     }
     return std::nullopt;
   }
   if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
-    openPager(*own);
+    pressEngineKey(*own);
     return std::nullopt;
   }
+  if (charts_.isOpen()) return pressOnChart(keystroke);
   return menu_ ? pressInMenu(keystroke) : pressInField(keystroke);
 }
 
@@ -199,7 +206,47 @@ void Engine::notePrint(ReportNotice notice) {
   if (const std::string note = printLog_.printNote(); !note.empty()) printNote_ = note;
 }
 
+void Engine::pressEngineKey(EngineKey key) {
+  if (key != EngineKey::Chart) return openPager(key);
+  // A chart goes with a form's fields, never with a menu (a print choice over the form).
+  if (!charts_.available() || menu_) {
+    ++bells_;
+    return;
+  }
+  pager_.reset();
+  charts_.open();
+}
+
+// On a chart Esc goes back to the entry as it was, F9 prints the chart; the
+// program gets no key.
+std::optional<std::string> Engine::pressOnChart(const Keystroke& keystroke) {
+  if (const Key* key = std::get_if<Key>(&keystroke)) {
+    if (*key == Key::Esc) {
+      charts_.close();
+      return std::nullopt;
+    }
+    if (*key == Key::Fk9) {
+      chartPrint_ = chart::chartReportLines(charts_.chart());
+      return std::nullopt;
+    }
+  }
+  ++bells_;
+  return std::nullopt;
+}
+
+void Engine::chartPrinted(ReportNotice notice) {
+  if (notice.outcome == ReportNotice::Outcome::Failed) {
+    error_ = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+    ++bells_;
+  }
+  notePrint(std::move(notice));
+}
+
 void Engine::openPager(EngineKey key) {
+  if (key == EngineKey::Help && charts_.isOpen()) {
+    pager_.emplace("Help: chart of " + charts_.chart().title, charts_.chart().about);
+    return;
+  }
   if (key == EngineKey::Reports) {
     pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerText());
     return;
@@ -217,17 +264,28 @@ void Engine::openPager(EngineKey key) {
 
 std::string Engine::keyHelp() const {
   if (pager_) return pager_->keyHelp();
+  const std::string reports = printLog_.printedCount() == 0 ? "" : "  F2 Reports";
+  if (charts_.isOpen()) return "F9 Print  F1 Help" + reports + "  Esc Back";
   const screens::Screen* shown = stack_.top().screen;
   std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
                            : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("  Esc ");
-  const std::string reports = printLog_.printedCount() == 0 ? "" : "  F2 Reports";
-  for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
+  const std::string chart = charts_.available() && field_ ? "  F6 Chart" : "";
+  const std::vector<std::string> withChart{chart + "  F1 Help" + reports, chart + reports};
+  const std::vector<std::string> withoutChart{"  F1 Help" + reports, reports};
+  for (const std::string& engineKeys : chart.empty() ? withoutChart : withChart) {
     if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
       return help.insert(esc == std::string::npos ? help.size() : esc, engineKeys);
     }
+  }
+  if (chart.empty()) return help;
+  // F6 and F2 are the only ways to the chart and the reports: the program's
+  // groups from the left make room for them.
+  help.insert(esc == std::string::npos ? help.size() : esc, chart + reports);
+  while (help.size() > static_cast<std::size_t>(ScreenBuffer::kColumns) && help.find("  ") != std::string::npos) {
+    help.erase(0, help.find("  ") + 2);
   }
   return help;
 }
@@ -267,11 +325,13 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
     }
     if (!editor.complete()) {
       ++bells_;
+      error_ = editor.whyIncomplete();
       return std::nullopt;
     }
-    const std::string text = editor.text();
     // Untouched, the field keeps its value exactly (a label included).
-    if (text != field_->startText) {
+    const bool edited = editor.text() != field_->startText;
+    const std::string text = edited ? editor.sentText() : editor.text();
+    if (edited) {
       field_->placed->values[field_->element] = valueOfText(text, field_->placed->field->elementKind());
     }
     field_.reset();
@@ -280,11 +340,39 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
   const bool accepted = std::holds_alternative<EditKey>(keystroke)
                             ? editor.apply(std::get<EditKey>(keystroke))
                             : editor.type(std::get<Typed>(keystroke).character);
-  if (!accepted) ++bells_;
+  if (!accepted) {
+    ++bells_;
+    error_ = editor.refusal();
+  }
   return std::nullopt;
 }
 
+chart::ChartPicture Engine::drawOpenChart(int rows, int columns) const {
+  chart::ChartPicture picture = chart::drawChart(charts_.chart(), rows - 1, columns, chartGlyphs_);
+  chart::ChartPicture whole(rows, columns);
+  for (int row = 0; row < picture.rows(); ++row) {
+    for (int column = 0; column < columns; ++column) whole.putGlyph(row, column, picture.at(row, column));
+  }
+  whole.put(rows - 1, 0, bottomLine());
+  return whole;
+}
+
+std::string Engine::bottomLine() const {
+  const std::string& message = error_.empty() ? printNote_ : error_;
+  const std::string help = keyHelp();
+  return message.empty() ? help : message + "  " + help;
+}
+
 void Engine::render(ScreenBuffer& buffer) const {
+  if (charts_.isOpen()) {
+    paintScreen(ScreenStack{}, EntryView{}, MessageLines{error_, printNote_, keyHelp()}, buffer);
+    const auto picture = chart::drawChart(charts_.chart(), screens::kLayoutRows, ScreenBuffer::kColumns, chartGlyphs_);
+    for (int row = 0; row < picture.rows(); ++row) {
+      for (int column = 0; column < picture.columns(); ++column) buffer.putGlyph(row, column, picture.at(row, column));
+    }
+    if (pager_) pager_->paint(buffer);
+    return;
+  }
   EntryView entry;
   MessageLines lines{error_, printNote_.empty() ? status_ : printNote_, awaitingKey() ? keyHelp() : std::string()};
   if (menu_) {

@@ -10,7 +10,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/chart/chart_picture.hpp"
+#include "engine/chart/dot_canvas.hpp"
+#include "engine/core/chart_holder.hpp"
 #include "engine/core/exit_declaration.hpp"
 #include "engine/core/field_editor.hpp"
 #include "engine/core/keystroke.hpp"
@@ -61,9 +66,29 @@ class Engine {
   void notePrint(ReportNotice notice);
   const PrintLog& printLog() const { return printLog_; }
 
+  // A chart the program offered for the result it shows; the entry that
+  // follows holds it, and F6 opens it. Braille or plain characters, as the
+  // terminal's locale allows.
+  void offerChart(ChartNotice chart) { charts_.offer(std::move(chart)); }
+  void setChartGlyphs(chart::Glyphs glyphs) { chartGlyphs_ = glyphs; }
+  bool chartOpen() const { return charts_.isOpen() && !pager_; }
+  // The open chart drawn at a size of its own (a larger terminal), its
+  // message and key help on the bottom line. Only while chartOpen().
+  chart::ChartPicture drawOpenChart(int rows, int columns) const;
+  // F9 on a chart asks for its report: the lines to print, taken once.
+  std::optional<std::vector<std::string>> takeChartPrint() { return std::exchange(chartPrint_, std::nullopt); }
+  // The outcome of printing it: noted like a program's report, and a
+  // failure shown as an ERROR.
+  void chartPrinted(ReportNotice notice);
+
   // How often the console bell has been rung: once per ERROR and once per key
   // that an entry refused. A back end rings it when the count grows.
   int bellCount() const { return bells_; }
+
+  // How many ERROR commands the program has sent. Keys typed ahead before an
+  // ERROR appeared were meant for the dialogue as it was: a back end that
+  // keeps type-ahead drops it when the count grows.
+  int errorCount() const { return errors_; }
 
  private:
   struct FieldEntry {
@@ -84,7 +109,10 @@ class Engine {
   std::string argumentOf(std::string_view command) const;
   PlacedField& field(const std::string& name, std::string_view command);
   std::size_t elementIndex(const PlacedField& placed, std::optional<long> element, std::string_view command) const;
+  void pressEngineKey(EngineKey key);
   void openPager(EngineKey key);
+  std::optional<std::string> pressOnChart(const Keystroke& keystroke);
+  std::string bottomLine() const;
   std::string keyHelp() const;
   std::optional<std::string> pressInMenu(const Keystroke& keystroke);
   std::optional<std::string> pressInField(const Keystroke& keystroke);
@@ -97,6 +125,7 @@ class Engine {
   std::string error_;
   std::string status_;
   int bells_ = 0;
+  int errors_ = 0;
   // Set when digits chose a menu item by themselves: an Enter typed next
   // confirms that choice instead of acting on the screen that follows.
   bool enterConfirmsDigits_ = false;
@@ -105,6 +134,9 @@ class Engine {
   PrintLog printLog_;
   std::string printNote_;
   std::optional<Pager> pager_;
+  ChartHolder charts_;
+  chart::Glyphs chartGlyphs_ = chart::Glyphs::Ascii;
+  std::optional<std::vector<std::string>> chartPrint_;
 };
 
 }  // namespace koba::engine

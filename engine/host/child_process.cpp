@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
 
 namespace koba::host {
@@ -30,6 +31,7 @@ Pipe makePipe() {
 }
 
 constexpr int kNoticeDescriptor = 3;
+constexpr int kChartDescriptor = 4;
 
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -44,22 +46,26 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   Pipe out = makePipe();
   Pipe err = makePipe();
   Pipe notices = makePipe();
+  Pipe charts = makePipe();
   const std::string path = executable.string();
   const std::string argument0 = executable.filename().string();
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
   if (pid_ == 0) {
     ::setpgid(0, 0);
-    // What the program gets, descriptor by descriptor: its three streams and
-    // the report notices; nothing else koba holds or inherited. Each end is
-    // first lifted above these places, so none is overwritten before it is
-    // placed (dup2's copies are not close-on-exec: hand-overs keep them).
-    int placed[] = {in.read, out.write, err.write, notices.write};
+    // What the program gets, descriptor by descriptor: its three streams, the
+    // report notices and the chart notices; nothing else koba holds or
+    // inherited. Each end is first lifted above these places, so none is
+    // overwritten before it is placed (dup2's copies are not close-on-exec:
+    // hand-overs keep them).
+    int placed[] = {in.read, out.write, err.write, notices.write, charts.write};
+    static_assert(kNoticeDescriptor == 3 && kChartDescriptor == 4);
     constexpr int kPlaced = static_cast<int>(std::size(placed));
     for (int& end : placed) end = ::fcntl(end, F_DUPFD, kPlaced);
     for (int place = 0; place < kPlaced; ++place) ::dup2(placed[place], place);
     ::close_range(kPlaced, ~0U, 0);
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
+    ::setenv(std::string(kChartNoticeVariable).c_str(), std::to_string(kChartDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);
     char* const arguments[] = {const_cast<char*>(argument0.c_str()), nullptr};
@@ -74,10 +80,12 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   ::close(out.write);
   ::close(err.write);
   ::close(notices.write);
+  ::close(charts.write);
   input_ = in.write;
   output_ = out.read;
   errors_ = err.read;
   notices_ = notices.read;
+  charts_ = charts.read;
 }
 
 ChildProcess::~ChildProcess() {
@@ -86,6 +94,7 @@ ChildProcess::~ChildProcess() {
   closeOutput();
   closeErrors();
   closeNotices();
+  closeCharts();
 }
 
 bool ChildProcess::write(const std::string& bytes) {
@@ -103,6 +112,7 @@ void ChildProcess::closeInput() { closeFd(input_); }
 void ChildProcess::closeOutput() { closeFd(output_); }
 void ChildProcess::closeErrors() { closeFd(errors_); }
 void ChildProcess::closeNotices() { closeFd(notices_); }
+void ChildProcess::closeCharts() { closeFd(charts_); }
 
 std::string ChildProcess::currentName() const {
   std::string name;

@@ -14,6 +14,7 @@
 #include "engine/host/child_process.hpp"
 #include "engine/host/conversation.hpp"
 #include "engine/host/headless_run.hpp"
+#include "engine/host/locale_glyphs.hpp"
 #include "engine/host/options.hpp"
 #include "engine/host/printer_check.hpp"
 #include "engine/host/program_lookup.hpp"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
     koba::engine::Engine engine(screenDirectory(options));
+    engine.setChartGlyphs(chartGlyphsOfLocale());
     ChildProcess program(*executable, *name);
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)

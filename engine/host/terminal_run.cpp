@@ -24,16 +24,28 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
   terminal::CursesTerminal terminal;
   std::deque<engine::Keystroke> typeAhead;
   int bellsRung = 0;
+  int errorsSeen = engine.errorCount();
   try {
     for (;;) {
-      while (engine.awaitingKey() && !typeAhead.empty()) {
+      for (;;) {
+        // Keys typed before an ERROR appeared are not spent on the field it
+        // asks again (a count typed ahead must not fill the next fields).
+        if (engine.errorCount() != errorsSeen) {
+          errorsSeen = engine.errorCount();
+          typeAhead.clear();
+        }
+        if (!engine.awaitingKey() || typeAhead.empty()) break;
         conversation.press(typeAhead.front());
         typeAhead.pop_front();
       }
       for (; bellsRung < engine.bellCount(); ++bellsRung) terminal.ring();
-      engine::ScreenBuffer buffer(terminal.screenRows());
-      engine.render(buffer);
-      terminal.show(buffer);
+      if (engine.chartOpen() && terminal.larger() && !terminal.tooSmall()) {
+        terminal.show(engine.drawOpenChart(terminal.rows(), terminal.columns()));
+      } else {
+        engine::ScreenBuffer buffer(terminal.screenRows());
+        engine.render(buffer);
+        terminal.show(buffer);
+      }
       if (conversation.programEnded()) return {};
       conversation.service({STDIN_FILENO, signals.fd()}, -1);
       if (signals.caught() != 0) return {RunEnd::Kind::Signal, {}, signals.caught()};

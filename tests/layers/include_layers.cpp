@@ -75,6 +75,12 @@ bool mayInclude(Layer from, Layer to) {
   return rankOf(to) < rankOf(from);
 }
 
+// koba prints a chart through the programs' own printer channel rather than a
+// copy of it: its one way into the kernel.
+bool printsCharts(const std::string& file, const std::string& included) {
+  return file.starts_with("engine/host/chart_printing.") && included.starts_with("kernel/report/");
+}
+
 // A file of the calculator folders that is not a form, menu or page or a
 // program's own source, nor the header of one.
 bool isCalculation(const IncludeTree& tree, const std::string& file) {
@@ -160,7 +166,7 @@ LayerReport checkLayers(const IncludeTree& tree) {
           report.faults.push_back(where + "a file outside the layers");
         continue;
       }
-      if (!mayInclude(layer, *target)) {
+      if (!mayInclude(layer, *target) && !printsCharts(file, include.file)) {
         report.faults.push_back(where + layerName(layer) + " may not include " + layerName(*target));
       } else if (calculation &&
                  (*target == Layer::Dialogue || *target == Layer::Process || *target == Layer::EngineLink)) {
