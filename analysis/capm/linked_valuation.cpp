@@ -136,11 +136,19 @@ std::vector<KeyOverride> linkedDividendRowKeys(Session& session, CapmState& capm
   };
 }
 
+// Built by appending: GCC 12 at -O3 misreports " " + string as an overlapping
+// copy (-Wrestrict).
+std::string blankThen(const std::string& text) {
+  std::string label(1, ' ');
+  label += text;
+  return label;
+}
+
 void redisplaySupernormal(EngineLink& link, CapmState& capm) {
   for (std::size_t i = 0; i < rowsInUse(capm.YEARS, kMaxDividendYears); ++i) {
     const Element row = element(static_cast<long long>(i + 1));
-    link.displayText("N", row, " " + valueText(static_cast<double>(i + 1)));
-    link.displayText("DIVIDEND", row, " " + valueText(capm.DIVIDEND[i]));
+    link.displayText("N", row, blankThen(valueText(static_cast<double>(i + 1))));
+    link.displayText("DIVIDEND", row, blankThen(valueText(capm.DIVIDEND[i])));
   }
   link.display("GRATE", capm.GRATE);
   link.display("YEARS", capm.YEARS);
