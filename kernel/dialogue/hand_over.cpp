@@ -15,6 +15,7 @@ void handOver(Session& session, std::string_view programName) {
   }
   // The next program opens the printer itself; everything printed so far is
   // on its way before this process image is replaced.
+  session.link().flush();
   session.printer().close();
   const std::string path = program->string();
   const std::string name = program->filename().string();

@@ -23,6 +23,8 @@ class Session {
   // The common start. A program started straight on a terminal does not
   // write protocol bytes there: it restarts itself under the screen engine.
   explicit Session(const ProgramStart& start);
+  // The last commands reach the engine before the printer is released.
+  ~Session() { link_.flush(); }
 
   EngineLink& link() { return link_; }
   ReportPrinter& printer() { return printer_; }
@@ -31,7 +33,11 @@ class Session {
   // an ERROR and the dialogue goes on.
   void printReport(const Report& report);
 
-  void showWaitMessage() { link_.message(kWaitMessage); }
+  // Written at once: the user reads it while the program calculates.
+  void showWaitMessage() {
+    link_.message(kWaitMessage);
+    link_.flush();
+  }
 
   // A search-limit MESSAGE stays on the message line until a calculation
   // within the limits, FK5 or the hand-over clears it.
