@@ -146,7 +146,11 @@ std::string fillField(const MaskField& field, double value) {
 
 std::string fillMask(const UsingMask& mask, std::span<const double> values) {
   assert(static_cast<int>(values.size()) == mask.fieldCount());
+  std::size_t width = 0;
+  for (const MaskPiece& piece : mask.pieces) width += piece.field ? piece.field->width : piece.literal.size();
   std::string line;
+  // One allocation for the line, unless a field overflows.
+  line.reserve(width);
   std::size_t next = 0;
   for (const MaskPiece& piece : mask.pieces) {
     if (piece.field) {
