@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     SignalWatch signals;
     koba::engine::Engine engine(screenDirectory(options));
     ChildProcess program(*executable, *name);
+    engine.preloadLibrary();
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
                               : runInTerminal(conversation, engine, signals);
