@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
     bareMicros.push_back(b);
     ratios.push_back(a / b);
   }
-  std::printf("first screen koba %8.1f us   ncurses %8.1f us   ratio %.2f (pty 100x30, median of %d pairs)\n",
-              koba::bench::median(kobaMicros), koba::bench::median(bareMicros), koba::bench::median(ratios), runs);
+  // On a busy machine the fastest runs of each say more of the programs than of the load.
+  const double fastest = *std::min_element(kobaMicros.begin(), kobaMicros.end()) /
+                         *std::min_element(bareMicros.begin(), bareMicros.end());
+  std::printf("first screen koba %8.1f us   ncurses %8.1f us   ratio %.2f (pty 100x30, median of %d pairs; "
+              "fastest runs %.2f)\n",
+              koba::bench::median(kobaMicros), koba::bench::median(bareMicros), koba::bench::median(ratios), runs,
+              fastest);
 }
