@@ -44,9 +44,10 @@ void EngineLink::send(std::string_view commandText) {
 }
 
 void EngineLink::flush() {
-  if (unwritten_.empty()) return;
-  writeAll(outputFd_, unwritten_);
+  if (!unwritten_.empty()) writeAll(outputFd_, unwritten_);
   unwritten_.clear();
+  // Only now, with the engine already answered, the last reply leaves the pipe.
+  reader_.settle();
 }
 
 void EngineLink::memo(std::string_view library) { send("MEMO," + std::string(library)); }

@@ -1,5 +1,6 @@
 #include "kernel/engine_link/reply_reader.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -38,9 +39,22 @@ void ReplyReader::chooseWay() {
   }
 }
 
+void ReplyReader::settle() {
+  char bytes[kLookSize];
+  while (owed_ > 0) {
+    const ssize_t n = readSome(fd_, bytes, std::min(owed_, sizeof bytes));
+    if (n <= 0) {
+      owed_ = 0;
+      return;
+    }
+    owed_ -= static_cast<std::size_t>(n);
+  }
+}
+
 std::size_t ReplyReader::look(char* bytes, std::size_t size) {
   if (way_ == Way::Unknown) chooseWay();
   if (way_ == Way::Pipe) {
+    settle();
     for (;;) {
       // Waits for the engine's bytes as a read would; 0 once every writer is gone.
       const ssize_t copied = ::tee(fd_, copy_[1], size, 0);
@@ -72,12 +86,7 @@ void ReplyReader::take(std::size_t used, std::size_t looked) {
   if (way_ == Way::File && used < looked) {
     ::lseek(fd_, -static_cast<off_t>(looked - used), SEEK_CUR);
   } else if (way_ == Way::Pipe) {
-    char bytes[kLookSize];
-    while (used > 0) {
-      const ssize_t n = readSome(fd_, bytes, used);
-      if (n <= 0) return;
-      used -= static_cast<std::size_t>(n);
-    }
+    owed_ += used;
   }
 }
 

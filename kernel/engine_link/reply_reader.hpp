@@ -5,7 +5,10 @@
 //
 // A pipe is looked into before it is read (tee(2) copies its bytes into a
 // pipe of the reader's own without taking them), so a whole reply, key line
-// and value line, is taken in one read of exactly its length. A regular file
+// and value line, is taken in one read of exactly its length. That read is
+// left until settle(), which the channel calls once the program has written
+// what it answers (or before the next look): the engine is not kept waiting
+// for it. Anything that replaces the program (exec) settles first. A regular file
 // is read ahead and the position put back after the reply. Anything else (a
 // terminal) is read a byte at a time.
 
@@ -34,6 +37,10 @@ class ReplyReader {
   // without a line end is still a line.
   std::optional<ReplyLines> readReply(const std::function<bool(std::string_view)>& valueFollows);
 
+  // Takes from a pipe the bytes of the replies already read, which are left
+  // in it until now.
+  void settle();
+
  private:
   enum class Way { Unknown, Pipe, File, Bytes };
 
@@ -47,6 +54,7 @@ class ReplyReader {
   int fd_;
   Way way_ = Way::Unknown;
   int copy_[2] = {-1, -1};  // the reader's own pipe that tee(2) copies into
+  std::size_t owed_ = 0;    // bytes of replies read but still in the pipe
 };
 
 }  // namespace koba

@@ -52,8 +52,10 @@ class LinkOnPipes {
   }
   int replyWriter() const { return replies_[1]; }
 
-  // What is left unread of the replies.
+  // What a program started next finds left of the replies: a hand-over
+  // flushes the link before it replaces the program.
   std::string unread() {
+    link_->flush();
     ::close(replies_[1]);
     replies_[1] = ::open("/dev/null", O_WRONLY);
     std::string rest;
