@@ -1,8 +1,19 @@
+# koba_dialogue_sources(SOURCES...)
+# Names sources of the calculator folders that run on the dialogue: a
+# calculator's forms, menus and pages and a program's own sources. Every other
+# file there is on the calculation side, which the layer check keeps free of
+# the dialogue and the engine link.
+function(koba_dialogue_sources)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_property(GLOBAL APPEND PROPERTY KOBA_DIALOGUE_SOURCES ${ARGN})
+endfunction()
+
 # koba_add_program(NAME SOURCES... LIBS ...)
 # Builds one program of the suite under its exact name into the shared bin
 # directory, and installs it beside the others.
 function(koba_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  koba_dialogue_sources(${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   # Every menu choice that hands over starts a program afresh: linked statically,
@@ -16,6 +27,23 @@ function(koba_add_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOBA_BIN_DIR})
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/koba)
   set_property(GLOBAL APPEND PROPERTY KOBA_PROGRAMS ${name})
+endfunction()
+
+# koba_add_calculator(NAME CALCULATION sources... [FORM sources...] [LIBS ...] [FORM_LIBS ...])
+# A calculator's two libraries: koba_NAME_calculation, the calculation and its
+# report (values in, figures and report lines out: no engine link, no
+# dialogue), linked with LIBS, and koba_NAME, its forms on the kernel's
+# dialogue, linked with FORM_LIBS. The form sources are recorded for the
+# layer check of the tests (koba_dialogue_sources).
+function(koba_add_calculator name)
+  cmake_parse_arguments(ARG "" "" "CALCULATION;FORM;LIBS;FORM_LIBS" ${ARGN})
+  add_library(koba_${name}_calculation STATIC ${ARG_CALCULATION})
+  target_link_libraries(koba_${name}_calculation PUBLIC ${ARG_LIBS} koba_report koba_numeric)
+  if(ARG_FORM)
+    koba_dialogue_sources(${ARG_FORM})
+    add_library(koba_${name} STATIC ${ARG_FORM})
+    target_link_libraries(koba_${name} PUBLIC koba_${name}_calculation ${ARG_FORM_LIBS} koba_kernel)
+  endif()
 endfunction()
 
 # koba_add_test(NAME SOURCES... LIBS ...)

@@ -2,6 +2,6 @@
 
 namespace koba {
 
-Report betaReport(const CapmState& capm) { return regressionReport(capm, kBetaWording); }
+Report betaReport(const AnalysisState& capm) { return regressionReport(capm, kBetaWording); }
 
 }  // namespace koba

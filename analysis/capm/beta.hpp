@@ -3,7 +3,7 @@
 // on the market's returns (X), whose slope is the stock's beta. The
 // calculation is the regression's own; only the report's wording differs.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/risk/linear_regression.hpp"
 #include "kernel/report/report_line.hpp"
 
@@ -15,6 +15,6 @@ inline constexpr RegressionWording kBetaWording = {
 };
 
 // The regression report of the observations and results as they stand, worded for beta.
-Report betaReport(const CapmState& capm);
+Report betaReport(const AnalysisState& capm);
 
 }  // namespace koba

@@ -8,7 +8,7 @@ namespace koba {
 namespace {
 
 // The regression, or its ERROR when it stops; the results then stay as they were.
-bool regressionComputed(EngineLink& link, CapmState& capm) {
+bool regressionComputed(EngineLink& link, AnalysisState& capm) {
   const RegressionOutcome outcome = calculateRegression(capm);
   showRegressionError(link, outcome);
   return outcome == RegressionOutcome::Computed;
@@ -16,7 +16,7 @@ bool regressionComputed(EngineLink& link, CapmState& capm) {
 
 }  // namespace
 
-Form betaForm(Session& session, CapmState& capm) {
+Form betaForm(Session& session, AnalysisState& capm) {
   // The regression's own entry table (N with its limit, the X and Y rows).
   Form form = regressionForm(session, capm);
   form.screen = "CAPM2.AID";
@@ -32,7 +32,7 @@ Form betaForm(Session& session, CapmState& capm) {
   return form;
 }
 
-void runBetaForm(Session& session, CapmState& capm) {
+void runBetaForm(Session& session, AnalysisState& capm) {
   capm.clearCapm();
   runForm(session, betaForm(session, capm));
 }

@@ -8,7 +8,7 @@
 
 namespace koba {
 
-void runCapmMenu(Session& session, CapmState& capm) {
+void runCapmMenu(Session& session, AnalysisState& capm) {
   const Menu menu{
       .screen = "CAPM1.AID",
       .items =

@@ -6,9 +6,9 @@
 namespace koba {
 
 class Session;
-struct CapmState;
+struct AnalysisState;
 
 // Runs the menu until ESC.
-void runCapmMenu(Session& session, CapmState& capm);
+void runCapmMenu(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -3,19 +3,20 @@
 #include <cmath>
 
 #include "analysis/capm/valuation_rates.hpp"
+#include "kernel/numeric/percent.hpp"
 
 namespace koba {
 
 ConstantGrowthValue constantGrowthValue(double lastDividend, double requiredPercent, double growthPercent) {
-  const double k = percentToFraction(requiredPercent);
-  const double g = percentToFraction(growthPercent);
+  const double k = percentToFraction(requiredPercent, RateScaling::TimesHundredth);
+  const double g = percentToFraction(growthPercent, RateScaling::TimesHundredth);
   if (k - g == 0) return {.undefinedBecause = kRatesEqual};
   const double value = lastDividend * (1 + g) / (k - g);
   if (!std::isfinite(value)) return {.undefinedBecause = kValueOutOfRange};
   return {.value = value};
 }
 
-Report constantGrowthReport(const CapmState& capm) {
+Report constantGrowthReport(const AnalysisState& capm) {
   return {
       textLine("***                         COMMON STOCK VALUATION                         ***"),
       textLine("***                         ZERO OR CONSTANT GROWTH                        ***"),

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -20,6 +20,6 @@ struct ConstantGrowthValue {
 ConstantGrowthValue constantGrowthValue(double lastDividend, double requiredPercent, double growthPercent);
 
 // The report of DIV, RRET, GRATE and VAL as they stand.
-Report constantGrowthReport(const CapmState& capm);
+Report constantGrowthReport(const AnalysisState& capm);
 
 }  // namespace koba

@@ -7,7 +7,7 @@
 
 namespace koba {
 
-bool computeConstantGrowth(EngineLink& link, CapmState& capm) {
+bool computeConstantGrowth(EngineLink& link, AnalysisState& capm) {
   const ConstantGrowthValue result = constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE);
   if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
   capm.VAL = result.value;
@@ -15,11 +15,11 @@ bool computeConstantGrowth(EngineLink& link, CapmState& capm) {
   return true;
 }
 
-void printConstantGrowthReport(Session& session, CapmState& capm) {
+void printConstantGrowthReport(Session& session, AnalysisState& capm) {
   if (computeConstantGrowth(session.link(), capm)) session.printReport(constantGrowthReport(capm));
 }
 
-Form constantGrowthForm(Session& session, CapmState& capm) {
+Form constantGrowthForm(Session& session, AnalysisState& capm) {
   return {
       .screen = "COMM2.AID",
       .items =
@@ -34,7 +34,7 @@ Form constantGrowthForm(Session& session, CapmState& capm) {
   };
 }
 
-void runConstantGrowthForm(Session& session, CapmState& capm) {
+void runConstantGrowthForm(Session& session, AnalysisState& capm) {
   capm.clearValuation();
   runForm(session, constantGrowthForm(session, capm));
 }

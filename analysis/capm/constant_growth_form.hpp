@@ -3,7 +3,7 @@
 // share's value VAL out. Its routines also serve the constant growth page of
 // the CAPM-linked valuation.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/dialogue/form.hpp"
 
 namespace koba {
@@ -12,14 +12,14 @@ class EngineLink;
 
 // VAL from DIV, RRET and GRATE, shown unless printing. False (after the
 // ERROR) when there is no value: VAL keeps its earlier figure, nothing is shown.
-bool computeConstantGrowth(EngineLink& link, CapmState& capm);
+bool computeConstantGrowth(EngineLink& link, AnalysisState& capm);
 
 // computeConstantGrowth, then the constant growth report; nothing without a value.
-void printConstantGrowthReport(Session& session, CapmState& capm);
+void printConstantGrowthReport(Session& session, AnalysisState& capm);
 
-Form constantGrowthForm(Session& session, CapmState& capm);
+Form constantGrowthForm(Session& session, AnalysisState& capm);
 
 // Entry from the valuation menu: clearValuation, then the form.
-void runConstantGrowthForm(Session& session, CapmState& capm);
+void runConstantGrowthForm(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -1,6 +1,6 @@
 #include "analysis/capm/linked_valuation.hpp"
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/capm/constant_growth_form.hpp"
 #include "analysis/capm/sml_form.hpp"
 #include "analysis/capm/supernormal_form.hpp"
@@ -9,7 +9,7 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/pages.hpp"
 #include "kernel/dialogue/print_choice.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/number_text.hpp"
 
@@ -19,7 +19,7 @@ namespace {
 // The page the print choice is opened from: the first page has no PRICE field.
 enum class LinkedPage { Capm, Valuation };
 
-void printValuationReport(Session& session, CapmState& capm, LinkedPage from) {
+void printValuationReport(Session& session, AnalysisState& capm, LinkedPage from) {
   if (capm.growthMode == GrowthMode::Constant) {
     printConstantGrowthReport(session, capm);
   } else {
@@ -27,7 +27,7 @@ void printValuationReport(Session& session, CapmState& capm, LinkedPage from) {
   }
 }
 
-void capmPrintChoice(Session& session, CapmState& capm, LinkedPage from) {
+void capmPrintChoice(Session& session, AnalysisState& capm, LinkedPage from) {
   // While the pop-up's reports print, the SML and constant growth
   // computations leave the fields of the page beneath as they are.
   const auto printing = [&capm](std::function<void()> print) {
@@ -53,14 +53,14 @@ void capmPrintChoice(Session& session, CapmState& capm, LinkedPage from) {
        .afterClose = [&session] { session.link().exitKeys(exit_keys::kMiddlePage); }});
 }
 
-KeyOverride printChoiceKey(Session& session, CapmState& capm, LinkedPage from) {
+KeyOverride printChoiceKey(Session& session, AnalysisState& capm, LinkedPage from) {
   return {.key = Key::Fk9, .action = [&session, &capm, from](const StepAt&) {
             capmPrintChoice(session, capm, from);
             return Move::SameField;
           }};
 }
 
-FormPage capmPage(Session& session, CapmState& capm) {
+FormPage capmPage(Session& session, AnalysisState& capm) {
   EngineLink& link = session.link();
   return {
       .form =
@@ -86,14 +86,14 @@ FormPage capmPage(Session& session, CapmState& capm) {
 }
 
 // FK5 on the constant growth page clears both pages and goes back to the first.
-KeyOverride clearToFirstPage(CapmState& capm) {
+KeyOverride clearToFirstPage(AnalysisState& capm) {
   return {.key = Key::Fk5, .action = [&capm](const StepAt&) {
             capm.clearCapm();
             return Move::FirstPage;
           }};
 }
 
-FormPage constantGrowthPage(Session& session, CapmState& capm) {
+FormPage constantGrowthPage(Session& session, AnalysisState& capm) {
   EngineLink& link = session.link();
   return {.form = {
               .screen = "COMM2.AID",
@@ -122,7 +122,7 @@ FormPage constantGrowthPage(Session& session, CapmState& capm) {
 // The dividend rows of the supernormal page: PGU moves on to the next row but
 // leaves the last for the first page; once the rows are done the price is
 // computed again (RET in the last row has shown it with the entries first).
-std::vector<KeyOverride> linkedDividendRowKeys(Session& session, CapmState& capm) {
+std::vector<KeyOverride> linkedDividendRowKeys(Session& session, AnalysisState& capm) {
   EngineLink& link = session.link();
   return {
       dividendRowsCompute(link, capm),
@@ -144,7 +144,7 @@ std::string blankThen(const std::string& text) {
   return label;
 }
 
-void redisplaySupernormal(EngineLink& link, CapmState& capm) {
+void redisplaySupernormal(EngineLink& link, AnalysisState& capm) {
   for (std::size_t i = 0; i < rowsInUse(capm.YEARS, kMaxDividendYears); ++i) {
     const Element row = element(static_cast<long long>(i + 1));
     link.displayText("N", row, blankThen(valueText(static_cast<double>(i + 1))));
@@ -156,7 +156,7 @@ void redisplaySupernormal(EngineLink& link, CapmState& capm) {
   computeSupernormal(link, capm);
 }
 
-FormPage supernormalPage(Session& session, CapmState& capm) {
+FormPage supernormalPage(Session& session, AnalysisState& capm) {
   EngineLink& link = session.link();
   return {.form = {
               .screen = "COMM3.AID",
@@ -176,7 +176,7 @@ FormPage supernormalPage(Session& session, CapmState& capm) {
           }};
 }
 
-void runLinkedDialogue(Session& session, CapmState& capm) {
+void runLinkedDialogue(Session& session, AnalysisState& capm) {
   const FormPage valuationPage =
       capm.growthMode == GrowthMode::Constant ? constantGrowthPage(session, capm) : supernormalPage(session, capm);
   runPages(session, {.pages = {capmPage(session, capm), valuationPage}, .returningFlag = &capm.returningFlag});
@@ -184,7 +184,7 @@ void runLinkedDialogue(Session& session, CapmState& capm) {
 
 }  // namespace
 
-void runLinkedMenu(Session& session, CapmState& capm) {
+void runLinkedMenu(Session& session, AnalysisState& capm) {
   const auto withModel = [&session, &capm](GrowthMode mode) {
     return [&session, &capm, mode] {
       capm.growthMode = mode;

@@ -9,10 +9,10 @@
 namespace koba {
 
 class Session;
-struct CapmState;
+struct AnalysisState;
 
 // The model menu; returns to the CAPM menu after one choice. Nothing is
 // cleared: the pages start from what the record holds.
-void runLinkedMenu(Session& session, CapmState& capm);
+void runLinkedMenu(Session& session, AnalysisState& capm);
 
 }  // namespace koba

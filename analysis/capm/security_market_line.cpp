@@ -6,7 +6,7 @@ double requiredReturnPercent(double beta, double riskFreePercent, double marketP
   return riskFreePercent + beta * (marketPercent - riskFreePercent);
 }
 
-Report capmReport(const CapmState& capm) {
+Report capmReport(const AnalysisState& capm) {
   return {
       textLine("***             CAPM: REQUIRED RATE OF RETURN CALCULATION (SML)            ***"),
       blankLine(),

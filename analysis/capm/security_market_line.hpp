@@ -2,7 +2,7 @@
 // The security market line of the CAPM: the return a stock must earn for its
 // beta, between the risk-free return and the market's. Rates are percent.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -13,6 +13,6 @@ namespace koba {
 double requiredReturnPercent(double beta, double riskFreePercent, double marketPercent);
 
 // The CAPM report of BETA, RFRATE, MKTRATE and RRET as they stand.
-Report capmReport(const CapmState& capm);
+Report capmReport(const AnalysisState& capm);
 
 }  // namespace koba

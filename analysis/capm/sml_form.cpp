@@ -6,7 +6,7 @@
 
 namespace koba {
 
-bool computeSml(EngineLink& link, CapmState& capm) {
+bool computeSml(EngineLink& link, AnalysisState& capm) {
   const double required = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
   if (undefinedUnlessFinite(link, {required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) return false;
   capm.RRET = required;
@@ -15,18 +15,18 @@ bool computeSml(EngineLink& link, CapmState& capm) {
   return true;
 }
 
-void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult) {
+void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult) {
   link.display("BETA", capm.BETA);
   link.display("MKTRATE", capm.MKTRATE);
   link.display("RFRATE", capm.RFRATE);
   if (withResult) link.display("REQRATE", capm.RRET);
 }
 
-void printCapmReport(Session& session, CapmState& capm) {
+void printCapmReport(Session& session, AnalysisState& capm) {
   if (computeSml(session.link(), capm)) session.printReport(capmReport(capm));
 }
 
-Form smlForm(Session& session, CapmState& capm) {
+Form smlForm(Session& session, AnalysisState& capm) {
   return {
       .screen = "CAPM3.AID",
       .merges = {"CPM3NXTA.AID"},

@@ -3,7 +3,7 @@
 // the required return RRET (also REQRATE) out. Its routines also serve the
 // first page of the CAPM-linked valuation.
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/dialogue/form.hpp"
 
 namespace koba {
@@ -13,15 +13,15 @@ class EngineLink;
 // RRET and REQRATE from BETA, RFRATE and MKTRATE, and RRET shown in the
 // REQRATE field unless printing. False (after the ERROR) when the figures give
 // no finite return: nothing is stored or shown.
-bool computeSml(EngineLink& link, CapmState& capm);
+bool computeSml(EngineLink& link, AnalysisState& capm);
 
 // BETA, MKTRATE, RFRATE and, when `withResult`, the required return RRET in the REQRATE field.
-void showCapmInputs(EngineLink& link, const CapmState& capm, bool withResult = true);
+void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult = true);
 
 // computeSml, then the CAPM report; nothing is printed when it has no result.
-void printCapmReport(Session& session, CapmState& capm);
+void printCapmReport(Session& session, AnalysisState& capm);
 
 // Nothing is cleared at entry: the fields start from what the record holds.
-Form smlForm(Session& session, CapmState& capm);
+Form smlForm(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -2,7 +2,7 @@
 
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -12,7 +12,7 @@ namespace {
 long long year(std::size_t index) { return static_cast<long long>(index + 1); }
 
 // PRICE from the record, stored but not shown; false after the ERROR.
-bool calculateSupernormal(EngineLink& link, CapmState& capm) {
+bool calculateSupernormal(EngineLink& link, AnalysisState& capm) {
   const SupernormalPrice result = supernormalPrice(capm.REQRATE, capm.YEARS, capm.DIVIDEND, capm.GRATE);
   if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
   capm.PRICE = result.price;
@@ -21,13 +21,13 @@ bool calculateSupernormal(EngineLink& link, CapmState& capm) {
 
 }  // namespace
 
-bool computeSupernormal(EngineLink& link, CapmState& capm) {
+bool computeSupernormal(EngineLink& link, AnalysisState& capm) {
   if (!calculateSupernormal(link, capm)) return false;
   link.display("PRICE", capm.PRICE);
   return true;
 }
 
-void showSupernormal(EngineLink& link, const CapmState& capm) {
+void showSupernormal(EngineLink& link, const AnalysisState& capm) {
   link.display("REQRATE", capm.REQRATE);
   link.display("YEARS", capm.YEARS);
   for (std::size_t i = 0; i < rowsInUse(capm.YEARS, kMaxDividendYears); ++i) {
@@ -36,11 +36,11 @@ void showSupernormal(EngineLink& link, const CapmState& capm) {
   link.display("PRICE", capm.PRICE);
 }
 
-void computeAndShowSupernormal(EngineLink& link, CapmState& capm) {
+void computeAndShowSupernormal(EngineLink& link, AnalysisState& capm) {
   if (computeSupernormal(link, capm)) showSupernormal(link, capm);
 }
 
-void layOutDividendRows(EngineLink& link, CapmState& capm) {
+void layOutDividendRows(EngineLink& link, AnalysisState& capm) {
   if (!isSupernormalYears(capm.YEARS)) return;
   if (capm.YEARS != capm.shownYears) {
     capm.shownYears = capm.YEARS;
@@ -54,27 +54,27 @@ void layOutDividendRows(EngineLink& link, CapmState& capm) {
   }
 }
 
-void printSupernormalReport(Session& session, CapmState& capm, PriceField price) {
+void printSupernormalReport(Session& session, AnalysisState& capm, PriceField price) {
   const bool priced = price == PriceField::Shown ? computeSupernormal(session.link(), capm)
                                                  : calculateSupernormal(session.link(), capm);
   if (priced) session.printReport(supernormalReport(capm));
 }
 
-KeyOverride dividendRowsCompute(EngineLink& link, CapmState& capm) {
+KeyOverride dividendRowsCompute(EngineLink& link, AnalysisState& capm) {
   return {.key = Key::Fk3, .action = [&link, &capm](const StepAt&) {
             computeAndShowSupernormal(link, capm);
             return Move::SameField;
           }};
 }
 
-KeyOverride dividendRowsPrint(Session& session, CapmState& capm) {
+KeyOverride dividendRowsPrint(Session& session, AnalysisState& capm) {
   return {.key = Key::Fk9, .action = [&session, &capm](const StepAt&) {
             printSupernormalReport(session, capm);
             return Move::SameField;
           }};
 }
 
-std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, std::string rateTestGoesTo,
+std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, std::string rateTestGoesTo,
                                          std::vector<KeyOverride> rowKeys) {
   return {
       FormField{.name = "YEARS",
@@ -90,7 +90,7 @@ std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, std:
   };
 }
 
-Form supernormalForm(Session& session, CapmState& capm) {
+Form supernormalForm(Session& session, AnalysisState& capm) {
   EngineLink& link = session.link();
   // RET in the last row shows the entries with the price, then entry starts again at REQRATE.
   const KeyOverride lastRowComputes{.key = Key::Ret, .action = [&link, &capm](const StepAt& at) {
@@ -112,7 +112,7 @@ Form supernormalForm(Session& session, CapmState& capm) {
   };
 }
 
-void runSupernormalForm(Session& session, CapmState& capm) {
+void runSupernormalForm(Session& session, AnalysisState& capm) {
   clearSupernormal(capm);
   runForm(session, supernormalForm(session, capm));
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/dialogue/form.hpp"
 
 namespace koba {
@@ -16,7 +16,7 @@ class EngineLink;
 // PRICE from REQRATE, YEARS, the dividends and GRATE, shown also while
 // printing. False (after the ERROR) when there is no price: PRICE keeps its
 // earlier figure and nothing is shown.
-bool computeSupernormal(EngineLink& link, CapmState& capm);
+bool computeSupernormal(EngineLink& link, AnalysisState& capm);
 
 // Where a printed supernormal report's PRICE goes: into the PRICE field, or
 // nowhere when the screen shown has no PRICE field (the engine refuses a
@@ -24,34 +24,34 @@ bool computeSupernormal(EngineLink& link, CapmState& capm);
 enum class PriceField { Shown, Absent };
 
 // REQRATE, YEARS, the dividends of years 1 to YEARS and PRICE.
-void showSupernormal(EngineLink& link, const CapmState& capm);
+void showSupernormal(EngineLink& link, const AnalysisState& capm);
 
 // computeSupernormal and, with a price, showSupernormal: what the dividend rows compute.
-void computeAndShowSupernormal(EngineLink& link, CapmState& capm);
+void computeAndShowSupernormal(EngineLink& link, AnalysisState& capm);
 
 // Run after each entry of YEARS: a new number of years blanks the ten rows on
 // the screen (the stored dividends stay), and rows 1 to YEARS are numbered. A
 // YEARS that is no row count lays out nothing (its check refuses it next).
-void layOutDividendRows(EngineLink& link, CapmState& capm);
+void layOutDividendRows(EngineLink& link, AnalysisState& capm);
 
 // computeSupernormal, then the supernormal growth report; nothing without a price.
-void printSupernormalReport(Session& session, CapmState& capm, PriceField price = PriceField::Shown);
+void printSupernormalReport(Session& session, AnalysisState& capm, PriceField price = PriceField::Shown);
 
 // The dividend rows' own F3, which computes and shows the entries with the
 // price, and F9, which prints the report (on the linked page, where F9 in the
 // other fields opens the print choice).
-KeyOverride dividendRowsCompute(EngineLink& link, CapmState& capm);
-KeyOverride dividendRowsPrint(Session& session, CapmState& capm);
+KeyOverride dividendRowsCompute(EngineLink& link, AnalysisState& capm);
+KeyOverride dividendRowsPrint(Session& session, AnalysisState& capm);
 
 // The entries both supernormal forms share: YEARS (its rows laid out once it
 // is stored), GRATE with the rate test against REQRATE (on at `rateTestGoesTo`
 // when it fails), and the dividend rows with their own keys.
-std::vector<FormItem> supernormalEntries(EngineLink& link, CapmState& capm, std::string rateTestGoesTo,
+std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, std::string rateTestGoesTo,
                                          std::vector<KeyOverride> rowKeys);
 
-Form supernormalForm(Session& session, CapmState& capm);
+Form supernormalForm(Session& session, AnalysisState& capm);
 
 // Entry from the valuation menu: clearSupernormal, then the form.
-void runSupernormalForm(Session& session, CapmState& capm);
+void runSupernormalForm(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/capm/valuation_rates.hpp"
+#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
@@ -15,8 +16,8 @@ bool isSupernormalYears(double years) {
 SupernormalPrice supernormalPrice(double requiredPercent, double years, std::span<const double> dividends,
                                   double growthPercent) {
   if (!isSupernormalYears(years)) return {.undefinedBecause = kYearsNotInTable};
-  const double k = percentToFraction(requiredPercent);
-  const double g = percentToFraction(growthPercent);
+  const double k = percentToFraction(requiredPercent, RateScaling::TimesHundredth);
+  const double g = percentToFraction(growthPercent, RateScaling::TimesHundredth);
   if (1 + k == 0) return {.undefinedBecause = "REQUIRED RATE CANNOT BE -100%"};
   if (k - g == 0) return {.undefinedBecause = kRatesEqual};
 
@@ -30,7 +31,7 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
   return {.dividendsPresentValue = presentValue, .terminalPresentValue = terminal, .price = price};
 }
 
-Report supernormalReport(const CapmState& capm) {
+Report supernormalReport(const AnalysisState& capm) {
   assert(isSupernormalYears(capm.YEARS));
   Report report = {
       textLine("***                        COMMON STOCK VALUATION                          ***"),
@@ -60,7 +61,7 @@ Report supernormalReport(const CapmState& capm) {
   return report;
 }
 
-void clearSupernormal(CapmState& capm) {
+void clearSupernormal(AnalysisState& capm) {
   capm.shownYears = 0;
   capm.YEARS = 0;
   capm.GRATE = 0;

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -33,10 +33,10 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
 
 // The report of REQRATE, YEARS, GRATE, the dividends of years 1 to YEARS and
 // PRICE as they stand; YEARS is a row count of the table.
-Report supernormalReport(const CapmState& capm);
+Report supernormalReport(const AnalysisState& capm);
 
 // Zeroes shownYears, YEARS, GRATE, the dividends and PRICE and clears
 // returningFlag; REQRATE stays.
-void clearSupernormal(CapmState& capm);
+void clearSupernormal(AnalysisState& capm);
 
 }  // namespace koba

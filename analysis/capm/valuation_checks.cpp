@@ -13,7 +13,7 @@ FieldCheck rateAboveGrowthCheck(const double& requiredPercent, const double& gro
           .continueAt = std::move(continueAt)};
 }
 
-FieldCheck supernormalYearsCheck(const CapmState& capm) {
+FieldCheck supernormalYearsCheck(const AnalysisState& capm) {
   return {.passes = [&capm] { return isSupernormalYears(capm.YEARS); },
           .message = undefinedMessage(kYearsNotInTable),
           .continueAt = {}};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/dialogue/form.hpp"
 
 namespace koba {
@@ -15,6 +15,6 @@ FieldCheck rateAboveGrowthCheck(const double& requiredPercent, const double& gro
                                 std::string continueAt);
 
 // YEARS is refused, at YEARS again, unless it is a row count of the dividend table.
-FieldCheck supernormalYearsCheck(const CapmState& capm);
+FieldCheck supernormalYearsCheck(const AnalysisState& capm);
 
 }  // namespace koba

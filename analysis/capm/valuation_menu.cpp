@@ -6,7 +6,7 @@
 
 namespace koba {
 
-void runValuationMenu(Session& session, CapmState& capm) {
+void runValuationMenu(Session& session, AnalysisState& capm) {
   const Menu menu{
       .screen = "COMM1.AID",
       .items =

@@ -5,9 +5,9 @@
 namespace koba {
 
 class Session;
-struct CapmState;
+struct AnalysisState;
 
 // Runs the menu until ESC.
-void runValuationMenu(Session& session, CapmState& capm);
+void runValuationMenu(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -15,9 +15,6 @@ inline bool requiredRateAboveGrowth(double requiredPercent, double growthPercent
   return requiredPercent > growthPercent;
 }
 
-// Percent as entered to the fraction the formulas use.
-inline double percentToFraction(double percent) { return percent * 0.01; }
-
 // What a computation tells the user to check when the rates are equal.
 inline constexpr std::string_view kRatesEqual = "THE REQUIRED RATE EQUALS THE GROWTH RATE";
 inline constexpr std::string_view kValueOutOfRange = "FIGURES TOO LARGE FOR A STOCK VALUE";

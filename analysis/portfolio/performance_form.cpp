@@ -11,7 +11,7 @@ namespace {
 // Stores the indexes. A zero beta or deviation, or an overflow, shows its
 // ERROR and stores nothing: no index is displayed (the fields keep what they
 // showed) and no report pairs these entries with the indexes of others.
-bool computePerformance(EngineLink& link, PortfolioState& portfolio, const CapmState& capm) {
+bool computePerformance(EngineLink& link, PortfolioState& portfolio, const AnalysisState& capm) {
   const PerformanceIndexes indexes = performanceIndexes(portfolio, capm.MKTRATE);
   if (indexes.outcome == IndexOutcome::ZeroRisk) {
     link.error(kNoMeaningfulIndexes);
@@ -26,7 +26,7 @@ bool computePerformance(EngineLink& link, PortfolioState& portfolio, const CapmS
 
 }  // namespace
 
-Form performanceForm(Session& session, PortfolioState& portfolio, CapmState& capm) {
+Form performanceForm(Session& session, PortfolioState& portfolio, AnalysisState& capm) {
   return {
       .screen = "PRTPRF.AID",
       .items =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -13,8 +14,10 @@ bool weightsTotalHundred(const PortfolioState& s) {
 }
 
 DeviationResult portfolioDeviation(const PortfolioState& s) {
-  const double a = (s.WEIGHTA * 0.01) * (s.WEIGHTA * 0.01) * s.STDDEVA * s.STDDEVA;
-  const double b = (s.WEIGHTB * 0.01) * (s.WEIGHTB * 0.01) * s.STDDEVB * s.STDDEVB;
+  const double weightA = percentToFraction(s.WEIGHTA, RateScaling::TimesHundredth);
+  const double weightB = percentToFraction(s.WEIGHTB, RateScaling::TimesHundredth);
+  const double a = weightA * weightA * s.STDDEVA * s.STDDEVA;
+  const double b = weightB * weightB * s.STDDEVB * s.STDDEVB;
   // The covariance term 2 wA wB rho sA sB with both weights in percent.
   const double c = s.WEIGHTB * s.WEIGHTA * s.CORCOEF * s.STDDEVB * s.STDDEVA * 0.0002;
   const double variance = a + b + c;

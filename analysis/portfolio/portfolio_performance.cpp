@@ -1,15 +1,16 @@
 #include "analysis/portfolio/portfolio_performance.hpp"
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
 
 PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRatePercent) {
   if (s.STDDEV == 0 || s.BETA == 0) return {.outcome = IndexOutcome::ZeroRisk};
-  const double rp = s.PORTRET * 0.01;
-  const double rm = marketRatePercent * 0.01;
-  const double rf = s.RISKFREE * 0.01;
+  const double rp = percentToFraction(s.PORTRET, RateScaling::TimesHundredth);
+  const double rm = percentToFraction(marketRatePercent, RateScaling::TimesHundredth);
+  const double rf = percentToFraction(s.RISKFREE, RateScaling::TimesHundredth);
   const PerformanceIndexes indexes{
       .jensen = rp - s.BETA * (rm - rf) - rf,
       .sharpe = (rp - rf) / s.STDDEV,

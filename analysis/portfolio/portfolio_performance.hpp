@@ -27,7 +27,7 @@ struct PerformanceIndexes {
   double treynor = 0;  // excess return as a fraction per unit of beta
 };
 
-// marketRatePercent: CapmState's MKTRATE. A STDDEV or BETA of 0 gives no indexes.
+// marketRatePercent: AnalysisState's MKTRATE. A STDDEV or BETA of 0 gives no indexes.
 PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRatePercent);
 
 // The entries and round4 of the stored indexes.

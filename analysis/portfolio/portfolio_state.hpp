@@ -3,7 +3,7 @@
 // standard deviation and the performance measures, for the whole run of the
 // program. Members that fill an engine field carry its name. Weights and
 // rates are in percent (12 means 12 %); the market rate of the performance
-// form is CapmState's MKTRATE, shared with the CAPM forms.
+// form is AnalysisState's MKTRATE, shared with the CAPM forms.
 
 namespace koba {
 
@@ -20,7 +20,7 @@ struct PortfolioState {
   double PORTRET = 0;   // return of the portfolio, percent
   double RISKFREE = 0;  // risk-free rate, percent
   double STDDEV = 0;    // standard deviation of the portfolio's return, as entered
-  double BETA = 0;      // the portfolio's own beta, not CapmState's
+  double BETA = 0;      // the portfolio's own beta, not AnalysisState's
   double JENSEN = 0;    // last computed indexes, fractions, unrounded
   double SHARPE = 0;
   double TREYNOR = 0;

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <span>
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/percent.hpp"
 
 namespace koba {
 namespace {
@@ -34,7 +35,7 @@ HistoricCalculation calculateHistoric(HistoricState& state) {
   double growthFactor = 1;
   for (const double r : returns) {
     sum += r;
-    growthFactor *= 1 + r / 100;
+    growthFactor *= 1 + percentToFraction(r, RateScaling::OverHundred);
   }
   // The mean and the variance divide by the count as entered.
   const double mean = sum / state.count;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
 
 namespace koba {
@@ -32,7 +32,7 @@ std::string_view regressionStopReason(RegressionOutcome outcome) {
   return {};
 }
 
-RegressionOutcome calculateRegression(CapmState& capm) {
+RegressionOutcome calculateRegression(AnalysisState& capm) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   if (rows < 2) return RegressionOutcome::TooFewObservations;
 
@@ -84,7 +84,7 @@ RegressionOutcome calculateRegression(CapmState& capm) {
   return RegressionOutcome::Computed;
 }
 
-Report regressionReport(const CapmState& capm, const RegressionWording& wording) {
+Report regressionReport(const AnalysisState& capm, const RegressionWording& wording) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   Report report = {
       textLine(std::string(wording.title)),

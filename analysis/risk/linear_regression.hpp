@@ -2,12 +2,12 @@
 // Simple linear regression: the least-squares line Y = A + B X through up to 16
 // observation pairs, with the correlation, the coefficient of determination and
 // the mean, variance and standard deviation of X and of Y. Risk menu item 3.
-// The observations and results live in CapmState, where the beta and CAPM
+// The observations and results live in AnalysisState, where the beta and CAPM
 // forms find them; the beta form runs these routines on its own screen.
 
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -21,7 +21,7 @@ enum class RegressionOutcome {
 };
 
 // A calculation that stops leaves every result as it was.
-RegressionOutcome calculateRegression(CapmState& capm);
+RegressionOutcome calculateRegression(AnalysisState& capm);
 
 // What to check when a calculation stopped; empty for a complete one.
 std::string_view regressionStopReason(RegressionOutcome outcome);
@@ -37,6 +37,6 @@ inline constexpr RegressionWording kRegressionWording = {
     .slopeLine = "                                      Slope = #########.###",
 };
 
-Report regressionReport(const CapmState& capm, const RegressionWording& wording = kRegressionWording);
+Report regressionReport(const AnalysisState& capm, const RegressionWording& wording = kRegressionWording);
 
 }  // namespace koba

@@ -1,6 +1,6 @@
 #include "analysis/risk/linear_regression_form.hpp"
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
@@ -11,7 +11,7 @@ void showRegressionError(EngineLink& link, RegressionOutcome outcome) {
   undefinedIf(link, outcome != RegressionOutcome::Computed, regressionStopReason(outcome));
 }
 
-void displayObservations(EngineLink& link, const CapmState& capm) {
+void displayObservations(EngineLink& link, const AnalysisState& capm) {
   link.display("N", capm.N);
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
   for (std::size_t i = 0; i < rows; ++i) {
@@ -20,18 +20,18 @@ void displayObservations(EngineLink& link, const CapmState& capm) {
   }
 }
 
-ResultFields regressionResults(const CapmState& capm) {
+ResultFields regressionResults(const AnalysisState& capm) {
   return {{.field = "BETA", .value = &capm.BETA},       {.field = "YINTCPT", .value = &capm.YINTCPT},
           {.field = "R", .value = &capm.R},             {.field = "RSQUARE", .value = &capm.RSQUARE},
           {.field = "YMEAN", .value = &capm.YMEAN},     {.field = "XMEAN", .value = &capm.XMEAN}};
 }
 
-void displayRegression(EngineLink& link, const CapmState& capm) {
+void displayRegression(EngineLink& link, const AnalysisState& capm) {
   displayObservations(link, capm);
   displayResults(link, regressionResults(capm));
 }
 
-Form regressionForm(Session& session, CapmState& capm) {
+Form regressionForm(Session& session, AnalysisState& capm) {
   // A line that cannot be fitted displays nothing and prints nothing: the
   // results of an earlier fit stay in capm but are not shown beside these entries.
   const Calculation calculation{
@@ -66,7 +66,7 @@ Form regressionForm(Session& session, CapmState& capm) {
   };
 }
 
-void runRegressionCalculator(Session& session, CapmState& capm) {
+void runRegressionCalculator(Session& session, AnalysisState& capm) {
   capm.clearCapm();
   runForm(session, regressionForm(session, capm));
 }

@@ -19,17 +19,17 @@ inline constexpr std::string_view kNegativeObservations = "THE NUMBER OF OBSERVA
 void showRegressionError(EngineLink& link, RegressionOutcome outcome);
 
 // N and the observations in use, shown back as the calculation used them.
-void displayObservations(EngineLink& link, const CapmState& capm);
+void displayObservations(EngineLink& link, const AnalysisState& capm);
 
 // BETA, YINTCPT, R, RSQUARE, YMEAN and XMEAN, unrounded.
-ResultFields regressionResults(const CapmState& capm);
+ResultFields regressionResults(const AnalysisState& capm);
 
 // The observations and the results as they stand.
-void displayRegression(EngineLink& link, const CapmState& capm);
+void displayRegression(EngineLink& link, const AnalysisState& capm);
 
-Form regressionForm(Session& session, CapmState& capm);
+Form regressionForm(Session& session, AnalysisState& capm);
 
 // Entry from the risk menu: clearCapm, then the form; the results stay in capm.
-void runRegressionCalculator(Session& session, CapmState& capm);
+void runRegressionCalculator(Session& session, AnalysisState& capm);
 
 }  // namespace koba

@@ -3,6 +3,7 @@
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/percent.hpp"
 
 namespace koba {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNO
 constexpr std::string_view kNegativeVariance = "PROBABILITIES CANNOT BE NEGATIVE";
 constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
 
-double percentToFraction(double percent) { return percent / 100; }
+double probabilityFraction(double percent) { return percentToFraction(percent, RateScaling::OverHundred); }
 
 // Shows the ERROR of a calculation that stopped (false) or the CV notice of a complete one.
 bool calculate(EngineLink& link, ProbabilityState& state) {
@@ -57,7 +58,7 @@ Form probabilityForm(Session& session, ProbabilityState& state) {
                        .columns = {{.name = "RETURN", .elements = state.returnsPercent},
                                    {.name = "PROB",
                                     .elements = state.probabilityFractions,
-                                    .storeAs = percentToFraction}}},
+                                    .storeAs = probabilityFraction}}},
           },
       .clear = [&state] { state = ProbabilityState{}; },
       .calculation = calculation,

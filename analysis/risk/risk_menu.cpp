@@ -8,7 +8,7 @@
 
 namespace koba {
 
-void runRiskMenu(Session& session, CapmState& capm, RiskValues& values) {
+void runRiskMenu(Session& session, AnalysisState& capm, RiskValues& values) {
   const Menu menu{
       .screen = "RISK1.AID",
       .items =

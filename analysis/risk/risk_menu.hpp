@@ -8,7 +8,7 @@
 namespace koba {
 
 class Session;
-struct CapmState;
+struct AnalysisState;
 
 // The values of the risk calculators that last for the whole run of the
 // program (the probability calculator starts afresh on every visit).
@@ -17,6 +17,6 @@ struct RiskValues {
 };
 
 // Runs the menu until ESC; the regression keeps its values in capm.
-void runRiskMenu(Session& session, CapmState& capm, RiskValues& values);
+void runRiskMenu(Session& session, AnalysisState& capm, RiskValues& values);
 
 }  // namespace koba

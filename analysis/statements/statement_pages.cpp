@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/statements/statement_analysis.hpp"
+#include "analysis/statements/statement_figures.hpp"
 #include "analysis/statements/statement_report.hpp"
 #include "kernel/dialogue/pages.hpp"
 #include "kernel/dialogue/print_choice.hpp"

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <string>
 
-#include "analysis/statements/statement_analysis.hpp"
+#include "analysis/statements/statement_figures.hpp"
 
 namespace koba {
 namespace {

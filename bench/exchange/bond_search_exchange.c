@@ -20,22 +20,62 @@ static double price(double periodYield) {
   return coupon * (1 / periodYield - 1 / (periodYield * growth)) + (kMaturityValue + kCallPenalty) / growth;
 }
 
-/* Five stages from 0.4 down by 0.01, 0.001, ...; a trial of 0 ends a stage. */
+/* Five stages from 0.4 down by 0.01, 0.001, ...; a trial of 0 ends a stage.
+   The trials are counted in millionths, each divided once. */
 static double yieldSearch(void) {
-  double trial = 0.4;
-  for (int stage = 1; stage <= 5; ++stage) {
-    if (stage > 1) trial += 0.01 / pow(10.0, stage - 2);
-    const double step = 0.01 / pow(10.0, stage - 1);
+  long long trial = 400000, step = 10000;
+  for (int stage = 1; stage <= 5; ++stage, step /= 10) {
+    if (stage > 1) trial += step * 10;
     for (;;) {
       if (trial <= 0) break;
-      if (price(trial) >= kMarketValue) break;
+      if (price((double)trial / 1e6) >= kMarketValue) break;
       trial -= step;
     }
   }
-  return trial;
+  return (double)trial / 1e6;
 }
 
-static double round3(double x) { return floor(x * 1000 + 0.5) / 1000; }
+/* Three decimals, half away from zero, from the figure's 16 printed digits
+   rounded to 15. */
+static double round3(double x) {
+  char e[40];
+  snprintf(e, sizeof e, "%.15e", fabs(x));
+  char digits[24];
+  int count = 0;
+  for (const char* p = e; *p != 'e'; ++p) {
+    if (*p != '.') digits[count++] = *p;
+  }
+  int exponent = atoi(strchr(e, 'e') + 1);
+  if (digits[15] >= '5') {
+    int i = 14;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) {
+      memmove(digits + 1, digits, 15);
+      digits[0] = '1';
+      ++exponent;
+    } else {
+      ++digits[i];
+    }
+  }
+  const int kept = exponent + 1 + 3;
+  if (kept <= 0) return 0;
+  char figure[40];
+  memcpy(figure, digits, (size_t)kept);
+  int n = kept;
+  if (digits[kept] >= '5') {
+    int i = kept - 1;
+    while (i >= 0 && figure[i] == '9') figure[i--] = '0';
+    if (i < 0) {
+      memmove(figure + 1, figure, (size_t)n++);
+      figure[0] = '1';
+    } else {
+      ++figure[i];
+    }
+  }
+  snprintf(figure + n, sizeof figure - (size_t)n, "e-3");
+  const double rounded = strtod(figure, NULL);
+  return x < 0 ? -rounded : rounded;
+}
 
 /* A sign position, the fewest digits up to 16 that read back, no zero before
    the point, one blank. */

@@ -1,8 +1,9 @@
 /* The least a printed loan schedule can cost: ZZZKOBA1's schedule of the
    loan given by the arguments (nominal rate %, payments per year, years,
    present value) computed row by row and written as the same report bytes,
-   each figure through snprintf ("%.14e": its 15 significant digits, rounded
-   half away from zero to the field's decimals), the report gathered in
+   each figure through snprintf ("%.15e": its 16 significant digits rounded
+   to 15, then half away from zero to the field's decimals; no sign on a
+   figure that rounds to zero), the report gathered in
    memory and appended to the file named first in one write. */
 
 #include <fcntl.h>
@@ -39,13 +40,26 @@ static void field(double value, int width, int decimals, int grouping) {
     digits[n++] = '0';
   } else {
     char e[32];
-    snprintf(e, sizeof e, "%.14e", magnitude);
-    char mantissa[16];
+    snprintf(e, sizeof e, "%.15e", magnitude);
+    char mantissa[20];
     int count = 0;
     for (const char* p = e; *p != 'e'; ++p) {
       if (*p != '.') mantissa[count++] = *p;
     }
-    const int exponent = atoi(strchr(e, 'e') + 1);
+    int exponent = atoi(strchr(e, 'e') + 1);
+    /* The 16 digits rounded to 15. */
+    count = 15;
+    if (mantissa[15] >= '5') {
+      int i = 14;
+      while (i >= 0 && mantissa[i] == '9') mantissa[i--] = '0';
+      if (i < 0) {
+        mantissa[0] = '1';
+        for (int k = 1; k < 15; ++k) mantissa[k] = '0';
+        ++exponent;
+      } else {
+        ++mantissa[i];
+      }
+    }
     const int kept = exponent + 1 + decimals;
     if (kept >= count) {
       memcpy(digits, mantissa, (size_t)count);
@@ -76,7 +90,10 @@ static void field(double value, int width, int decimals, int grouping) {
     ++n;
   }
   int t = 0;
-  if (value < 0) text[t++] = '-';
+  /* A figure that rounds to zero has no sign. */
+  int zero = 1;
+  for (int i = 0; i < n; ++i) zero = zero && digits[i] == '0';
+  if (value < 0 && !zero) text[t++] = '-';
   const int integerDigits = n - decimals;
   for (int i = 0; i < integerDigits; ++i) {
     if (grouping && i > 0 && (integerDigits - i) % 3 == 0) text[t++] = ',';

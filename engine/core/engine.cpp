@@ -7,7 +7,7 @@
 
 #include "engine/core/command_arguments.hpp"
 #include "engine/core/screen_painter.hpp"
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 #include "engine_contract/command_frame.hpp"
 
 namespace koba::engine {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/keystroke.hpp"
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 namespace koba::engine {
 

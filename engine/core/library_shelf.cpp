@@ -1,6 +1,6 @@
 #include "engine/core/library_shelf.hpp"
 
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 #include "engine_contract/letter_case.hpp"
 
 namespace koba::engine {

@@ -55,6 +55,17 @@ std::string showNumber(std::string_view text, const screens::NumberField& pictur
   }
   if (at < text.size()) pointAt += exponentOf(text.substr(at + 1));
   if (digits.empty()) pointAt = 0;
+  // The suite's rounding rule: 15 significant digits first, as the reports
+  // round, so that a figure reads the same on the screen and on paper.
+  constexpr std::size_t kFigureDigits = 15;
+  if (digits.size() > kFigureDigits) {
+    const bool up = digits[kFigureDigits] >= '5';
+    digits.resize(kFigureDigits);
+    if (up) {
+      increment(digits);
+      if (digits.size() > kFigureDigits) ++pointAt;
+    }
+  }
   if (pointAt > picture.width) return overflow;
 
   // The value times 10^decimals, rounded to a whole number, as digits.

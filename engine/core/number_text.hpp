@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 #include "engine_contract/number_grammar.hpp"
 
 namespace koba::engine {
@@ -16,7 +16,9 @@ using koba::isNumberText;
 
 // The number rounded half away from zero to the picture's decimals and set
 // right-aligned in its width, worked on the decimal digits of the text so that
-// the shown figure is the one the text holds. A figure that does not fit fills
+// the shown figure is the one the text holds: the text's first 15 significant
+// digits, rounded, then the decimals, the rule the programs' reports print by
+// (".2844999999999999" shows .285 in three decimals). A figure that does not fit fills
 // the field with '*'; when only the zero before the point is too much it is
 // dropped (".25"). The text must satisfy isNumberText.
 std::string showNumber(std::string_view text, const screens::NumberField& picture);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 namespace koba::engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/field_value.hpp"
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 namespace koba::engine {
 

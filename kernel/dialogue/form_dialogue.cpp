@@ -126,7 +126,7 @@ class FormDialogue {
         compute();
         return Flow::NextStep;
       case Key::Fk5:
-        form_.clear();
+        if (form_.clear) form_.clear();
         return Flow::ShowAgain;
       case Key::Fk9:
         report();

@@ -1,6 +1,6 @@
 #include "kernel/dialogue/form_position.hpp"
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 #include <algorithm>
 #include <cassert>

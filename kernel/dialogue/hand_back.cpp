@@ -3,6 +3,7 @@
 #include "kernel/dialogue/form.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
+#include "kernel/process/hand_over.hpp"
 
 namespace koba {
 
@@ -10,7 +11,7 @@ void runHandingBack(Session& session, const std::function<void()>& top) {
   for (;;) {
     top();
     session.clearLimitMessage();
-    handOver(session, "KOBAMENU");
+    handOver(session.link(), session.printer(), "KOBAMENU");
   }
 }
 

@@ -1,6 +1,6 @@
 #include "kernel/dialogue/session.hpp"
 
-#include "kernel/dialogue/terminal_start.hpp"
+#include "kernel/process/terminal_start.hpp"
 
 namespace koba {
 

@@ -43,18 +43,11 @@ class Session {
   // within the limits, FK5 or the hand-over clears it.
   void showLimitMessage(std::string_view text);
   void clearLimitMessage();  // sends MESSAGE with a blank only while a limit message is shown
-  bool limitMessageShown() const { return limitMessageShown_; }
 
  private:
   EngineLink link_;
   ReportPrinter printer_;
   bool limitMessageShown_ = false;
 };
-
-// Replaces this program by the named one of the suite, found without regard
-// to case beside the running executable, after the printer is flushed and
-// released. Returns only when the program cannot be started: that is shown
-// with an ERROR naming it.
-void handOver(Session& session, std::string_view programName);
 
 }  // namespace koba

@@ -71,7 +71,7 @@ bool readsAsDouble(const DecimalDigits& d) {
 DecimalDigits screenDigits(double magnitude) {
   const DecimalDigits shortest = shortestDigits(magnitude);
   if (shortest.count <= kScreenDigits) return shortest;
-  const DecimalDigits rounded = roundedDigits(magnitude, shortest, kScreenDigits);
+  const DecimalDigits rounded = leadingDigits(magnitude, shortest, kScreenDigits);
   // Only a value near the largest double can round past it.
   constexpr int kLargestExponent = 308;
   if (rounded.exponent < kLargestExponent || readsAsDouble(rounded)) return rounded;

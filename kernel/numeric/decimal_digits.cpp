@@ -69,7 +69,7 @@ DecimalDigits shortestDigits(double magnitude) {
 // between them and the binary value would itself be a shorter text inside the
 // interval that reads back as the double, so it is not there, unless the
 // shortest digits are the rounding point itself (a lone 5 dropped).
-DecimalDigits roundedDigits(double magnitude, const DecimalDigits& shortest, int count) {
+DecimalDigits leadingDigits(double magnitude, const DecimalDigits& shortest, int count) {
   assert(count >= 1 && count <= 17);
   constexpr int kGridBelowUlp = 15;
   if (magnitude < DBL_MIN) return exactDigits(magnitude, count);
@@ -80,8 +80,8 @@ DecimalDigits roundedDigits(double magnitude, const DecimalDigits& shortest, int
   return loneFive ? exactDigits(magnitude, count) : cutAndRound(shortest, count);
 }
 
-DecimalDigits roundedDigits(double magnitude, int count) {
-  return roundedDigits(magnitude, shortestDigits(magnitude), count);
+DecimalDigits leadingDigits(double magnitude, int count) {
+  return leadingDigits(magnitude, shortestDigits(magnitude), count);
 }
 
 }  // namespace koba

@@ -3,7 +3,7 @@
 // written on every DISPLAY and every report line.
 //
 // shortestDigits: the fewest digits that read back as the same double
-// (std::to_chars). roundedDigits: the digits rounded to a count, exactly as
+// (std::to_chars). leadingDigits: the digits rounded to a count, exactly as
 // printf's "%.*e" rounds the binary value (ties to even), derived from the
 // shortest digits where that is provably the same and converted exactly
 // (std::to_chars with a precision) only where it is not: a subnormal, a
@@ -27,7 +27,7 @@ struct DecimalDigits {
 DecimalDigits shortestDigits(double magnitude);
 
 // magnitude: finite and greater than 0; shortest: its shortestDigits; count: 1 to 17.
-DecimalDigits roundedDigits(double magnitude, const DecimalDigits& shortest, int count);
-DecimalDigits roundedDigits(double magnitude, int count);
+DecimalDigits leadingDigits(double magnitude, const DecimalDigits& shortest, int count);
+DecimalDigits leadingDigits(double magnitude, int count);
 
 }  // namespace koba

@@ -1,12 +1,32 @@
 #pragma once
-// Decimal rounding before a result is shown or printed. A value half-way
-// between two steps goes to the higher one, also when it is negative:
-// round2(-1.125) is -1.12.
+// The one rounding rule of every figure the suite shows or prints: the value's
+// decimal text, its 16 significant digits as the screen receives them rounded
+// to 15 (the most a double keeps for every decimal), rounded half away from
+// zero to the figure's decimals. So binary noise never turns a decimal tie
+// (1024.09 / 2 is 512.045 and gives 512.05, though its binary value lies just
+// below), the engine, rounding the text it is sent, shows what the report
+// prints, and a figure that rounds to zero carries no sign.
+//   round2(1.125) == 1.13, round2(-1.125) == -1.13, round3(-0.0004) == 0.
+
+#include <string>
+
+#include "kernel/numeric/significant_digits.hpp"
 
 namespace koba {
 
-double round2(double x);  // floor(x * 100 + 0.5) / 100
-double round3(double x);  // floor(x * 1000 + 0.5) / 1000
-double round4(double x);  // floor(x * 10000 + 0.5) / 10000
+// The value's decimal text to 15 significant digits. magnitude: finite, above 0.
+SignificantDigits figureDigits(double magnitude);
+
+// The digits of magnitude x 10^decimals rounded by the rule to a whole number,
+// without leading zeros ("0" when it rounds to 0). magnitude: finite, >= 0.
+std::string roundedDigits(double magnitude, int decimals);
+
+// The double nearest the rounded figure, with the value's sign; +0 when the
+// figure is 0. A value that is not finite comes back unchanged.
+double roundToDecimals(double value, int decimals);
+
+double round2(double x);  // roundToDecimals(x, 2)
+double round3(double x);  // roundToDecimals(x, 3)
+double round4(double x);  // roundToDecimals(x, 4)
 
 }  // namespace koba

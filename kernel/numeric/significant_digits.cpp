@@ -9,7 +9,7 @@ namespace koba {
 
 SignificantDigits significantDigits(double magnitude, int count) {
   assert(std::isfinite(magnitude) && magnitude > 0 && count >= 1 && count <= 17);
-  const DecimalDigits d = roundedDigits(magnitude, count);
+  const DecimalDigits d = leadingDigits(magnitude, count);
   return {std::string(d.text()), d.exponent};
 }
 

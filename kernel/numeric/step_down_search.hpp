@@ -11,13 +11,17 @@
 //    not above the root: it truncates downwards and never rounds up;
 //  - a root above start is not followed further than start + h(1) + ... +
 //    h(stages-1) (2.11111 for start 2, step 0.1, six stages); callers cap after;
-//  - a root below 0 gives a result in [-h(stages), 0).
+//  - a root below 0 gives -h(stages), the first grid point below 0, or exactly
+//    0 when a trial of 0 ends the stage unevaluated: every stage then stops
+//    there, so the search ends on the grid point 0 itself.
 // The result says which of the two limits it met, so that callers word their
 // own message for it.
 // The first stage evaluates the test at most start / firstStep + 1 times, every
-// later stage at most 11 times. The trial value moves by repeated subtraction,
-// as the figures in use were found, so a root lying exactly on a grid point can
-// be passed by a unit in the last place: that stage then takes one step more.
+// later stage at most 11 times. Every trial value, and the result, is the
+// double nearest its decimal grid point (0.002845 itself, not a value a few
+// units in the last place below it), so a figure rounded from it keeps a
+// decimal tie a tie. The plan must be decimal: firstStep a power of ten, start
+// a whole number of final steps.
 
 #include <functional>
 
@@ -37,7 +41,7 @@ struct StepDownPlan {
 
 enum class SearchLimit {
   None,       // the value lies within the searched range
-  BelowZero,  // the test refused every trial value of 0 or more: the value is just below 0
+  BelowZero,  // the test refused every trial value tried: the value is -h(stages), or 0 (EndsStage)
   Ceiling,    // every stage accepted its first trial: the root may lie higher than the value
 };
 

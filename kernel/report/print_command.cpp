@@ -86,7 +86,11 @@ void keepErrors(int& fd, std::string& kept) {
 }  // namespace
 
 PrintCommand::PrintCommand(std::string commandLine, std::chrono::milliseconds waitLimit)
-    : commandLine_(std::move(commandLine)), waitLimit_(waitLimit) {}
+    : commandLine_(std::move(commandLine)), waitLimit_(waitLimit) {
+  // A command that ends before reading everything must give a write error
+  // here, not end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 PrintCommand::~PrintCommand() { reapEnded(); }
 
@@ -98,85 +102,122 @@ void PrintCommand::reapEnded() {
   });
 }
 
-PrintCommandRun PrintCommand::run(std::string_view report) {
-  reapEnded();
-  // A command that ends before reading everything must give a write error
-  // here, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
+namespace {
+
+// A command started on its two pipes, both ends here non-blocking.
+struct StartedCommand {
+  pid_t pid = -1;
+  int toCommand = -1;
+  int fromCommand = -1;
+};
+
+// What became of the command by the end of the wait.
+struct PumpedCommand {
+  std::optional<int> status;  // its exit status, when it has ended
+  bool taken = false;         // it took the whole report
+  std::string errorText;
+};
+
+std::optional<StartedCommand> start(const std::string& commandLine, std::string& whyNot) {
   int input[2];
   int errors[2];
-  if (::pipe2(input, O_CLOEXEC) != 0) return {PrintCommandRun::End::Failed, "no pipe for the command"};
+  if (::pipe2(input, O_CLOEXEC) != 0) {
+    whyNot = "no pipe for the command";
+    return std::nullopt;
+  }
   if (::pipe2(errors, O_CLOEXEC) != 0) {
     ::close(input[0]);
     ::close(input[1]);
-    return {PrintCommandRun::End::Failed, "no pipe for the command"};
+    whyNot = "no pipe for the command";
+    return std::nullopt;
   }
   const pid_t pid = ::fork();
-  if (pid == 0) becomeCommand(commandLine_, input[0], errors[1]);
+  if (pid == 0) becomeCommand(commandLine, input[0], errors[1]);
   ::close(input[0]);
   ::close(errors[1]);
-  int toCommand = input[1];
-  int fromCommand = errors[0];
+  StartedCommand command{.pid = pid, .toCommand = input[1], .fromCommand = errors[0]};
   if (pid < 0) {
-    closeFd(toCommand);
-    closeFd(fromCommand);
-    return {PrintCommandRun::End::Failed, "the command could not be started"};
+    closeFd(command.toCommand);
+    closeFd(command.fromCommand);
+    whyNot = "the command could not be started";
+    return std::nullopt;
   }
-  ::fcntl(toCommand, F_SETFL, O_NONBLOCK);
-  ::fcntl(fromCommand, F_SETFL, O_NONBLOCK);
+  ::fcntl(command.toCommand, F_SETFL, O_NONBLOCK);
+  ::fcntl(command.fromCommand, F_SETFL, O_NONBLOCK);
+  return command;
+}
 
-  const auto deadline = Clock::now() + waitLimit_;
-  std::string errorText;
+// Writes the report and keeps the command's errors until it ends or the
+// deadline passes; both descriptors are closed on return.
+PumpedCommand pump(StartedCommand& command, std::string_view report, Clock::time_point deadline) {
+  PumpedCommand pumped;
   bool refused = false;  // the command ended its input before taking the whole report
-  std::optional<int> status;
-  while (!status) {
+  while (!pumped.status) {
     int ended = 0;
-    const pid_t reaped = ::waitpid(pid, &ended, WNOHANG);
-    if (reaped == pid) {
-      status = ended;
+    const pid_t reaped = ::waitpid(command.pid, &ended, WNOHANG);
+    if (reaped == command.pid) {
+      pumped.status = ended;
       break;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) break;
     pollfd watched[2];
     nfds_t count = 0;
-    if (toCommand >= 0) watched[count++] = {toCommand, POLLOUT, 0};
-    if (fromCommand >= 0) watched[count++] = {fromCommand, POLLIN, 0};
+    if (command.toCommand >= 0) watched[count++] = {command.toCommand, POLLOUT, 0};
+    if (command.fromCommand >= 0) watched[count++] = {command.fromCommand, POLLIN, 0};
     const int timeout = count == 0 ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
     if (::poll(watched, count, timeout) < 0 && errno != EINTR) break;
     for (nfds_t i = 0; i < count; ++i) {
       if (watched[i].revents == 0) continue;
-      if (watched[i].fd == toCommand) {
-        const ssize_t written = ::write(toCommand, report.data(), report.size());
+      if (watched[i].fd == command.toCommand) {
+        const ssize_t written = ::write(command.toCommand, report.data(), report.size());
         if (written > 0) report.remove_prefix(static_cast<std::size_t>(written));
         if (written < 0 && errno != EAGAIN && errno != EINTR) refused = true;
-        if (report.empty() || refused) closeFd(toCommand);
+        if (report.empty() || refused) closeFd(command.toCommand);
       } else {
-        keepErrors(fromCommand, errorText);
+        keepErrors(command.fromCommand, pumped.errorText);
       }
     }
   }
   // A command that has ended has left all it wrote in the pipe.
-  if (status) keepErrors(fromCommand, errorText);
-  const bool taken = !refused && report.empty();
-  closeFd(toCommand);
-  closeFd(fromCommand);
-  if (!status) {
-    if (taken) {
-      leftRunning_.push_back(pid);
-      return {PrintCommandRun::End::StillRunning, {}};
-    }
-    // Half a report must not reach the paper: the command goes.
-    ::kill(pid, SIGKILL);
-    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return {PrintCommandRun::End::Failed, withReason("the command did not take the report", errorText)};
+  if (pumped.status) keepErrors(command.fromCommand, pumped.errorText);
+  pumped.taken = !refused && report.empty();
+  closeFd(command.toCommand);
+  closeFd(command.fromCommand);
+  return pumped;
+}
+
+// The outcome of a command that took the whole report or has ended.
+PrintCommandRun verdict(const PumpedCommand& pumped) {
+  if (!pumped.status) return {PrintCommandRun::End::StillRunning, {}};
+  const int status = *pumped.status;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return {PrintCommandRun::End::Failed, withReason(statusText(status), pumped.errorText)};
   }
-  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
-    return {PrintCommandRun::End::Failed, withReason(statusText(*status), errorText)};
+  if (!pumped.taken) {
+    return {PrintCommandRun::End::Failed,
+            withReason("the command ended before taking the whole report", pumped.errorText)};
   }
-  if (!taken) return {PrintCommandRun::End::Failed, withReason("the command ended before taking the whole report", errorText)};
   return {PrintCommandRun::End::Succeeded, {}};
+}
+
+}  // namespace
+
+PrintCommandRun PrintCommand::run(std::string_view report) {
+  reapEnded();
+  std::string whyNot;
+  auto command = start(commandLine_, whyNot);
+  if (!command) return {PrintCommandRun::End::Failed, whyNot};
+  const PumpedCommand pumped = pump(*command, report, Clock::now() + waitLimit_);
+  if (!pumped.status && !pumped.taken) {
+    // Half a report must not reach the paper: the command goes.
+    ::kill(command->pid, SIGKILL);
+    while (::waitpid(command->pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return {PrintCommandRun::End::Failed, withReason("the command did not take the report", pumped.errorText)};
+  }
+  if (!pumped.status) leftRunning_.push_back(command->pid);
+  return verdict(pumped);
 }
 
 }  // namespace koba

@@ -47,18 +47,10 @@ void ReportPrinter::append(std::string_view text, LineEnd end) {
   if (end == LineEnd::End) collected_ += kLineEnd;
 }
 
-void ReportPrinter::printLine(std::string_view text) { append(text, LineEnd::End); }
-
-void ReportPrinter::printBlank() { append({}, LineEnd::End); }
-
-void ReportPrinter::printUsing(std::string_view mask, std::span<const double> values, LineEnd end) {
-  append(fillMask(parseMask(mask), values), end);
-}
-
 void ReportPrinter::print(const Report& report) {
   for (const ReportLine& line : report) {
     if (line.isMask) {
-      printUsing(line.mask, line.values, line.end);
+      append(fillMask(parseMask(line.mask), line.values), line.end);
     } else {
       append(line.mask, line.end);
     }

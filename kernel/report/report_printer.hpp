@@ -3,8 +3,8 @@
 // are collected in memory, and finishReport() hands the whole report to the
 // destination in one write, so a report is never left half-printed between
 // two others. Every line ends with CR LF. A line printed with LineEnd::Stay is
-// continued by the next printUsing or printLine; printBlank writes a line end
-// alone, which ends an open line or else makes an empty one.
+// continued by the next line printed; a blank line writes a line end alone,
+// which ends an open line or else makes an empty one.
 //
 // A file destination is created at the first report, appended to and never
 // truncated; its descriptor is close-on-exec, so a hand-over to another
@@ -14,7 +14,6 @@
 // announced to the screen engine (report_announcer.hpp).
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,9 +35,6 @@ class ReportPrinter {
   // the first report). False when it cannot; finishReport() tries again.
   bool open();
 
-  void printLine(std::string_view text);
-  void printBlank();
-  void printUsing(std::string_view mask, std::span<const double> values, LineEnd end = LineEnd::End);
   void print(const Report& report);
 
   // Writes the lines collected since the last report. False when the

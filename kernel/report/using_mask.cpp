@@ -4,8 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "kernel/numeric/decimal_digits.hpp"
-#include "kernel/numeric/significant_digits.hpp"
+#include "kernel/numeric/rounding.hpp"
 
 namespace koba {
 namespace {
@@ -28,90 +27,29 @@ MaskField scanField(std::string_view mask, std::size_t& i) {
   return field;
 }
 
-// A field's text is built in place: its longest, DBL_MAX with every decimal a
-// mask line can hold and grouped, stays far below this.
-constexpr std::size_t kLongestFieldText = 1024;
-
-// Writes the decimal digits of |value| x 10^decimals rounded half away from
-// zero to a whole number, without leading zeros ("0" for zero), at `out`;
-// returns their count.
-std::size_t writeScaledDigits(double magnitude, int decimals, char* out) {
-  if (magnitude == 0) {
-    *out = '0';
-    return 1;
+std::string groupThousands(std::string_view integerDigits) {
+  std::string grouped;
+  const std::size_t count = integerDigits.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0 && (count - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(integerDigits[i]);
   }
-  const DecimalDigits d = roundedDigits(magnitude, kExactDecimalDigits);
-  const int kept = d.exponent + 1 + decimals;  // digits left of the rounding point
-  assert(kept < static_cast<int>(kLongestFieldText) / 2);
-  if (kept >= d.count) {
-    char* end = std::copy_n(d.digits.begin(), d.count, out);
-    return static_cast<std::size_t>(std::fill_n(end, kept - d.count, '0') - out);
-  }
-  if (kept < 0 || (kept == 0 && d.digits[0] < '5')) {
-    *out = '0';
-    return 1;
-  }
-  if (d.digits[static_cast<std::size_t>(kept)] < '5') {
-    std::copy_n(d.digits.begin(), kept, out);
-    return static_cast<std::size_t>(kept);
-  }
-  // Rounding up: trailing nines carry; all nines give a 1 and as many zeros.
-  int position = kept - 1;
-  for (; position >= 0 && d.digits[static_cast<std::size_t>(position)] == '9'; --position) {}
-  if (position < 0) {
-    out[0] = '1';
-    std::fill_n(out + 1, kept, '0');
-    return static_cast<std::size_t>(kept) + 1;
-  }
-  std::copy_n(d.digits.begin(), position, out);
-  out[position] = static_cast<char>(d.digits[static_cast<std::size_t>(position)] + 1);
-  std::fill_n(out + position + 1, kept - 1 - position, '0');
-  return static_cast<std::size_t>(kept);
+  return grouped;
 }
 
-// Writes the magnitude with the field's decimals, and thousands grouped if it
-// groups, at `out`; returns its length.
-std::size_t writeFixedPoint(const MaskField& field, double magnitude, char* out) {
-  char digits[kLongestFieldText];
-  const std::size_t decimals = static_cast<std::size_t>(field.decimals);
-  std::size_t count = writeScaledDigits(magnitude, field.decimals, digits);
-  if (count <= decimals) {
-    const std::size_t zeros = decimals + 1 - count;
-    std::copy_backward(digits, digits + count, digits + count + zeros);
-    std::fill_n(digits, zeros, '0');
-    count += zeros;
+// The magnitude with the field's decimals, and thousands grouped if it groups.
+std::string fixedPointText(const MaskField& field, double magnitude) {
+  std::string digits = roundedDigits(magnitude, field.decimals);
+  if (static_cast<int>(digits.size()) <= field.decimals) {
+    digits.insert(0, field.decimals + 1 - digits.size(), '0');
   }
-  const std::size_t integerDigits = count - decimals;
-  char* p = out;
-  for (std::size_t i = 0; i < integerDigits; ++i) {
-    if (field.grouping && i > 0 && (integerDigits - i) % 3 == 0) *p++ = ',';
-    *p++ = digits[i];
+  const std::string_view integerPart = std::string_view(digits).substr(0, digits.size() - field.decimals);
+  std::string text = field.grouping ? groupThousands(integerPart) : std::string(integerPart);
+  if (field.decimals > 0) {
+    text += '.';
+    text.append(digits, integerPart.size());
   }
-  if (decimals > 0) {
-    *p++ = '.';
-    p = std::copy(digits + integerDigits, digits + count, p);
-  }
-  return static_cast<std::size_t>(p - out);
-}
-
-// Appends the field filled with the value to `line`.
-void appendField(std::string& line, const MaskField& field, double value) {
-  char text[kLongestFieldText + 2];
-  std::size_t length = 0;
-  if (value < 0) text[length++] = '-';
-  if (std::isfinite(value)) {
-    length += writeFixedPoint(field, std::fabs(value), text + length);
-  } else {
-    const std::string_view name = std::isnan(value) ? "NAN" : "INF";
-    length = static_cast<std::size_t>(std::copy(name.begin(), name.end(), text + length) - text);
-  }
-  const std::size_t width = static_cast<std::size_t>(field.width);
-  if (length > width) {
-    line += '%';
-  } else {
-    line.append(width - length, ' ');
-  }
-  line.append(text, length);
+  return text;
 }
 
 }  // namespace
@@ -139,22 +77,23 @@ UsingMask parseMask(std::string_view mask) {
 }
 
 std::string fillField(const MaskField& field, double value) {
-  std::string text;
-  appendField(text, field, value);
-  return text;
+  std::string text = std::isfinite(value) ? fixedPointText(field, std::fabs(value))
+                     : std::isnan(value)    ? "NAN"
+                                            : "INF";
+  // A figure that rounds to zero is printed without a sign, as the screen shows it.
+  const bool roundsToZero = std::isfinite(value) && text.find_first_not_of("0.") == std::string::npos;
+  if (value < 0 && !roundsToZero) text.insert(0, 1, '-');
+  if (static_cast<int>(text.size()) > field.width) return "%" + text;
+  return std::string(field.width - text.size(), ' ') + text;
 }
 
 std::string fillMask(const UsingMask& mask, std::span<const double> values) {
   assert(static_cast<int>(values.size()) == mask.fieldCount());
-  std::size_t width = 0;
-  for (const MaskPiece& piece : mask.pieces) width += piece.field ? piece.field->width : piece.literal.size();
   std::string line;
-  // One allocation for the line, unless a field overflows.
-  line.reserve(width);
   std::size_t next = 0;
   for (const MaskPiece& piece : mask.pieces) {
     if (piece.field) {
-      appendField(line, *piece.field, values[next++]);
+      line += fillField(*piece.field, values[next++]);
     } else {
       line += piece.literal;
     }

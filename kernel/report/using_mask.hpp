@@ -14,9 +14,10 @@
 // than the field is written whole after a "%", so the line grows and nothing is
 // cut off:
 //   fillMask("##.#", {3.14159}) == " 3.1", fillMask("##.#", {123.4}) == "%123.4".
-// The value is rounded from its 15 significant digits, the decimal figure the
-// double stands for, so 9.995 gives 10.00 in "##.##" although its binary value
-// lies just below the half (see significant_digits.hpp).
+// The value is rounded by the suite's one rule (kernel/numeric/rounding.hpp),
+// from its 15 significant digits, so 9.995 gives 10.00 in "##.##" although its
+// binary value lies just below the half, and a figure that rounds to zero has
+// no sign: -0.004 gives " 0.00" in "##.##".
 
 #include <initializer_list>
 #include <optional>

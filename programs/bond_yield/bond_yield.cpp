@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 
@@ -47,16 +48,17 @@ BondYieldResults bondYield(const BondYieldInputs& inputs) {
       kYieldSearch, [&inputs](double trial) { return bondPrice(inputs, trial) >= inputs.marketValue; });
   double t = search.value;
   SearchLimit limit = search.limit;
-  // The search tries no rate below 0, and a yield of exactly 0 (a price equal
-  // to all the payments together) leaves its stepping a hair below 0: only a
-  // price above the payments has no yield of 0 or more.
+  // The search never tries a yield of exactly 0 (the price divides by it), so
+  // it ends on 0 refusing every yield above: a price equal to all the payments
+  // together has the yield 0; only a price above them has no yield of 0 or more.
   if (limit == SearchLimit::BelowZero && !(inputs.marketValue > undiscountedPayments(inputs))) {
     t = 0;
     limit = SearchLimit::None;
   }
   // Semiannual yields are doubled to a yearly figure, not compounded.
   const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
-  const double currentYield = inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue * 0.01;
+  const double currentYield =
+      percentToFraction(inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue, RateScaling::TimesHundredth);
   return {.periodYield = t,
           .currentYieldPercent = round3(currentYield * 100),
           .yieldToMaturityPercent = round3(yearlyYield * 100),

@@ -8,6 +8,5 @@
 int main() {
   koba::Session session({.name = "KOBAMENU", .library = "KOBA2.LBR"});
   koba::runMainMenu(session);
-  session.printer().close();
   return EXIT_SUCCESS;
 }

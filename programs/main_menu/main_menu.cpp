@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/capm/capm_menu.hpp"
 #include "analysis/capm/valuation_menu.hpp"
 #include "analysis/portfolio/deviation_form.hpp"
@@ -13,19 +13,20 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
+#include "kernel/process/hand_over.hpp"
 
 namespace koba {
 namespace {
 
 MenuItem handOverItem(Session& session, int number, std::string_view program) {
-  return {number, [&session, program] { handOver(session, program); }};
+  return {number, [&session, program] { handOver(session.link(), session.printer(), program); }};
 }
 
 }  // namespace
 
 void runMainMenu(Session& session) {
   // The values the analysis calculators share, for the whole run of KOBAMENU.
-  CapmState capm;
+  AnalysisState capm;
   RiskValues risk;
   PortfolioState portfolio;
   StatementState statements;

@@ -4,15 +4,14 @@
 
 #include <cstdlib>
 
-#include "analysis/analysis_state/capm_state.hpp"
+#include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/risk/risk_menu.hpp"
 #include "kernel/dialogue/session.hpp"
 
 int main() {
   koba::Session session({.name = "ZZZKOBA2", .library = ""});
-  koba::CapmState capm;
+  koba::AnalysisState capm;
   koba::RiskValues risk;
   koba::runRiskMenu(session, capm, risk);
-  session.printer().close();
   return EXIT_SUCCESS;
 }

@@ -2,9 +2,10 @@
 // probabilities and the option value out, unrounded, element 1 for the call
 // and 2 for the put.
 
+#include "programs/options/black_scholes_form.hpp"
+
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "programs/options/option_forms.hpp"
 
 namespace koba {
 namespace {

@@ -2,10 +2,11 @@
 // with d1, d2 and their normal probabilities at it out, unrounded. sigma is
 // written back for the Black-Scholes form.
 
+#include "programs/options/implied_volatility_form.hpp"
+
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "programs/options/option_forms.hpp"
 
 namespace koba {
 namespace {

@@ -5,7 +5,8 @@
 #include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "programs/options/option_forms.hpp"
+#include "programs/options/black_scholes_form.hpp"
+#include "programs/options/implied_volatility_form.hpp"
 
 int main() {
   using namespace koba;

@@ -30,7 +30,7 @@ double annuityFactor(double periodRate, double periods);
 
 AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs);
 
-// annualReturnPercent: the return of a calculation that had one (hasReturn).
+// annualReturnPercent: the return of a calculation that had one.
 Report annuityYieldReport(const AnnuityYieldInputs& inputs, double annualReturnPercent);
 
 }  // namespace koba

@@ -1,10 +1,11 @@
 // The annuity yield's form: M, YRS, PV and the payment in, RATE out.
 
+#include "programs/rate_of_return/annuity_yield_form.hpp"
+
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "programs/rate_of_return/annuity_yield.hpp"
-#include "programs/rate_of_return/return_forms.hpp"
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
 namespace koba {

@@ -5,7 +5,8 @@
 #include "kernel/dialogue/hand_back.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "programs/rate_of_return/return_forms.hpp"
+#include "programs/rate_of_return/annuity_yield_form.hpp"
+#include "programs/rate_of_return/unequal_yield_form.hpp"
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
 namespace {

@@ -11,13 +11,4 @@ void resetEntries(ReturnRecord& record) {
   record.periodRate = 0;
 }
 
-GrowthRateRecord growthRateRecord(ReturnRecord& record) {
-  return {.periodsPerYear = record.periodsPerYear,
-          .years = record.years,
-          .periods = record.periods,
-          .presentValue = record.presentValue,
-          .futureValue = record.futureValue,
-          .periodRate = record.periodRate};
-}
-
 }  // namespace koba

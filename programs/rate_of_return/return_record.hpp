@@ -25,7 +25,4 @@ struct ReturnRecord {
 // payment table stay, and so do the results the forms keep (ReturnValues).
 void resetEntries(ReturnRecord& record);
 
-// The record as the growth-rate calculator reads and writes it (r as its rate).
-GrowthRateRecord growthRateRecord(ReturnRecord& record);
-
 }  // namespace koba

@@ -1,7 +1,6 @@
 #include "programs/rate_of_return/return_search.hpp"
 
-#include <cmath>
-
+#include "kernel/numeric/compound_rate.hpp"
 #include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/rounding.hpp"
 
@@ -17,19 +16,19 @@ ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
   // Six stages from 2 down in steps of 0.1: the rate per period to six decimals.
   const StepDownPlan plan{.start = 2, .firstStep = 0.1, .stages = 6, .zeroTrial = zeroTrial};
   const SearchResult found = stepDownSearch(plan, accepts);
-  ReturnResults results{.periodRate = found.value};
+  // The search covers no negative rate: one that ends below 0 gives a rate of 0.
+  ReturnResults results{.periodRate = found.limit == SearchLimit::BelowZero ? 0 : found.value};
   if (results.periodRate > kMostRatePerPeriod) {
     results.aboveLimit = true;
     return results;
   }
   results.belowZero = found.limit == SearchLimit::BelowZero;
-  results.annualReturn = std::pow(1 + results.periodRate, periodsPerYear) - 1;
+  results.annualReturn = effectiveAnnualRate(results.periodRate, periodsPerYear);
   results.annualReturnPercent = round3(results.annualReturn * 100);
   // Many periods a year can carry the yearly figure beyond a double's range.
   if (!allFinite({results.annualReturnPercent})) results.undefinedBecause = "THE RETURN IS TOO LARGE TO SHOW";
   return results;
 }
 
-bool hasReturn(const ReturnResults& results) { return results.undefinedBecause.empty() && !results.aboveLimit; }
 
 }  // namespace koba

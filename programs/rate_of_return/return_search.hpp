@@ -14,7 +14,7 @@ namespace koba {
 struct ReturnResults {
   std::string undefinedBecause{};  // what to check when there is no return; empty otherwise
   bool aboveLimit = false;  // the rate per period is above 2 (200%): its ERROR, no result
-  bool belowZero = false;   // no rate of 0 or more fits: the result lies just below 0
+  bool belowZero = false;   // no rate above 0 fits: the rate is then 0
   double periodRate = 0;    // the search result, a fraction per period, truncated downwards
   double annualReturn = 0;  // (1 + rate)^M - 1, a fraction per year
   double annualReturnPercent = 0;  // round3 of the annual return in %, as shown and printed
@@ -24,8 +24,5 @@ struct ReturnResults {
 // annual return. A trial of exactly 0 is evaluated or ends its stage as told.
 ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
                            const std::function<bool(double trialRate)>& accepts);
-
-// True when the results hold a return to show, store and print.
-bool hasReturn(const ReturnResults& results);
 
 }  // namespace koba

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 namespace {

@@ -37,7 +37,7 @@ double paymentsPresentValue(const UnequalYieldInputs& inputs, double periodRate)
 
 UnequalYieldResults unequalYield(const UnequalYieldInputs& inputs);
 
-// annualYieldPercent: the yield of a calculation that had one (hasReturn).
+// annualYieldPercent: the yield of a calculation that had one.
 Report unequalYieldReport(const UnequalYieldInputs& inputs, double annualYieldPercent);
 
 }  // namespace koba

@@ -1,12 +1,13 @@
 // The unequal-payment yield's form: PV, M, YRS and the payments 1 to N in,
 // RATE out.
 
-#include "kernel/dialogue/rows_in_use.hpp"
+#include "programs/rate_of_return/unequal_yield_form.hpp"
+
+#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/engine_link/number_text.hpp"
-#include "programs/rate_of_return/return_forms.hpp"
 #include "programs/rate_of_return/unequal_yield.hpp"
 
 namespace koba {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 #include "tests/consistency/transcript_check.hpp"
 
 namespace koba::testing {

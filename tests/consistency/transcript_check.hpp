@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/library/screen_library.hpp"
+#include "engine/screens/screen_library.hpp"
 
 namespace koba::testing {
 

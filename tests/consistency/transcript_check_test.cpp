@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 #include "tests/consistency/transcript_check.hpp"
 #include "tests/support/temp_directory.hpp"
 

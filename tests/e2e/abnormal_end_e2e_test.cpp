@@ -19,9 +19,6 @@ namespace {
 
 const std::string kKoba = std::string(KOBA_BIN_DIR) + "/koba";
 
-// After the run the shell prints koba's exit status and the terminal's modes.
-constexpr const char* kAfterRun = "; echo KOBA-EXIT=$?; stty -a";
-
 void expectRestored(const std::string& screen, std::optional<int> exitStatus) {
   if (exitStatus) {
     EXPECT_NE(screen.find("KOBA-EXIT=" + std::to_string(*exitStatus)), std::string::npos) << screen;
@@ -48,7 +45,7 @@ TEST(AbnormalEnd, TheEndOfTheTerminalsInputEndsTheRun) {
   TmuxSession session(100, 30, dir.path().string());
   session.type(kKoba + " </dev/null" + kAfterRun);
   session.keys("Enter");
-  const std::string screen = session.waitFor(shows("speed"));
+  const std::string screen = session.waitFor(afterRunShown);
   // Refused before any program starts; a terminal whose input ends during a
   // run ends it the same way ("the terminal's input ended").
   EXPECT_NE(screen.find("koba: standard input and output must be a terminal"), std::string::npos) << screen;
@@ -74,7 +71,7 @@ TEST(AbnormalEnd, AFatalSignalToKobaRestoresTheTerminalFirst) {
     std::ifstream(dir.path() / "koba.pid") >> pid;
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, signal), 0);
-    screen = session.waitFor(shows("speed"));
+    screen = session.waitFor(afterRunShown);
     const bool sanitizerEnds = kSanitizerEndsFaults && signal != SIGABRT;
     expectRestored(screen, sanitizerEnds ? std::nullopt : std::optional(128 + signal));
   }

@@ -64,7 +64,7 @@ class TerminalEndToEnd : public ::testing::TestWithParam<TerminalSize> {
   // terminal's modes once it ends.
   TmuxSession& start(const std::string& arguments) {
     session_.emplace(GetParam().columns, GetParam().rows, dir_.path().string());
-    session_->type(std::string(KOBA_BIN_DIR) + "/koba " + arguments + "; echo KOBA-EXIT=$?; stty -a");
+    session_->type(std::string(KOBA_BIN_DIR) + "/koba " + arguments + kAfterRun);
     session_->keys("Enter");
     return *session_;
   }
@@ -102,7 +102,7 @@ TEST_P(TerminalEndToEnd, MainMenuItemElevenTypedOneDigitAtATime) {
   EXPECT_TRUE(secondItemMarked(screen)) << "still on the main menu\n" << screen;
 
   session.keys("Escape");
-  screen = session.waitFor(sttyShown);
+  screen = session.waitFor(afterRunShown);
   expectEndedAndRestored(screen);
   EXPECT_TRUE(contains(screen, "koba: no report was printed")) << screen;
 }
@@ -127,7 +127,7 @@ TEST_P(TerminalEndToEnd, AFormShowsItsErrorAndItsKeyHelpTogether) {
   screen = session.waitFor(showsMainMenu);
   ASSERT_TRUE(showsMainMenu(screen)) << "Esc hands over to the main menu\n" << screen;
   session.keys("Escape");
-  screen = session.waitFor(sttyShown);
+  screen = session.waitFor(afterRunShown);
   expectEndedAndRestored(screen);
 }
 
@@ -148,7 +148,7 @@ TEST(DevRun, StartsTheProgramNamed) {
   TempDirectory dir;
   TmuxSession session(80, 24, dir.path().string());
   session.type("KOBA_BUILD_DIR=" + std::string(KOBA_BUILD_DIR) + " " + dev.string() +
-               " run ZZZKOBA2; echo KOBA-EXIT=$?; stty -a");
+               " run ZZZKOBA2" + kAfterRun);
   session.keys("Enter");
   const auto riskMenu = [](const std::string& s) {
     return contains(s, "R I S K   A N D   R E T U R N") && contains(s, "Esc Leave menu");
@@ -157,7 +157,7 @@ TEST(DevRun, StartsTheProgramNamed) {
   std::string screen = session.waitFor(riskMenu, std::chrono::seconds(300));
   ASSERT_TRUE(riskMenu(screen)) << screen;
   session.keys("Escape");
-  screen = session.waitFor(sttyShown);
+  screen = session.waitFor(afterRunShown);
   EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << "Esc on ZZZKOBA2's menu ends the run\n" << screen;
   EXPECT_TRUE(terminalRestored(screen)) << screen;
   EXPECT_NE(screen.find("koba: no report was printed"), std::string::npos) << screen;

@@ -18,7 +18,7 @@ TEST(PrintViewerInTerminal, NoteViewerScrollHelpAndTheTerminalRestored) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   TempDirectory dir;
   TmuxSession session(100, 30, dir.path().string());
-  session.type("KOBA_PRINTER=printed.txt " + std::string(KOBA_BIN_DIR) + "/koba BONDRATE; echo KOBA-EXIT=$?; stty -a");
+  session.type("KOBA_PRINTER=printed.txt " + std::string(KOBA_BIN_DIR) + "/koba BONDRATE" + kAfterRun);
   session.keys("Enter");
   std::string screen = session.waitFor(shows("Y I E L D   T O   M A T U R I T Y"));
   ASSERT_NE(screen.find("Y I E L D   T O   M A T U R I T Y"), std::string::npos) << screen;
@@ -68,7 +68,7 @@ TEST(PrintViewerInTerminal, NoteViewerScrollHelpAndTheTerminalRestored) {
   screen = session.waitFor(shows("M A I N   M E N U"));
   ASSERT_NE(screen.find("M A I N   M E N U"), std::string::npos) << screen;
   session.keys("Escape");
-  screen = session.waitFor(shows("speed"));
+  screen = session.waitFor(afterRunShown);
   EXPECT_NE(screen.find("koba: 2 reports appended to printed.txt"), std::string::npos) << screen;
   EXPECT_NE(screen.find("KOBA-EXIT=0"), std::string::npos) << screen;
   EXPECT_TRUE(terminalRestored(screen)) << "the terminal is not restored\n" << screen;

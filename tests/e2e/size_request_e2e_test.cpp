@@ -29,7 +29,7 @@ TEST(SizeRequest, EscQAndCtrlCLeaveCleanly) {
     SCOPED_TRACE(c.key);
     TempDirectory dir;
     TmuxSession session(79, 24, dir.path().string());
-    session.type(std::string(KOBA_BIN_DIR) + "/koba; echo KOBA-EXIT=$?; stty -a");
+    session.type(std::string(KOBA_BIN_DIR) + "/koba" + kAfterRun);
     session.keys("Enter");
     const auto request = [](const std::string& s) {
       return contains(s, "this one has 79 columns and 24 rows.") && contains(s, "press Esc or q to leave");
@@ -39,7 +39,7 @@ TEST(SizeRequest, EscQAndCtrlCLeaveCleanly) {
     EXPECT_TRUE(contains(screen, "koba needs a terminal of at least 80 columns and 24 rows;")) << screen;
 
     session.keys(c.key);
-    screen = session.waitFor(sttyShown);
+    screen = session.waitFor(afterRunShown);
     EXPECT_TRUE(hasLineStartingWith(screen, c.exitLine)) << screen;
     EXPECT_TRUE(contains(screen, c.note)) << screen;
     EXPECT_TRUE(terminalRestored(screen)) << "the terminal is not restored\n" << screen;
@@ -50,7 +50,7 @@ TEST(SizeRequest, EnlargedToEightyByTwentyFourTheScreenComes) {
   if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
   TempDirectory dir;
   TmuxSession session(80, 23, dir.path().string());
-  session.type(std::string(KOBA_BIN_DIR) + "/koba; echo KOBA-EXIT=$?; stty -a");
+  session.type(std::string(KOBA_BIN_DIR) + "/koba" + kAfterRun);
   session.keys("Enter");
   std::string screen = session.waitFor([](const std::string& s) { return contains(s, "80 columns and 23 rows."); });
   ASSERT_TRUE(contains(screen, "80 columns and 23 rows.")) << screen;
@@ -62,7 +62,7 @@ TEST(SizeRequest, EnlargedToEightyByTwentyFourTheScreenComes) {
   screen = session.waitFor(mainMenu);
   ASSERT_TRUE(mainMenu(screen)) << screen;
   session.keys("Escape");
-  screen = session.waitFor(sttyShown);
+  screen = session.waitFor(afterRunShown);
   EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << screen;
   EXPECT_TRUE(terminalRestored(screen)) << screen;
 }

@@ -43,9 +43,14 @@ inline bool hasWord(const std::string& text, const std::string& word) {
   return false;
 }
 
-// After "...; echo KOBA-EXIT=$?; stty -a": koba has ended and the terminal
-// is back in canonical mode with echo.
-inline bool sttyShown(const std::string& screen) { return contains(screen, "speed"); }
+// Typed after koba's command line: the shell shows koba's exit status, the
+// terminal's modes and, last, a marker. The typed line spells the marker with
+// an empty quote inside it, so the marker shows whole only once the shell has
+// written everything before it.
+inline constexpr const char* kAfterRun = "; echo KOBA-EXIT=$?; stty -a; echo RUN-\"\"ENDED";
+inline bool afterRunShown(const std::string& screen) { return hasLineStartingWith(screen, "RUN-ENDED"); }
+
+// After kAfterRun: the terminal is back in canonical mode with echo.
 inline bool terminalRestored(const std::string& screen) {
   return hasWord(screen, "icanon") && hasWord(screen, "echo");
 }

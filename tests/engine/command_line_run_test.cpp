@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/koba_process.hpp"
+#include "tests/support/koba_process.hpp"
 
 namespace koba::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/engine/koba_process.hpp"
+#include "tests/support/koba_process.hpp"
 #include "tests/support/replace_all.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"

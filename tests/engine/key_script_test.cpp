@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "engine/app/key_script.hpp"
-#include "engine/app/options.hpp"
-#include "engine/app/program_lookup.hpp"
+#include "engine/host/key_script.hpp"
+#include "engine/host/options.hpp"
+#include "engine/host/program_lookup.hpp"
 
 namespace koba::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "engine/library/file_text.hpp"
+#include "engine/screens/file_text.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace koba::screens {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 
 namespace koba::screens {
 namespace {

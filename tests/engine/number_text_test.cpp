@@ -35,6 +35,13 @@ TEST(ShowNumber, RoundsTheDecimalDigitsHalfAwayFromZero) {
       {"1E-9223372036854775808", {6, 2}, "  0.00"},
       {"5E99999999999999999999", {6, 2}, "******"},
       {".000001E+6", {6, 2}, "  1.00"},
+      // 15 significant digits first, as the reports round: a tie short of a
+      // unit in the 16th digit is a tie.
+      {".2844999999999999", {6, 3}, " 0.285"},
+      {"1.004999999999995", {5, 2}, " 1.01"},
+      {"1.004999999999994", {5, 2}, " 1.00"},
+      {"-9.999999999999999", {6, 2}, "-10.00"},
+      {"99999999999999.95", {18, 1}, " 100000000000000.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,4 +1,4 @@
-#include "engine/library/picture.hpp"
+#include "engine/screens/picture.hpp"
 
 #include <gtest/gtest.h>
 

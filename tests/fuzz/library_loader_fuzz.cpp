@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/library/library_loader.hpp"
+#include "engine/screens/library_loader.hpp"
 #include "tests/support/temp_directory.hpp"
 
 namespace {

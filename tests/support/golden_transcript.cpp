@@ -72,11 +72,14 @@ std::string checkGolden(const std::string& caseName, const ScriptOptions& option
   return checkApproved(path, joined(actual));
 }
 
-std::vector<std::string> goldenCases(const std::string& folder, std::string_view prefix) {
+std::vector<std::string> goldenCases() {
   std::vector<std::string> cases;
-  for (const auto& entry : std::filesystem::directory_iterator(goldenRoot() / folder)) {
-    const std::string stem = entry.path().stem().string();
-    if (entry.path().extension() == ".txt" && stem.starts_with(prefix)) cases.push_back(folder + "/" + stem);
+  for (const auto& program : std::filesystem::directory_iterator(goldenRoot())) {
+    if (!program.is_directory()) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(program.path())) {
+      if (entry.path().extension() != ".txt") continue;
+      cases.push_back(program.path().filename().string() + "/" + entry.path().stem().string());
+    }
   }
   std::sort(cases.begin(), cases.end());
   return cases;

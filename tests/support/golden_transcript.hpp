@@ -22,8 +22,8 @@ namespace koba::testing {
 // else a readable difference.
 std::string checkGolden(const std::string& caseName, const ScriptOptions& options = {});
 
-// The cases stored in tests/golden/<folder> whose names start with `prefix`,
-// as "<folder>/<name>", in name order: a new transcript is found, not listed.
-std::vector<std::string> goldenCases(const std::string& folder, std::string_view prefix = "");
+// Every case stored in tests/golden, a folder per program, as
+// "<PROGRAM>/<name>", in name order: a new transcript is found, not listed.
+std::vector<std::string> goldenCases();
 
 }  // namespace koba::testing

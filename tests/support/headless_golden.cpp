@@ -1,6 +1,6 @@
 #include "tests/support/headless_golden.hpp"
 
-#include "tests/engine/koba_process.hpp"
+#include "tests/support/koba_process.hpp"
 #include "tests/support/approval.hpp"
 #include "tests/support/replace_all.hpp"
 #include "tests/support/temp_directory.hpp"

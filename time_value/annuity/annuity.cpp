@@ -9,73 +9,74 @@
 namespace koba {
 namespace {
 
-const char* titleOf(Annuity annuity) {
-  switch (annuity) {
-    case Annuity::FutureOrdinary:
-      return "***                  FUTURE VALUE OF AN ORDINARY ANNUITY                   ***";
-    case Annuity::FutureDue:
-      return "***                     FUTURE VALUE OF AN ANNUITY DUE                     ***";
-    case Annuity::PresentOrdinary:
-      return "***                  PRESENT VALUE OF AN ORDINARY ANNUITY                  ***";
-    case Annuity::PresentDue:
-      return "***                    PRESENT VALUE OF AN ANNUITY DUE                     ***";
-    case Annuity::PaymentOrdinary:
-      return "***          ORDINARY ANNUITY PAYMENT TO ACCUMULATE A FUTURE VALUE         ***";
-    case Annuity::PaymentDue:
-      return "***            ANNUITY DUE PAYMENT TO ACCUMULATE A FUTURE VALUE            ***";
-  }
-  return "";
-}
+constexpr std::string_view kThenFv = "THEN:                    FV = #########.##";
+constexpr std::string_view kThenPv = "THEN:                    PV = #########.##";
+constexpr std::string_view kThenPmt = "THEN:                   PMT = #########.##";
 
-// Each formula in the order of its terms: the due forms multiply (values) or
-// divide (payments) by 1 + i within it.
-double interestBearing(Annuity annuity, const TimeValueState& s, double i, double n) {
-  const double growth = std::pow(1 + i, n);
-  switch (annuity) {
-    case Annuity::FutureOrdinary:
-      return (growth - 1) * s.payment / i;
-    case Annuity::FutureDue:
-      return (growth - 1) * (1 + i) * s.payment / i;
-    case Annuity::PresentOrdinary:
-      return (1 / i - 1 / (i * growth)) * s.payment;
-    case Annuity::PresentDue:
-      return (1 / i - 1 / (i * growth)) * (1 + i) * s.payment;
-    case Annuity::PaymentOrdinary:
-      return s.futureValue / (growth - 1) * i;
-    case Annuity::PaymentDue:
-      return s.futureValue / ((growth - 1) * (1 + i)) * i;
-  }
-  return 0;
-}
+// In the order of Annuity.
+constexpr AnnuityKind kKinds[] = {
+    {.screen = "TVFVOA.AID",
+     .title = "***                  FUTURE VALUE OF AN ORDINARY ANNUITY                   ***",
+     .figure = AnnuityFigure::FutureValue,
+     .result = &TimeValueState::futureValue,
+     .resultField = "FV",
+     .resultMask = kThenFv,
+     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (growth - 1) * s.payment / i; }},
+    {.screen = "TVFVAD.AID",
+     .title = "***                     FUTURE VALUE OF AN ANNUITY DUE                     ***",
+     .figure = AnnuityFigure::FutureValue,
+     .result = &TimeValueState::futureValue,
+     .resultField = "FV",
+     .resultMask = kThenFv,
+     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (growth - 1) * (1 + i) * s.payment / i; }},
+    {.screen = "TVPVOA.AID",
+     .title = "***                  PRESENT VALUE OF AN ORDINARY ANNUITY                  ***",
+     .figure = AnnuityFigure::PresentValue,
+     .result = &TimeValueState::presentValue,
+     .resultField = "PV",
+     .resultMask = kThenPv,
+     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (1 / i - 1 / (i * growth)) * s.payment; }},
+    {.screen = "TVPVAD.AID",
+     .title = "***                    PRESENT VALUE OF AN ANNUITY DUE                     ***",
+     .figure = AnnuityFigure::PresentValue,
+     .result = &TimeValueState::presentValue,
+     .resultField = "PV",
+     .resultMask = kThenPv,
+     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (1 / i - 1 / (i * growth)) * (1 + i) * s.payment; }},
+    {.screen = "TVSFOA.AID",
+     .title = "***          ORDINARY ANNUITY PAYMENT TO ACCUMULATE A FUTURE VALUE         ***",
+     .figure = AnnuityFigure::Payment,
+     .result = &TimeValueState::payment,
+     .resultField = "PMT1",
+     .resultMask = kThenPmt,
+     .interestBearing = [](const TimeValueState& s, double i, double growth) { return s.futureValue / (growth - 1) * i; }},
+    {.screen = "TVSFAD.AID",
+     .title = "***            ANNUITY DUE PAYMENT TO ACCUMULATE A FUTURE VALUE            ***",
+     .figure = AnnuityFigure::Payment,
+     .result = &TimeValueState::payment,
+     .resultField = "PMT1",
+     .resultMask = kThenPmt,
+     .interestBearing = [](const TimeValueState& s, double i, double growth) { return s.futureValue / ((growth - 1) * (1 + i)) * i; }},
+};
+
+static_assert(std::size(kKinds) == static_cast<std::size_t>(Annuity::PaymentDue) + 1);
 
 }  // namespace
 
-AnnuityFigure figureOf(Annuity annuity) {
-  switch (annuity) {
-    case Annuity::FutureOrdinary:
-    case Annuity::FutureDue:
-      return AnnuityFigure::FutureValue;
-    case Annuity::PresentOrdinary:
-    case Annuity::PresentDue:
-      return AnnuityFigure::PresentValue;
-    case Annuity::PaymentOrdinary:
-    case Annuity::PaymentDue:
-      return AnnuityFigure::Payment;
-  }
-  return AnnuityFigure::Payment;
-}
+const AnnuityKind& kindOf(Annuity annuity) { return kKinds[static_cast<int>(annuity)]; }
 
 TimeValueFigure annuity(Annuity annuity, const TimeValueState& state) {
   if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
   const DerivedRates rates = deriveRates(state, RateScaling::TimesHundredth);
-  const bool payment = figureOf(annuity) == AnnuityFigure::Payment;
+  const AnnuityKind& kind = kindOf(annuity);
+  const bool payment = kind.figure == AnnuityFigure::Payment;
   // The payment over 0 periods divides by N, or by (1 + i)^0 - 1.
   if (payment && rates.periods == 0) return {.undefinedBecause = kYearsZero};
   double value = 0;
   if (state.nominalRatePercent == 0) {
     value = payment ? state.futureValue / rates.periods : state.payment * rates.periods;
   } else {
-    value = interestBearing(annuity, state, rates.periodRate, rates.periods);
+    value = kind.interestBearing(state, rates.periodRate, std::pow(1 + rates.periodRate, rates.periods));
   }
   if (!allFinite({value})) return {.undefinedBecause = kNoFiniteResult};
   return {.rates = rates, .value = value};
@@ -87,23 +88,15 @@ Report annuityReport(Annuity annuity, const TimeValueState& state) {
       maskLine("           Periods Per Year =       ###", {state.periodsPerYear}),
       maskLine("                      Years =       ###.###", {state.years}),
   };
-  TimeValueReport report{.title = titleOf(annuity)};
-  switch (figureOf(annuity)) {
-    case AnnuityFigure::FutureValue:
-    case AnnuityFigure::PresentValue: {
-      const bool future = figureOf(annuity) == AnnuityFigure::FutureValue;
-      report.blanksAfterTitle = 2;
-      report.given.push_back(maskLine("GIVEN:                  PMT = #########.##", {state.payment}));
-      report.results.push_back(
-          future ? maskLine("THEN:                    FV = #########.##", {round2(state.futureValue)})
-                 : maskLine("THEN:                    PV = #########.##", {round2(state.presentValue)}));
-      break;
-    }
-    case AnnuityFigure::Payment:
-      report.given.push_back(maskLine("GIVEN:                   FV = #########.##", {round2(state.futureValue)}));
-      report.results.push_back(maskLine("THEN:                   PMT = #########.##", {round2(state.payment)}));
-      break;
+  const AnnuityKind& kind = kindOf(annuity);
+  TimeValueReport report{.title = std::string(kind.title)};
+  if (kind.figure == AnnuityFigure::Payment) {
+    report.given.push_back(maskLine("GIVEN:                   FV = #########.##", {round2(state.futureValue)}));
+  } else {
+    report.blanksAfterTitle = 2;
+    report.given.push_back(maskLine("GIVEN:                  PMT = #########.##", {state.payment}));
   }
+  report.results.push_back(maskLine(std::string(kind.resultMask), {round2(state.*kind.result)}));
   report.given.insert(report.given.end(), std::begin(rateLines), std::end(rateLines));
   return framedReport(report);
 }

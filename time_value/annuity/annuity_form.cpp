@@ -6,56 +6,22 @@
 namespace koba {
 namespace {
 
-const char* screenOf(Annuity annuity) {
-  switch (annuity) {
-    case Annuity::FutureOrdinary:
-      return "TVFVOA.AID";
-    case Annuity::FutureDue:
-      return "TVFVAD.AID";
-    case Annuity::PresentOrdinary:
-      return "TVPVOA.AID";
-    case Annuity::PresentDue:
-      return "TVPVAD.AID";
-    case Annuity::PaymentOrdinary:
-      return "TVSFOA.AID";
-    case Annuity::PaymentDue:
-      return "TVSFAD.AID";
-  }
-  return "";
-}
-
-double& resultOf(Annuity annuity, TimeValueState& state) {
-  switch (figureOf(annuity)) {
-    case AnnuityFigure::FutureValue:
-      return state.futureValue;
-    case AnnuityFigure::PresentValue:
-      return state.presentValue;
-    case AnnuityFigure::Payment:
-      break;
-  }
-  return state.payment;
-}
-
 ResultFields resultFieldsOf(Annuity annuity, TimeValueState& state) {
-  switch (figureOf(annuity)) {
-    case AnnuityFigure::FutureValue:
-      return {{.field = "FV", .value = &state.futureValue}};
-    case AnnuityFigure::PresentValue:
-      return {{.field = "PV", .value = &state.presentValue}};
-    case AnnuityFigure::Payment:
-      break;
-  }
-  return {{.field = "PMT1", .value = &state.payment, .element = fixedElement(1)},
-          {.field = "PMT1", .value = &state.payment, .element = fixedElement(2)},
-          {.field = "PMT1", .value = &state.payment, .element = fixedElement(3)}};
+  const AnnuityKind& kind = kindOf(annuity);
+  double* const value = &(state.*kind.result);
+  const std::string field(kind.resultField);
+  if (kind.figure != AnnuityFigure::Payment) return {{.field = field, .value = value}};
+  return {{.field = field, .value = value, .element = fixedElement(1)},
+          {.field = field, .value = value, .element = fixedElement(2)},
+          {.field = field, .value = value, .element = fixedElement(3)}};
 }
 
 }  // namespace
 
 Form annuityForm(Session& session, TimeValueState& state, Annuity annuity) {
-  const bool paymentIsResult = figureOf(annuity) == AnnuityFigure::Payment;
+  const bool paymentIsResult = kindOf(annuity).figure == AnnuityFigure::Payment;
   return {
-      .screen = screenOf(annuity),
+      .screen = std::string(kindOf(annuity).screen),
       .exitFirst = true,
       .items =
           {
@@ -80,7 +46,7 @@ Form annuityForm(Session& session, TimeValueState& state, Annuity annuity) {
                     const TimeValueFigure figure = koba::annuity(annuity, state);
                     if (undefinedIf(link, !figure.undefinedBecause.empty(), figure.undefinedBecause)) return false;
                     storeRates(state, figure.rates);
-                    resultOf(annuity, state) = figure.value;
+                    state.*kindOf(annuity).result = figure.value;
                     return true;
                   },
               .results = resultFieldsOf(annuity, state),

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "kernel/numeric/compound_rate.hpp"
 #include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
@@ -52,15 +53,16 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
 
   const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
   const double n = results.periods;
-  results.periodRate = stepDownSearch(
-      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; })
-      .value;
+  const SearchResult found = stepDownSearch(
+      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; });
+  // The search covers no negative rate: a future value below the present one
+  // ends it on the first grid point below 0 and gives a rate of 0.
+  results.periodRate = found.limit == SearchLimit::BelowZero ? 0 : found.value;
   if (results.periodRate > kMostRatePerPeriod) {
     results.aboveLimit = true;
     return results;
   }
-  results.effectiveAnnualPercent =
-      round3(std::pow(1 + results.periodRate, inputs.periodsPerYear) * 100 - 100);
+  results.effectiveAnnualPercent = round3(effectiveAnnualRate(results.periodRate, inputs.periodsPerYear) * 100);
   results.periodRatePercent = round3(results.periodRate * 100);
   // Many periods a year can carry the yearly figure beyond a double's range.
   if (!allFinite({results.effectiveAnnualPercent})) {

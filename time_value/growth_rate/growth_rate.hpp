@@ -22,6 +22,17 @@ struct GrowthRateRecord {
   double& periodRate;      // the rate found, a fraction per period (i; RETCALC's r)
 };
 
+// The growth rate's view of a program's record, whose members go by the same names.
+template <class Record>
+GrowthRateRecord growthRateRecord(Record& record) {
+  return {.periodsPerYear = record.periodsPerYear,
+          .years = record.years,
+          .periods = record.periods,
+          .presentValue = record.presentValue,
+          .futureValue = record.futureValue,
+          .periodRate = record.periodRate};
+}
+
 // The YRS field refuses N = M x YRS above 72 with this ERROR text.
 inline constexpr std::string_view kGrowthPeriodsAbove72 =
     "THE VALUE OF N (i.e., PERIODS x YRS) CANNOT BE GREATER THAN 72.";

@@ -25,7 +25,6 @@ struct ScheduleRow {
   double balance = 0;    // B after the payment
 };
 
-inline constexpr int kScreenScheduleRows = 12;
 inline constexpr int kPrintedScheduleRows = 48;
 
 // The printed schedule is built whole before it is printed; beyond 99999

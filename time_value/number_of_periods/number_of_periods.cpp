@@ -13,19 +13,38 @@ constexpr const char* kPaymentBelowInterest = "THE PAYMENT IS NOT SUFFICIENT TO 
 constexpr const char* kPaymentEqualsInterest = "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.";
 constexpr const char* kPaymentAboveFuture = "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.";
 
+// The checks compare sizes, so a debt (both values negative) is checked as
+// the same sum owned is. Compared as they stand, -10000 x 1% = -100 lies below
+// a payment of -50, and a payment that does not cover the interest would pass
+// to a number of periods of 0. Values of opposite signs are refused after.
+
 // TVPMT1 and TVPMT3 check the values as entered, before any rate is derived;
 // empty when they pass (and always for TVPMT2).
 std::string valueRefusal(PeriodsFrom from, const TimeValueState& s) {
-  if (from == PeriodsFrom::PresentAndFutureValue && s.futureValue < s.presentValue) return kFutureBelowPresent;
-  if (from == PeriodsFrom::SavingsPayment && s.payment > s.futureValue) return kPaymentAboveFuture;
+  if (from == PeriodsFrom::PresentAndFutureValue && std::fabs(s.futureValue) < std::fabs(s.presentValue)) {
+    return kFutureBelowPresent;
+  }
+  if (from == PeriodsFrom::SavingsPayment && std::fabs(s.payment) > std::fabs(s.futureValue)) {
+    return kPaymentAboveFuture;
+  }
   return {};
 }
 
-// TVPMT2 checks the payment against a period's interest i on PV, in this order.
+// TVPMT2 checks the payment against a period's interest i on PV, in this
+// order. The interest is taken in the payment's direction: its size for a loan
+// and payment of one sign, while a negative rate, whose interest lowers the
+// loan, refuses no payment.
 std::string interestRefusal(const TimeValueState& s, double i) {
-  if (s.presentValue * i > s.payment) return kPaymentBelowInterest;
-  if (s.presentValue * i == s.payment) return kPaymentEqualsInterest;
+  const double interest = s.payment < 0 ? -(s.presentValue * i) : s.presentValue * i;
+  if (interest > std::fabs(s.payment)) return kPaymentBelowInterest;
+  if (interest == std::fabs(s.payment)) return kPaymentEqualsInterest;
   return {};
+}
+
+// Values of opposite signs: a payment that adds to the loan, or savings that
+// run the other way from the future value.
+bool oppositeSigns(double value, double payment) {
+  return value != 0 && payment != 0 && std::signbit(value) != std::signbit(payment);
 }
 
 // The logarithm's argument, or what to check when it has none that is positive.
@@ -44,6 +63,9 @@ LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
     }
     case PeriodsFrom::LoanPayment: {
       if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      if (oppositeSigns(s.presentValue, s.payment)) {
+        return {.undefinedBecause = "PV AND PMT MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"};
+      }
       // The number of ordinary-annuity payments that repay PV, in the order
       // of its terms, with the absolute value taken before the logarithm.
       const double x = 1 / ((1 / i - s.presentValue / s.payment) * i);
@@ -52,7 +74,7 @@ LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
     case PeriodsFrom::SavingsPayment: {
       if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
       const double argument = s.futureValue * i / s.payment + 1;
-      if (argument <= 0) return {.undefinedBecause = "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"};
+      if (argument <= 0 || oppositeSigns(s.futureValue, s.payment)) return {.undefinedBecause = "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"};
       return {.value = argument};
     }
   }
@@ -88,6 +110,8 @@ PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state) {
   }
   // Without interest ln(1 + i) is 0: N has no value.
   if (state.nominalRatePercent == 0) return {.undefinedBecause = "THE NOMINAL RATE CANNOT BE 0"};
+  // At -100% a period (NOM = -100 x M) ln(1 + i) is the logarithm of 0, below it of a negative number.
+  if (1 + i <= 0) return {.undefinedBecause = "THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%"};
   const LogArgument argument = logArgument(from, state, i);
   if (argument.undefinedBecause != nullptr) return {.undefinedBecause = argument.undefinedBecause};
   const double periods = std::log(argument.value) / std::log(1 + i);

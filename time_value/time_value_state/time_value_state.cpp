@@ -10,18 +10,8 @@ void clearTimeValues(TimeValueState& state) {
   state.payments = payments;
 }
 
-GrowthRateRecord growthRateRecord(TimeValueState& state) {
-  return {.periodsPerYear = state.periodsPerYear,
-          .years = state.years,
-          .periods = state.periods,
-          .presentValue = state.presentValue,
-          .futureValue = state.futureValue,
-          .periodRate = state.periodRate};
-}
-
 DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling) {
-  const double annualRate = scaling == RateScaling::TimesHundredth ? state.nominalRatePercent * 0.01
-                                                                   : state.nominalRatePercent / 100;
+  const double annualRate = percentToFraction(state.nominalRatePercent, scaling);
   return {.annualRate = annualRate,
           .periods = state.periodsPerYear * state.years,
           .periodRate = annualRate / state.periodsPerYear};

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "kernel/numeric/percent.hpp"
 #include "time_value/growth_rate/growth_rate.hpp"
 
 namespace koba {
@@ -31,19 +32,13 @@ struct TimeValueState {
 // FK5 in any calculator: every value to 0 but M and the payment stream.
 void clearTimeValues(TimeValueState& state);
 
-// The growth rate's view of the record; i is the rate it finds.
-GrowthRateRecord growthRateRecord(TimeValueState& state);
-
-// How a calculator turns NOM into a fraction: some multiply by 0.01, some
-// divide by 100, and the two can differ in the last place of a double.
-enum class RateScaling { TimesHundredth, OverHundred };
-
 struct DerivedRates {
   double annualRate = 0;  // fraction per year
   double periods = 0;     // N = M x YRS, not rounded
   double periodRate = 0;  // i = annualRate / M
 };
 
+// NOM as a fraction in the calculator's own scaling (kernel/numeric/percent.hpp).
 DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling);
 void storeRates(TimeValueState& state, const DerivedRates& rates);
 

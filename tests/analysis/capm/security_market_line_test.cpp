@@ -7,7 +7,7 @@
 
 #include "analysis/capm/beta.hpp"
 #include "analysis/capm/security_market_line.hpp"
-#include "tests/kernel/report/printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {
@@ -35,7 +35,7 @@ TEST(SecurityMarketLine, RequiredReturnInPercent) {
 }
 
 TEST(SecurityMarketLine, CapmReport) {
-  CapmState capm;
+  AnalysisState capm;
   capm.BETA = 1.5;
   capm.RFRATE = 6;
   capm.MKTRATE = 12;
@@ -59,7 +59,7 @@ TEST(SecurityMarketLine, CapmReport) {
 }
 
 TEST(SecurityMarketLine, BetaReportIsTheRegressionReportWithItsOwnTitleAndSlopeLine) {
-  CapmState capm;
+  AnalysisState capm;
   capm.N = 3;
   capm.X = {1, 2, 3};
   capm.Y = {2, 4, 6};

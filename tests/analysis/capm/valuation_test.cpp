@@ -10,7 +10,7 @@
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_rates.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
-#include "tests/kernel/report/printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {
@@ -55,7 +55,7 @@ TEST(ValuationRates, TheRequiredRateMustBeAboveTheGrowthRate) {
 }
 
 TEST(ConstantGrowth, Report) {
-  CapmState capm;
+  AnalysisState capm;
   capm.DIV = 2;
   capm.RRET = 12;
   capm.GRATE = 7;
@@ -131,7 +131,7 @@ TEST(SupernormalGrowth, EntriesWithoutAPrice) {
 }
 
 TEST(SupernormalGrowth, Report) {
-  CapmState capm;
+  AnalysisState capm;
   capm.REQRATE = 12;
   capm.YEARS = 2;
   capm.GRATE = 5;
@@ -157,7 +157,7 @@ TEST(SupernormalGrowth, Report) {
 }
 
 TEST(SupernormalGrowth, ClearingKeepsTheRequiredRate) {
-  CapmState capm;
+  AnalysisState capm;
   capm.REQRATE = 12;
   capm.RRET = 12;
   capm.YEARS = 3;

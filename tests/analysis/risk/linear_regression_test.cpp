@@ -1,4 +1,4 @@
-// The regression calculation on CapmState: the worked examples, the
+// The regression calculation on AnalysisState: the worked examples, the
 // observations that give no line, and what it leaves in the shared record.
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 namespace koba {
 namespace {
 
-CapmState stateWith(const std::vector<double>& x, const std::vector<double>& y) {
-  CapmState capm;
+AnalysisState stateWith(const std::vector<double>& x, const std::vector<double>& y) {
+  AnalysisState capm;
   capm.N = static_cast<double>(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) {
     capm.X[i] = x[i];
@@ -36,7 +36,7 @@ TEST(LinearRegression, FitsTheWorkedExamples) {
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.source);
-    CapmState capm = stateWith(c.x, c.y);
+    AnalysisState capm = stateWith(c.x, c.y);
     EXPECT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
     EXPECT_NEAR(capm.BETA, c.beta, 1e-12);
     EXPECT_NEAR(capm.YINTCPT, c.intercept, 1e-12);
@@ -83,10 +83,10 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
   };
   for (const NoLineCase& c : cases) {
     SCOPED_TRACE(c.source);
-    CapmState capm = stateWith({1, 2, 3}, {2, 4, 6});
+    AnalysisState capm = stateWith({1, 2, 3}, {2, 4, 6});
     ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
-    const CapmState before = capm;
-    const CapmState entered = stateWith(c.x, c.y);
+    const AnalysisState before = capm;
+    const AnalysisState entered = stateWith(c.x, c.y);
     capm.N = c.n;
     capm.X = entered.X;
     capm.Y = entered.Y;
@@ -116,14 +116,14 @@ TEST(LinearRegression, ASmallButRealSpreadStillFitsItsLine) {
   // X 100, 100.001, 100.002: Sxx = 2e-6 against a sum of squares of 30000.6,
   // far above its rounding error of about 4e-10. Y rises 1 per 0.001 of X; the
   // sums' cancellation costs the slope about seven of its digits.
-  CapmState capm = stateWith({100, 100.001, 100.002}, {1, 2, 3});
+  AnalysisState capm = stateWith({100, 100.001, 100.002}, {1, 2, 3});
   ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
   EXPECT_NEAR(capm.BETA, 1000, 0.01);
   EXPECT_NEAR(capm.R, 1, 1e-6);
 }
 
 TEST(LinearRegression, LeavesTheCapmInputsAlone) {
-  CapmState capm = stateWith({1, 2, 3}, {2, 4, 6});
+  AnalysisState capm = stateWith({1, 2, 3}, {2, 4, 6});
   capm.RFRATE = 6;
   capm.MKTRATE = 12;
   capm.REQRATE = 9;

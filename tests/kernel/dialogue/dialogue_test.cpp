@@ -100,10 +100,13 @@ TEST(FieldStep, KeysChecksAndOverridesInTheirOrder) {
 }
 
 TEST(FieldStep, AnArrayElementAskedAsAFieldOfItsOwn) {
-  expectCommands({"RET", "10", "TAB", "250", "ESC", "ESC"},
+  expectCommands({"RET", "10", "TAB", "250", "FK5", "250", "ESC", "ESC"},
                  join({kStart,
                        {"USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,PMT1,1,RC",
-                        "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ", "INPUT,PMT1,1,RC"},
+                        "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ", "INPUT,PMT1,1,RC",
+                        "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ",
+                        // FK5 on a form with nothing to clear shows it again.
+                        "USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,PMT1,1,RC"},
                        kMenuAgain}));
 }
 

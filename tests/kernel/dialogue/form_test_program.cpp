@@ -120,6 +120,7 @@ std::vector<Page> pages(Session& session, TestValues& v) {
 }
 
 // One element of an array field asked on its own; the other two repeat it.
+// It has nothing to clear: FK5 only shows it again.
 Form elementForm(Session& session, TestValues& v) {
   return {.screen = "ELEMENT.AID",
           .items = {FormField{.name = "PMT1",
@@ -131,7 +132,6 @@ Form elementForm(Session& session, TestValues& v) {
                                     session.link().display("PMT1", fixedElement(3), v.pageA);
                                   }}},
           .compute = [] {},
-          .clear = [] {},
           .report = [] {}};
 }
 

@@ -75,7 +75,7 @@ TEST(FormattingEquivalence, RoundedDigitsAreThoseOfPrintf) {
     const DecimalDigits shortest = shortestDigits(m);
     for (int count : {15, 16}) {
       const reference::Digits expected = reference::printfDigits(m, count);
-      const DecimalDigits got = roundedDigits(m, shortest, count);
+      const DecimalDigits got = leadingDigits(m, shortest, count);
       ASSERT_EQ(got.text(), expected.digits) << m << " to " << count;
       ASSERT_EQ(got.exponent, expected.exponent) << m << " to " << count;
     }
@@ -85,7 +85,7 @@ TEST(FormattingEquivalence, RoundedDigitsAreThoseOfPrintf) {
     const double m = testValues()[i];
     for (int count = 1; count <= 17; ++count) {
       const reference::Digits expected = reference::printfDigits(m, count);
-      const DecimalDigits got = roundedDigits(m, count);
+      const DecimalDigits got = leadingDigits(m, count);
       ASSERT_EQ(got.text(), expected.digits) << m << " to " << count;
       ASSERT_EQ(got.exponent, expected.exponent) << m << " to " << count;
     }

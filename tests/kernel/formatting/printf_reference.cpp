@@ -10,7 +10,7 @@ namespace koba::reference {
 namespace {
 
 constexpr int kScreenDigits = 16;
-constexpr int kReportDigits = 15;
+constexpr int kReportDigits = 15;  // a printed figure's digits
 
 int plainDigitPlaces(const Digits& d) {
   const int count = static_cast<int>(d.digits.size());
@@ -80,9 +80,30 @@ std::string exponentText(const Digits& d) {
   return text;
 }
 
+// The figure's 16 printed digits rounded, half up, to 15.
+Digits figureDigits(double magnitude) {
+  Digits d = printfDigits(magnitude, kScreenDigits);
+  if (static_cast<int>(d.digits.size()) > kReportDigits) {
+    const bool up = d.digits[kReportDigits] >= '5';
+    d.digits.resize(kReportDigits);
+    if (up) {
+      int i = kReportDigits - 1;
+      for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
+      if (i < 0) {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exponent;
+      } else {
+        ++d.digits[i];
+      }
+    }
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  }
+  return d;
+}
+
 std::string scaledDigits(double magnitude, int decimals) {
   if (magnitude == 0) return "0";
-  const Digits d = printfDigits(magnitude, kReportDigits);
+  const Digits d = figureDigits(magnitude);
   const int kept = d.exponent + 1 + decimals;
   const int available = static_cast<int>(d.digits.size());
   if (kept >= available) return d.digits + std::string(kept - available, '0');
@@ -148,11 +169,13 @@ std::string valueText(double value) {
 }
 
 std::string fillField(const MaskField& field, double value) {
-  std::string text = value < 0 ? "-" : "";
+  std::string text;
   if (std::isfinite(value)) {
-    text += fixedPointText(field, std::fabs(value));
+    text = fixedPointText(field, std::fabs(value));
+    // A figure that rounds to zero has no sign.
+    if (value < 0 && text.find_first_not_of("0.,") != std::string::npos) text.insert(0, 1, '-');
   } else {
-    text += std::isnan(value) ? "NAN" : "INF";
+    text = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
   }
   if (static_cast<int>(text.size()) > field.width) return "%" + text;
   return std::string(field.width - text.size(), ' ') + text;

@@ -1,8 +1,7 @@
 #pragma once
-// The number texts of the screen and the report masks as the suite first
-// wrote them: every digit through printf's "%.*e" and built up in strings.
-// Slow and plain, it is the reference the allocation-free formatting must
-// match byte for byte.
+// The number texts of the screen and the report masks written the plain way:
+// every digit through printf's "%.*e" and built up in strings. Slow and
+// plain, it is the reference the faster formatting must match byte for byte.
 
 #include <string>
 

@@ -34,7 +34,11 @@ SearchRun run(const StepDownPlan& plan, double root) {
   return {result.value, result.limit, test};
 }
 
-double finalStep(const StepDownPlan& plan) { return plan.firstStep / std::pow(10.0, plan.stages - 1); }
+// Grid points per unit: 10^6 for both plans in use.
+double unitsPerOne(const StepDownPlan& plan) { return std::round(std::pow(10.0, plan.stages - 1) / plan.firstStep); }
+
+// The double nearest the grid point j / unitsPerOne: one correctly rounded division.
+double gridPoint(const StepDownPlan& plan, long long j) { return static_cast<double>(j) / unitsPerOne(plan); }
 
 // The two plans the calculators use: rates from 2 (200 %) and volatilities from 0.4.
 struct PlanCase {
@@ -51,37 +55,54 @@ const std::array kPlans{
              2.11111},
 };
 
-// Roots spread evenly over [0, start] (golden-ratio steps) and never within
-// rounding distance of a grid point, as the calculators' roots are.
+// Roots spread evenly over [0, start] (golden-ratio steps), none within
+// rounding distance of a grid point: the result is the grid point below.
 std::vector<double> offGridRootsUpTo(double start) {
   std::vector<double> roots;
   for (int i = 1; i <= 200; ++i) roots.push_back(start * std::fmod(i * 0.6180339887498949, 1.0));
   return roots;
 }
 
-// Roots exactly on grid points, where the stepped trial value may land a unit
-// in the last place above the root.
-std::vector<double> gridRootsUpTo(double start) { return {0.0, start / 4, start / 2, start}; }
-
-// Trial values come from sums of decimal steps in binary, so a bound may be
-// missed by a few units in the last place.
-constexpr double kSlack = 1e-12;
+// Roots that are grid points themselves, with the millionth digit 5 among
+// them (the ties of a three-decimal percent): the result is the root, exactly.
+std::vector<long long> gridRootUnits(const StepDownPlan& plan) {
+  const long long start = std::llround(plan.start * unitsPerOne(plan));
+  std::vector<long long> units{start, start / 2, start / 4, 2845, 95395, 216505, 5, 1, 100000, 1000};
+  if (plan.zeroTrial == ZeroTrial::Evaluate) units.push_back(0);
+  return units;
+}
 
 TEST(StepDownSearch, TruncatesDownToTheFinalGridBelowTheRoot) {
   for (const PlanCase& p : kPlans) {
-    const double h = finalStep(p.plan);
-    std::vector<double> roots = offGridRootsUpTo(p.plan.start);
-    for (double root : gridRootsUpTo(p.plan.start)) {
-      if (root > 0 || p.plan.zeroTrial == ZeroTrial::Evaluate) roots.push_back(root);
-    }
-    for (double root : roots) {
+    const double perOne = unitsPerOne(p.plan);
+    for (double root : offGridRootsUpTo(p.plan.start)) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
       const SearchRun r = run(p.plan, root);
-      EXPECT_LE(r.result, root);
-      EXPECT_GT(r.result, root - h - kSlack);
-      // A root of exactly 0 may be passed by a unit in the last place, below zero.
-      if (root > 0) {
-        EXPECT_EQ(r.limit, SearchLimit::None);
+      EXPECT_EQ(r.result, std::floor(root * perOne) / perOne);
+      EXPECT_EQ(r.limit, SearchLimit::None);
+    }
+  }
+}
+
+TEST(StepDownSearch, ARootOnTheGridIsFoundExactly) {
+  for (const PlanCase& p : kPlans) {
+    for (long long j : gridRootUnits(p.plan)) {
+      const double root = gridPoint(p.plan, j);
+      SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
+      const SearchRun r = run(p.plan, root);
+      EXPECT_EQ(r.result, root);
+      EXPECT_EQ(r.limit, SearchLimit::None);
+    }
+  }
+}
+
+TEST(StepDownSearch, EveryTrialValueIsTheDoubleNearestItsGridPoint) {
+  for (const PlanCase& p : kPlans) {
+    const double perOne = unitsPerOne(p.plan);
+    for (double root : {0.0028455, 0.1234567, 0.0954, -1.0, 5.0}) {
+      SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
+      for (double trial : run(p.plan, root).test.trials) {
+        EXPECT_EQ(trial, gridPoint(p.plan, std::llround(trial * perOne))) << trial;
       }
     }
   }
@@ -91,26 +112,26 @@ TEST(StepDownSearch, RootAboveTheStartStopsAtTheCeiling) {
   // Just below the ceiling the last stage steps down once: within the limits.
   for (const PlanCase& p : kPlans) {
     SCOPED_TRACE(p.name);
-    EXPECT_EQ(run(p.plan, p.ceiling - finalStep(p.plan) / 2).limit, SearchLimit::None);
+    EXPECT_EQ(run(p.plan, p.ceiling - 0.5 / unitsPerOne(p.plan)).limit, SearchLimit::None);
   }
   for (const PlanCase& p : kPlans) {
     for (double root : {p.ceiling + 1e-6, p.ceiling * 2, 100.0}) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
       const SearchRun r = run(p.plan, root);
-      EXPECT_NEAR(r.result, p.ceiling, kSlack);
+      EXPECT_EQ(r.result, p.ceiling);
       EXPECT_EQ(r.limit, SearchLimit::Ceiling);
     }
   }
 }
 
-TEST(StepDownSearch, NegativeRootEndsJustBelowZero) {
+TEST(StepDownSearch, NegativeRootEndsOnTheFirstGridPointBelowZero) {
   for (const PlanCase& p : kPlans) {
-    const double h = finalStep(p.plan);
+    // Where a trial of 0 ends the stage, every stage stops on 0 itself.
+    const double expected = p.plan.zeroTrial == ZeroTrial::EndsStage ? 0.0 : -0.000001;
     for (double root : {-1e-9, -0.05, -5.0}) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
       const SearchRun r = run(p.plan, root);
-      EXPECT_LT(r.result, 0.0);
-      EXPECT_GE(r.result, -h - kSlack);
+      EXPECT_EQ(r.result, expected);
       EXPECT_EQ(r.limit, SearchLimit::BelowZero);
     }
   }
@@ -154,10 +175,11 @@ TEST(StepDownSearch, ZeroEndsTheStageUnevaluatedWhenThePlanSaysSo) {
     EXPECT_FALSE(evaluatedZero(run(plan, root)));
   }
 
+  // Nothing tried, nothing accepted.
   const SearchRun fromZero =
       run({.start = 0.0, .firstStep = 0.1, .stages = 1, .zeroTrial = ZeroTrial::EndsStage}, -1.0);
   EXPECT_EQ(fromZero.result, 0.0);
-  EXPECT_EQ(fromZero.limit, SearchLimit::None);
+  EXPECT_EQ(fromZero.limit, SearchLimit::BelowZero);
   EXPECT_EQ(fromZero.test.evaluations, 0);
 }
 

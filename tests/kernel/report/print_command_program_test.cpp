@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "held_command.hpp"
-#include "printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 #include "tests/support/scripted_engine.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"

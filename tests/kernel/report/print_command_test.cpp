@@ -7,7 +7,7 @@
 #include <string>
 
 #include "held_command.hpp"
-#include "printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {

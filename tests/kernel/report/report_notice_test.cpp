@@ -50,14 +50,14 @@ TEST(ReportNotice, ThePrinterAnnouncesEachReportWithItsOutcomeDestinationAndText
   NoticePipe pipe;
   const std::string file = (dir.path() / "LPT1.PRN").string();
   ReportPrinter toFile({PrinterDestination::Kind::File, file});
-  toFile.printLine("ONE");
-  toFile.printBlank();
+  toFile.print({textLine("ONE")});
+  toFile.print({blankLine()});
   ASSERT_TRUE(toFile.finishReport());
   ReportPrinter toFailingCommand({PrinterDestination::Kind::Pipe, "echo jammed >&2; exit 2"});
-  toFailingCommand.printLine("TWO");
+  toFailingCommand.print({textLine("TWO")});
   ASSERT_FALSE(toFailingCommand.finishReport());
   ReportPrinter nowhere({PrinterDestination::Kind::File, (dir.path() / "missing" / "x.prn").string()});
-  nowhere.printLine("THREE");
+  nowhere.print({textLine("THREE")});
   ASSERT_FALSE(nowhere.finishReport());
 
   const auto notices = pipe.notices();

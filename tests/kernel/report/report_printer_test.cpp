@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
 
@@ -30,14 +30,14 @@ TEST(ReportPrinter, AppendsEachWholeReportAfterWhatTheFileHolds) {
 
   ReportPrinter printer(fileAt(file));
   ASSERT_TRUE(printer.open());
-  printer.printLine("FIRST");
+  printer.print({textLine("FIRST")});
   const std::vector<double> values{3.14159, 2};
-  printer.printUsing("##.# and ##", values);
+  printer.print({maskLine("##.# and ##", values)});
   EXPECT_EQ(readWholeFile(file), "EARLIER REPORT\r\n") << "lines are collected until the report is finished";
   EXPECT_TRUE(printer.finishReport());
 
-  printer.printLine("SECOND");
-  printer.printBlank();
+  printer.print({textLine("SECOND")});
+  printer.print({blankLine()});
   EXPECT_TRUE(printer.finishReport());
   printer.close();
 
@@ -54,7 +54,7 @@ TEST(ReportPrinter, TheFileIsMadeByTheFirstReportNotByTheStart) {
   EXPECT_FALSE(std::filesystem::exists(file)) << "a run that prints nothing leaves no file";
 
   ReportPrinter printing(fileAt(file));
-  printing.printLine("ONLY");
+  printing.print({textLine("ONLY")});
   EXPECT_TRUE(printing.finishReport());
   EXPECT_EQ(readWholeFile(file), "ONLY\r\n");
 }
@@ -64,12 +64,12 @@ TEST(ReportPrinter, StayingOnALineContinuesItAndABlankLineEndsIt) {
   const std::filesystem::path file = dir.path() / "out.txt";
   ReportPrinter printer(fileAt(file));
   const std::vector<double> one{1};
-  printer.printUsing("A##", one, LineEnd::Stay);
-  printer.printLine(" then text");
-  printer.printUsing("B##", one, LineEnd::Stay);
-  printer.printUsing("C##", one, LineEnd::Stay);
-  printer.printBlank();
-  printer.printBlank();
+  printer.print({maskLine("A##", one, LineEnd::Stay)});
+  printer.print({textLine(" then text")});
+  printer.print({maskLine("B##", one, LineEnd::Stay)});
+  printer.print({maskLine("C##", one, LineEnd::Stay)});
+  printer.print({blankLine()});
+  printer.print({blankLine()});
   EXPECT_TRUE(printer.finishReport());
   EXPECT_EQ(readWholeFile(file), "A 1 then text\r\nB 1C 1\r\n\r\n");
 }
@@ -81,9 +81,9 @@ TEST(ReportPrinter, PipesEachReportIntoARunOfTheCommand) {
 
   ReportPrinter printer({PrinterDestination::Kind::Pipe, "cat >> '" + file.string() + "'"});
   ASSERT_TRUE(printer.open());
-  printer.printLine("ONE");
+  printer.print({textLine("ONE")});
   EXPECT_TRUE(printer.finishReport());
-  printer.printLine("TWO");
+  printer.print({textLine("TWO")});
   EXPECT_TRUE(printer.finishReport());
   printer.close();
 
@@ -95,7 +95,7 @@ TEST(ReportPrinter, ACommandThatStopsReadingFailsTheReportButNotTheProgram) {
   ASSERT_TRUE(printer.open());
   // More than a pipe holds, so the write must meet the command's end.
   const std::string line(1000, 'x');
-  for (int i = 0; i < 1000; ++i) printer.printLine(line);
+  for (int i = 0; i < 1000; ++i) printer.print({textLine(line)});
   EXPECT_FALSE(printer.finishReport());
   printer.close();
 }
@@ -120,12 +120,12 @@ TEST(ReportPrinter, AnUnwritableDestinationDropsTheReportAndTheProgramGoesOn) {
 
     ReportPrinter printer(fileAt(target));
     EXPECT_FALSE(printer.open());
-    printer.printLine("LOST");
+    printer.print({textLine("LOST")});
     EXPECT_FALSE(printer.finishReport());
 
     if (!c.directoryToCreate) continue;
     std::filesystem::create_directory(dir.path() / c.directoryToCreate);
-    printer.printLine("KEPT");
+    printer.print({textLine("KEPT")});
     EXPECT_TRUE(printer.finishReport()) << "the next report opens the destination afresh";
     printer.close();
     EXPECT_EQ(readWholeFile(target), "KEPT\r\n");
@@ -150,7 +150,7 @@ TEST(ReportPrinter, AProgramStartedLaterInheritsNoPrinterDescriptor) {
   ReportPrinter toFile(fileAt(dir.path() / "file.txt"));
   ASSERT_TRUE(toFile.open());
   ReportPrinter toPipe({PrinterDestination::Kind::Pipe, "cat > /dev/null"});
-  toPipe.printLine("started");
+  toPipe.print({textLine("started")});
   ASSERT_TRUE(toPipe.finishReport());
 
   EXPECT_EQ(descriptorsOfAChild(), before);

@@ -37,8 +37,10 @@ TEST(FillMask, SignTakesAPlace) {
   EXPECT_EQ(fillMask("#########.###", {-0.5}), "       -0.500");
   EXPECT_EQ(fillMask("######.####", {-0.1234}), "    -0.1234");
   EXPECT_EQ(fillMask("##.#", {-9.9}), "-9.9");
-  // The sign of the value is kept when its figure rounds to zero.
-  EXPECT_EQ(fillMask("##.#", {-0.04}), "-0.0");
+  // A figure that rounds to zero has no sign, as on the screen.
+  EXPECT_EQ(fillMask("##.#", {-0.04}), " 0.0");
+  EXPECT_EQ(fillMask("#########.##", {-0.001}), "        0.00");
+  EXPECT_EQ(fillMask("##.#", {-0.05}), "-0.1");
 }
 
 TEST(FillMask, TooLongTextIsWrittenWholeAfterAPercentSign) {

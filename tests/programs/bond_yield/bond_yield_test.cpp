@@ -67,9 +67,10 @@ TEST(BondYield, TruncatesTheYieldPerPeriodToTheMillionthBelowIt) {
 
 TEST(BondYield, LimitsLieAtTheEndsOfTheSearch) {
   EXPECT_NEAR(bondYield({8, 100, 1000, 10, 0, ""}).periodYield, kYieldCeilingPerPeriod, 1e-12);
-  const double belowZero = bondYield({8, 2000, 1000, 10, 0, ""}).periodYield;
-  EXPECT_LT(belowZero, 0);
-  EXPECT_GE(belowZero, -0.000001);
+  // A trial of 0 ends every stage unevaluated: the search ends on 0 itself.
+  const BondYieldResults belowZero = bondYield({8, 2000, 1000, 10, 0, ""});
+  EXPECT_EQ(belowZero.periodYield, 0);
+  EXPECT_EQ(belowZero.limit, SearchLimit::BelowZero);
 }
 
 TEST(BondYield, APriceOfZeroOrBelowAndNegativeYearsHaveNoYield) {

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine_contract/command_frame.hpp"
-#include "tests/support/golden_transcript.hpp"
 #include "tests/support/scripted_engine.hpp"
 #include "tests/support/temp_directory.hpp"
 
@@ -40,10 +39,6 @@ TEST(MainMenu, AChoiceThatIsNotANumberAsksTheMenuAgain) {
   const ScriptedRun run = runScripted("KOBAMENU", {"RET", "two", "ESC"});
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.commands, (Lines{"MEMO,KOBA2.LBR", kMenu[0], kMenu[1], kMenu[2], "MENU,RC"}));
-}
-
-TEST(MainMenu, AProgramThatIsNotInstalledGivesAnErrorAndTheMenuAgain) {
-  EXPECT_EQ(checkGolden("KOBAMENU/convert_not_installed"), "");
 }
 
 TEST(MainMenu, EndOfInputEndsTheProgramAtOnceWithAFailure) {

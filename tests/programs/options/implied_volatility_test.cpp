@@ -51,8 +51,8 @@ TEST(ImpliedVolatility, SaysWhereTheSearchRanOutOfReach) {
   // C below S - E e^(-RT) = 14.44: no sigma gives a call value that low.
   const ImpliedVolatilityResults low = impliedVolatility({100, 90, 0.05, 1, 0, 10});
   EXPECT_EQ(low.limit, SearchLimit::BelowZero);
-  EXPECT_LT(low.standardDeviation, 0);
-  EXPECT_GE(low.standardDeviation, -0.000001);
+  // A trial of 0 ends every stage unevaluated: the search ends on 0 itself.
+  EXPECT_EQ(low.standardDeviation, 0);
   EXPECT_GT(low.lastEvaluation.call, 10);
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/error_command_length.hpp"
 
 namespace koba {
@@ -33,7 +35,8 @@ TEST(AnnuityYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const AnnuityCase& c : kAnnuityCases) {
     SCOPED_TRACE(c.what);
     const AnnuityYieldResults results = annuityYield(c.inputs);
-    ASSERT_TRUE(hasReturn(results.yield));
+    ASSERT_EQ(results.yield.undefinedBecause, "");
+    ASSERT_FALSE(results.yield.aboveLimit);
     EXPECT_DOUBLE_EQ(results.periods, c.inputs.years * c.inputs.periodsPerYear);
     EXPECT_DOUBLE_EQ(results.yield.annualReturnPercent, c.annualReturnPercent);
     EXPECT_EQ(results.yield.belowZero, c.belowZero);
@@ -52,14 +55,16 @@ TEST(AnnuityYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
   }
 }
 
-TEST(AnnuityYield, BelowZeroTheRateEndsWithinOneFinalStep) {
-  const ReturnResults yield = annuityYield({12, 1, 1500, 100}).yield;
-  EXPECT_TRUE(yield.belowZero);
-  EXPECT_LT(yield.periodRate, 0);
-  EXPECT_GE(yield.periodRate, -0.000001);
-  // (1 - 0.000001)^12 - 1 is -0.0012 %: at worst a thousandth below zero.
-  EXPECT_LE(yield.annualReturnPercent, 0);
-  EXPECT_GE(yield.annualReturnPercent, -0.001);
+TEST(AnnuityYield, BelowZeroTheRateIsZero) {
+  // PV above N x PMT (a negative yield) and PV equal to it (a zero yield).
+  for (const AnnuityYieldInputs& inputs : {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200, 100}}) {
+    SCOPED_TRACE(inputs.presentValue);
+    const ReturnResults yield = annuityYield(inputs).yield;
+    EXPECT_TRUE(yield.belowZero);
+    EXPECT_EQ(yield.periodRate, 0);
+    EXPECT_EQ(yield.annualReturnPercent, 0);
+    EXPECT_FALSE(std::signbit(yield.annualReturnPercent));
+  }
 }
 
 TEST(AnnuityYield, RatesAbove200PercentPerPeriodHaveNoResult) {
@@ -75,7 +80,6 @@ TEST(AnnuityYield, RatesAbove200PercentPerPeriodHaveNoResult) {
     SCOPED_TRACE(c.what);
     const ReturnResults yield = annuityYield(c.inputs).yield;
     EXPECT_TRUE(yield.aboveLimit);
-    EXPECT_FALSE(hasReturn(yield));
     EXPECT_GT(yield.periodRate, 2);
     EXPECT_LT(yield.periodRate, 2.111111);
   }
@@ -99,7 +103,6 @@ TEST(AnnuityYield, EntriesWithoutAYieldNameWhatToCheck) {
     SCOPED_TRACE(c.because);
     const AnnuityYieldResults results = annuityYield(c.inputs);
     EXPECT_EQ(results.yield.undefinedBecause, c.because);
-    EXPECT_FALSE(hasReturn(results.yield));
     EXPECT_TRUE(fitsAnErrorCommand(results.yield.undefinedBecause));
   }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/error_command_length.hpp"
-#include "tests/kernel/report/printed_text.hpp"
+#include "tests/support/printed_text.hpp"
 
 namespace koba {
 namespace {
@@ -46,7 +46,8 @@ TEST(UnequalYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const UnequalCase& c : kUnequalCases) {
     SCOPED_TRACE(c.what);
     const UnequalYieldResults results = unequalYield(inputsOf(c));
-    ASSERT_TRUE(hasReturn(results.yield));
+    ASSERT_EQ(results.yield.undefinedBecause, "");
+    ASSERT_FALSE(results.yield.aboveLimit);
     EXPECT_DOUBLE_EQ(results.yield.annualReturnPercent, c.annualYieldPercent);
     EXPECT_EQ(results.yield.belowZero, c.belowZero);
   }
@@ -76,7 +77,7 @@ TEST(UnequalYield, RefusesWhatHasNoYield) {
   std::vector<double> table(50, 100);
   const UnequalYieldInputs base{.presentValue = 1000, .periodsPerYear = 12, .years = 4, .periods = 48,
                                 .payments = table};
-  EXPECT_TRUE(hasReturn(unequalYield(base).yield)) << "N = 48 is within the table";
+  EXPECT_EQ(unequalYield(base).yield.undefinedBecause, "") << "N = 48 is within the table";
 
   UnequalYieldInputs n54 = base;
   n54.periods = 54;  // left by the annuity calculator: more than the table holds

@@ -36,6 +36,13 @@ TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
        11.999969684910614},
       {"100 a month grows to 1268.25", PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, 100),
        11.999997312592507},
+      // A debt is the same sum with both signs turned: the same N.
+      {"a debt of 1000 doubles", PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, -2000, 0),
+       69.66071689357483},
+      {"-888.49 a month repays -10000", PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, -888.49),
+       11.999969684910614},
+      {"-100 a month grows to -1268.25", PeriodsFrom::SavingsPayment, values(12, 12, 0, -1268.25, -100),
+       11.999997312592507},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -45,6 +52,13 @@ TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
     EXPECT_NEAR(result.yearsShown, c.periods / 12, 1e-9);
     EXPECT_DOUBLE_EQ(result.rates.periodRate, 0.01);
   }
+}
+
+TEST(NumberOfPeriods, ANegativeRateLowersTheLoanAndRefusesNoPayment) {
+  // python3: x = 1 / ((1 / -0.01 - 10000 / 50) * -0.01) = 1/3; log(1/3) / log(0.99) = 109.31100260548634
+  const PeriodsResult result = numberOfPeriods(PeriodsFrom::LoanPayment, values(-12, 12, 10000, 0, 50));
+  ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+  EXPECT_NEAR(result.periods, 109.31100260548634, 1e-9);
 }
 
 // NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
@@ -83,8 +97,32 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
       {PeriodsFrom::PresentAndFutureValue, values(0, 12, 1000, 2000, 0), "", "THE NOMINAL RATE CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(0, 0, 0, 1268.25, 100), "", "PERIODS PER YEAR CANNOT BE 0"},
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, 0, 1000, 0), "", "THE PRESENT VALUE CANNOT BE 0"},
-      {PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, 0, 0), "",
+      {PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, 2000, 0), "",
        "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"},
+      // Sizes are compared: a debt is refused as the sum owned is.
+      {PeriodsFrom::PresentAndFutureValue, values(12, 12, -1000, 0, 0),
+       "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
+      {PeriodsFrom::PresentAndFutureValue, values(12, 12, -2000, -1000, 0),
+       "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
+      {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, -50), "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.", ""},
+      {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, -100),
+       "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
+      {PeriodsFrom::SavingsPayment, values(12, 12, 0, -1268.25, -1300),
+       "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.", ""},
+      // Opposite signs would give a number of periods below 0.
+      {PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, -200), "",
+       "PV AND PMT MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"},
+      {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, -100), "",
+       "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"},
+      // -100% a period and below: ln(1 + i) of 0 or of a negative number.
+      {PeriodsFrom::PresentAndFutureValue, values(-1200, 12, 1000, 2000, 0), "",
+       "THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%"},
+      {PeriodsFrom::LoanPayment, values(-1200, 12, 10000, 0, 888.49), "",
+       "THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%"},
+      {PeriodsFrom::SavingsPayment, values(-400, 4, 0, 1268.25, 100), "",
+       "THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%"},
+      {PeriodsFrom::SavingsPayment, values(-1300, 12, 0, 1268.25, 100), "",
+       "THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%"},
       {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, 0), "", "THE PAYMENT CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1000, 0), "", "THE PAYMENT CANNOT BE 0"},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 5000, -10), "",

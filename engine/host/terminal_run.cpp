@@ -1,0 +1,56 @@
+#include "engine/host/terminal_run.hpp"
+
+#include <deque>
+#include <unistd.h>
+
+#include "engine/terminal/curses_terminal.hpp"
+
+namespace koba::host {
+namespace {
+
+constexpr std::size_t kTypeAheadKeys = 64;
+
+// The keys that leave koba from the request to enlarge the terminal (Ctrl-C
+// leaves as a signal).
+bool leavesTooSmall(const engine::Keystroke& key) {
+  if (const auto* named = std::get_if<Key>(&key)) return *named == Key::Esc;
+  const auto* typed = std::get_if<engine::Typed>(&key);
+  return typed && (typed->character == 'q' || typed->character == 'Q');
+}
+
+}  // namespace
+
+RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, const SignalWatch& signals) {
+  terminal::CursesTerminal terminal;
+  std::deque<engine::Keystroke> typeAhead;
+  int bellsRung = 0;
+  try {
+    for (;;) {
+      while (engine.awaitingKey() && !typeAhead.empty()) {
+        conversation.press(typeAhead.front());
+        typeAhead.pop_front();
+      }
+      for (; bellsRung < engine.bellCount(); ++bellsRung) terminal.ring();
+      engine::ScreenBuffer buffer(terminal.screenRows());
+      engine.render(buffer);
+      terminal.show(buffer);
+      if (conversation.programEnded()) return {};
+      conversation.service({STDIN_FILENO, signals.fd()}, -1);
+      if (signals.caught() != 0) return {RunEnd::Kind::Signal, {}, signals.caught()};
+      // Also after an interrupted wait: a change of size arrives as a key.
+      while (const auto key = terminal.readKey()) {
+        if (!terminal.tooSmall()) {
+          if (typeAhead.size() < kTypeAheadKeys) typeAhead.push_back(*key);
+        } else if (leavesTooSmall(*key)) {
+          return {RunEnd::Kind::Left, {}, 0};
+        }
+      }
+      // Else the wait above would return at once, again and again.
+      if (terminal.inputEnded()) return {RunEnd::Kind::InputEnded, {}, 0};
+    }
+  } catch (const engine::ProtocolFault& fault) {
+    return {RunEnd::Kind::Fault, fault.what(), 0};
+  }
+}
+
+}  // namespace koba::host

@@ -1,0 +1,62 @@
+#include "engine/screens/file_text.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace koba::screens {
+
+std::string UnreadFile::reason() const {
+  switch (kind) {
+    case Kind::CannotRead: break;
+    case Kind::NotRegularFile: return "is not a regular file";
+    case Kind::TooLarge: return "is larger than " + std::to_string(kLargestReadFile) + " bytes";
+  }
+  return "cannot be read";
+}
+
+namespace {
+
+// Reads straight into the text, sized for what is expected and one byte
+// more, so that a regular file takes one read and one more that finds the end.
+std::variant<std::string, UnreadFile> readUpTo(int fd, std::size_t expectedSize) {
+  constexpr std::size_t kFirstSize = 4096;
+  std::string text(std::min(std::max(expectedSize + 1, kFirstSize), kLargestReadFile + 1), '\0');
+  std::size_t got = 0;
+  for (;;) {
+    if (got == text.size()) text.resize(std::min(2 * text.size(), kLargestReadFile + 1));
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
+    if (n == 0) {
+      text.resize(got);
+      return text;
+    }
+    got += static_cast<std::size_t>(n);
+    if (got > kLargestReadFile) return UnreadFile{UnreadFile::Kind::TooLarge};
+  }
+}
+
+}  // namespace
+
+std::variant<std::string, UnreadFile> readBounded(int fd) { return readUpTo(fd, 0); }
+
+std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path) {
+  // Non-blocking, so that opening a FIFO with no writer returns at once.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
+  struct stat status {};
+  std::variant<std::string, UnreadFile> result = UnreadFile{UnreadFile::Kind::NotRegularFile};
+  if (::fstat(fd, &status) != 0) {
+    result = UnreadFile{UnreadFile::Kind::CannotRead};
+  } else if (S_ISREG(status.st_mode)) {
+    const bool tooLarge = static_cast<std::size_t>(status.st_size) > kLargestReadFile;
+    result = tooLarge ? UnreadFile{UnreadFile::Kind::TooLarge} : readUpTo(fd, static_cast<std::size_t>(status.st_size));
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace koba::screens

@@ -1,0 +1,413 @@
+#include "engine/screens/library_loader.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "engine/screens/file_text.hpp"
+#include "engine/screens/line_words.hpp"
+#include "engine/screens/picture.hpp"
+
+namespace koba::screens {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Source {
+  std::string file;
+  int line = 0;
+  std::string text() const { return file + ":" + std::to_string(line); }
+};
+
+[[noreturn]] void fail(const Source& at, const std::string& what) {
+  throw LibraryError(at.text() + ": " + what);
+}
+
+// Rows and columns beyond the screen are named by the area checks, which say
+// where the element lies; this bound only keeps their sums far from overflow.
+constexpr int kLargestPosition = 9999;
+// All the text one library reads, its includes included, each time it includes them.
+constexpr std::size_t kLargestLibrary = 16 * kLargestReadFile;
+// An array cannot have more elements than the screen has characters.
+constexpr int kLargestElementCount = kScreenRows * kScreenColumns;
+
+// A whole number from 1 to `largest`, checked as it is read so that no sum of
+// such numbers can overflow and no count allocates more than the screen holds.
+int parseNumber(const Source& at, std::string_view word, std::string_view what, int largest) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error == std::errc{} && end == word.data() + word.size() && value >= 1 && value <= largest) return value;
+  const bool digits = !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+  if (digits && word.find_first_not_of('0') != std::string_view::npos) {
+    fail(at, std::string(what) + " must be at most " + std::to_string(largest) + ", not '" + std::string(word) + "'");
+  }
+  fail(at, std::string(what) + " must be a whole number from 1 on, not '" + std::string(word) + "'");
+}
+
+// The first control character of a line (a NUL, an escape), which would cut
+// a fault message short or reach the terminal as a command; blanks are tabs
+// and carriage returns too, and pass.
+std::optional<unsigned char> controlCharacterIn(std::string_view line) {
+  for (char c : line) {
+    const auto code = static_cast<unsigned char>(c);
+    if ((code < 0x20 && c != '\t' && c != '\r') || code == 0x7f) return code;
+  }
+  return std::nullopt;
+}
+
+// 8.3 names in capitals: "KOMENU.AID", "CAPM1-4.AID".
+bool isScreenName(std::string_view name) {
+  const auto point = name.find('.');
+  if (point == std::string_view::npos || point == 0 || point > 8) return false;
+  const auto extension = name.substr(point + 1);
+  if (extension.empty() || extension.size() > 3) return false;
+  const auto allowed = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; };
+  return std::all_of(name.begin(), name.begin() + static_cast<long>(point), allowed) &&
+         std::all_of(extension.begin(), extension.end(), allowed);
+}
+
+bool isFieldName(std::string_view name) {
+  const auto allowed = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+  return !name.empty() && name.size() <= 16 && name[0] >= 'A' && name[0] <= 'Z' &&
+         std::all_of(name.begin(), name.end(), allowed);
+}
+
+// The rectangle a block's contents must lie in, 0-based and inclusive.
+struct Area {
+  int top = 0;
+  int left = 0;
+  int bottom = kLayoutRows - 1;
+  int right = kScreenColumns - 1;
+  std::string name = "the layout area";
+
+  bool holds(Position at, int width) const {
+    return at.row >= top && at.row <= bottom && at.column >= left && at.column + width - 1 <= right;
+  }
+  std::string describe() const {
+    return name + " (rows " + std::to_string(top + 1) + " to " + std::to_string(bottom + 1) +
+           ", columns " + std::to_string(left + 1) + " to " + std::to_string(right + 1) + ")";
+  }
+};
+
+// An element of kind "number" with its picture, or "text" with its width.
+ElementKind elementKindOf(std::string_view kindWord, const std::string& shape, const Source& at) {
+  if (kindWord == "text") return TextField{parseNumber(at, shape, "the width", kScreenColumns)};
+  const auto picture = parsePicture(shape);
+  if (!picture) fail(at, "'" + shape + "' is not a picture such as ####.##");
+  if (picture->width > kScreenColumns) {
+    fail(at, "a picture holds at most " + std::to_string(kScreenColumns) + " characters");
+  }
+  return NumberField{picture->width, picture->decimals};
+}
+
+// The width a menu item takes on screen: marker, blank, two-digit number,
+// point, blank, caption.
+int menuItemWidth(const std::string& caption) { return 6 + static_cast<int>(caption.size()); }
+
+class Loader {
+ public:
+  void readFile(const fs::path& path, const std::optional<Source>& includedAt);
+  ScreenLibrary take() { return std::move(library_); }
+
+ private:
+  void directive(const LineWords& line, const Source& at);
+  void include(const LineWords& line, const Source& at);
+  void beginBlock(const LineWords& line, const Source& at);
+  void endBlock(const Source& at);
+  void addText(const LineWords& line, const Source& at);
+  void addItem(const LineWords& line, const Source& at);
+  void addField(const LineWords& line, const Source& at);
+  void addArray(const LineWords& line, const Source& at);
+  void place(const LineWords& line, const Source& at);
+  void addHelp(const LineWords& line, const Source& at);
+  void setKeyCaption(const LineWords& line, const Source& at);
+  void placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
+                std::size_t positionWord, const Source& at);
+  Position position(const std::string& row, const std::string& column, const Source& at) const;
+  void checkFieldName(const std::string& name, const Source& at) const;
+  void requireBlock(std::string_view directiveName, const Source& at) const;
+
+  ScreenLibrary library_;
+  std::vector<fs::path> includeStack_;
+  std::size_t bytesRead_ = 0;
+  std::optional<Screen> block_;
+  Source blockStart_;
+  Area area_;
+  // Where each element of each field of the open block was placed, to name
+  // the line at fault when an element lies outside the area.
+  std::vector<std::vector<Source>> elementSources_;
+  std::optional<std::size_t> lastArray_;
+};
+
+void Loader::readFile(const fs::path& path, const std::optional<Source>& includedAt) {
+  auto read = readRegularFile(path);
+  if (const auto* unread = std::get_if<UnreadFile>(&read)) {
+    const bool missing = unread->kind == UnreadFile::Kind::CannotRead;
+    if (includedAt) {
+      fail(*includedAt, missing ? "cannot read include file " + path.string()
+                                : "include file " + path.string() + " " + unread->reason());
+    }
+    throw LibraryError(path.string() + (missing ? ": cannot read the screen library"
+                                                : ": the screen library " + unread->reason()));
+  }
+  const std::string& fileText = std::get<std::string>(read);
+  // The same file may be included many times over, and from files included
+  // many times in turn: bound the whole, or nested includes read for ever.
+  bytesRead_ += fileText.size();
+  if (includedAt && bytesRead_ > kLargestLibrary) {
+    fail(*includedAt, "the library and its includes exceed " + std::to_string(kLargestLibrary) + " bytes");
+  }
+  const fs::path canonical = fs::weakly_canonical(path);
+  if (std::find(includeStack_.begin(), includeStack_.end(), canonical) != includeStack_.end()) {
+    fail(*includedAt, "include cycle: " + path.string() + " is already being read");
+  }
+  includeStack_.push_back(canonical);
+  // Each line is looked at where it lies in the file's text, never copied out.
+  const std::string_view whole = fileText;
+  Source at{path.string(), 1};
+  for (std::size_t start = 0; start < whole.size(); ++at.line) {
+    const std::size_t end = std::min(whole.find('\n', start), whole.size());
+    const std::string_view text = whole.substr(start, end - start);
+    start = end + 1;
+    if (const auto code = controlCharacterIn(text)) {
+      fail(at, "the line holds a control character (code " + std::to_string(*code) + ")");
+    }
+    if (!isIgnorableLine(text)) directive(splitLine(text), at);
+  }
+  includeStack_.pop_back();
+  // Blocks cannot hold includes, so a block still open here began in this file.
+  if (block_) {
+    fail(blockStart_, std::string(screenKindName(block_->kind)) + " " + block_->name + " has no end");
+  }
+}
+
+void Loader::directive(const LineWords& line, const Source& at) {
+  if (line.unclosedQuote) fail(at, "the quoted text has no closing quote");
+  if (line.textAfterQuote) fail(at, "nothing may follow the closing quote");
+  if (line.words.empty()) fail(at, "a line must start with a directive");
+  const std::string& name = line.words[0];
+  if (name != "place") lastArray_.reset();
+  if (name == "include") return include(line, at);
+  if (name == "screen" || name == "popup" || name == "part") return beginBlock(line, at);
+  if (name == "end") return endBlock(at);
+  if (name == "at") return addText(line, at);
+  if (name == "item") return addItem(line, at);
+  if (name == "number" || name == "text") return addField(line, at);
+  if (name == "array") return addArray(line, at);
+  if (name == "place") return place(line, at);
+  if (name == "help") return addHelp(line, at);
+  if (name == "esc" || name == "enter") return setKeyCaption(line, at);
+  fail(at, "unknown directive '" + name + "'");
+}
+
+void Loader::include(const LineWords& line, const Source& at) {
+  if (block_) fail(at, "include inside " + block_->name + ": end the block first");
+  if (line.words.size() != 2) fail(at, "include takes one relative path");
+  const fs::path target = fs::path(at.file).parent_path() / line.words[1];
+  readFile(target.lexically_normal(), at);
+}
+
+void Loader::beginBlock(const LineWords& line, const Source& at) {
+  if (block_) fail(at, "a new block starts before " + block_->name + " has its end");
+  const std::string& kindWord = line.words[0];
+  const bool popup = kindWord == "popup";
+  if (line.words.size() != (popup ? 6u : 2u)) {
+    fail(at, popup ? "usage: popup NAME ROW COLUMN HEIGHT WIDTH" : "usage: " + kindWord + " NAME");
+  }
+  const std::string& name = line.words[1];
+  if (!isScreenName(name)) fail(at, "'" + name + "' is not an 8.3 screen name in capitals");
+  if (const Screen* earlier = library_.find(name)) {
+    fail(at, "duplicate screen " + name + " (first defined at " + earlier->origin + ")");
+  }
+  Screen screen;
+  screen.name = name;
+  screen.origin = at.text();
+  area_ = Area{};
+  if (popup) {
+    screen.kind = ScreenKind::Popup;
+    screen.box = Box{position(line.words[2], line.words[3], at),
+                     parseNumber(at, line.words[4], "height", kScreenRows),
+                     parseNumber(at, line.words[5], "width", kScreenColumns)};
+    if (screen.box.height < 3 || screen.box.width < 3) fail(at, "a pop-up box needs a height and width of 3 or more");
+    const Position bottomRight{screen.box.topLeft.row + screen.box.height - 1,
+                               screen.box.topLeft.column + screen.box.width - 1};
+    if (!area_.holds(screen.box.topLeft, screen.box.width) || !area_.holds(bottomRight, 1)) {
+      fail(at, "the pop-up box lies outside " + area_.describe());
+    }
+    area_ = Area{screen.box.topLeft.row + 1, screen.box.topLeft.column + 1, bottomRight.row - 1,
+                 bottomRight.column - 1, "the pop-up's box"};
+  } else if (kindWord == "part") {
+    screen.kind = ScreenKind::Part;
+  }
+  block_ = std::move(screen);
+  blockStart_ = at;
+  elementSources_.clear();
+}
+
+void Loader::endBlock(const Source& at) {
+  if (!block_) fail(at, "end without a screen, popup or part");
+  for (std::size_t f = 0; f < block_->fields.size(); ++f) {
+    const Field& field = block_->fields[f];
+    for (int e = 0; e < field.elementCount(); ++e) {
+      if (!area_.holds(field.positions[e], field.width())) {
+        const std::string which = std::holds_alternative<ArrayField>(field.kind)
+                                      ? "element " + std::to_string(e + 1) + " of field " + field.name
+                                      : "field " + field.name;
+        fail(elementSources_[f][e], which + " at row " + std::to_string(field.positions[e].row + 1) +
+                                        ", column " + std::to_string(field.positions[e].column + 1) +
+                                        " lies outside " + area_.describe());
+      }
+    }
+  }
+  auto& items = block_->items;
+  std::sort(items.begin(), items.end(), [](const MenuItem& a, const MenuItem& b) { return a.number < b.number; });
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].number != static_cast<int>(i + 1)) {
+      fail(at, "the menu items of " + block_->name + " must be numbered 1 to " +
+                   std::to_string(items.size()) + " without gaps: item " + std::to_string(i + 1) + " is missing");
+    }
+  }
+  library_.add(std::move(*block_));
+  block_.reset();
+}
+
+void Loader::addText(const LineWords& line, const Source& at) {
+  requireBlock("at", at);
+  if (line.words.size() != 3 || !line.quoted) fail(at, "usage: at ROW COLUMN \"text\"");
+  TextLine text{position(line.words[1], line.words[2], at), *line.quoted};
+  if (!area_.holds(text.at, static_cast<int>(text.text.size()))) {
+    fail(at, "the text runs outside " + area_.describe());
+  }
+  block_->texts.push_back(std::move(text));
+}
+
+void Loader::addItem(const LineWords& line, const Source& at) {
+  requireBlock("item", at);
+  if (block_->kind == ScreenKind::Part) fail(at, "a part cannot hold menu items");
+  if (line.words.size() != 4 || !line.quoted) fail(at, "usage: item NUMBER ROW COLUMN \"caption\"");
+  MenuItem item{parseNumber(at, line.words[1], "the item number", kLargestPosition),
+                position(line.words[2], line.words[3], at), *line.quoted};
+  if (item.number > 99) fail(at, "menu items are numbered 1 to 99");
+  for (const MenuItem& other : block_->items) {
+    if (other.number == item.number) fail(at, "duplicate menu item " + line.words[1]);
+  }
+  if (!area_.holds(item.at, menuItemWidth(item.caption))) {
+    fail(at, "the item (\"> NN. \" and its caption) runs outside " + area_.describe());
+  }
+  block_->items.push_back(std::move(item));
+}
+
+void Loader::addField(const LineWords& line, const Source& at) {
+  requireBlock(line.words[0], at);
+  const bool number = line.words[0] == "number";
+  if (line.words.size() != 5) {
+    fail(at, number ? "usage: number NAME ROW COLUMN PICTURE" : "usage: text NAME ROW COLUMN WIDTH");
+  }
+  checkFieldName(line.words[1], at);
+  Field field;
+  field.name = line.words[1];
+  field.positions = {position(line.words[2], line.words[3], at)};
+  field.origin = at.text();
+  field.kind = std::visit([](const auto& element) -> FieldKind { return element; },
+                          elementKindOf(line.words[0], line.words[4], at));
+  block_->fields.push_back(std::move(field));
+  elementSources_.push_back({at});
+}
+
+void Loader::addArray(const LineWords& line, const Source& at) {
+  requireBlock("array", at);
+  const auto& w = line.words;
+  if ((w.size() != 7 && w.size() != 9) || (w[3] != "number" && w[3] != "text") ||
+      (w.size() == 9 && w[7] != "across")) {
+    fail(at, "usage: array NAME COUNT number PICTURE ROW COLUMN [across STEP], or with text WIDTH");
+  }
+  checkFieldName(w[1], at);
+  const int count = parseNumber(at, w[2], "the element count", kLargestElementCount);
+  block_->fields.push_back(Field{.name = w[1], .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
+                                 .positions = std::vector<Position>(static_cast<std::size_t>(count)),
+                                 .origin = at.text()});
+  elementSources_.emplace_back(static_cast<std::size_t>(count), at);
+  placeRun(block_->fields.size() - 1, 1, w, 5, at);
+  lastArray_ = block_->fields.size() - 1;
+}
+
+void Loader::place(const LineWords& line, const Source& at) {
+  requireBlock("place", at);
+  if (!lastArray_) fail(at, "place must follow an array or another place");
+  const auto& w = line.words;
+  if ((w.size() != 4 && w.size() != 6) || (w.size() == 6 && w[4] != "across")) {
+    fail(at, "usage: place ELEMENT ROW COLUMN [across STEP]");
+  }
+  const Field& field = block_->fields[*lastArray_];
+  const int element = parseNumber(at, w[1], "the element number", kLargestElementCount);
+  if (element > field.elementCount()) {
+    fail(at, "element " + w[1] + " is out of range: " + field.name + " has elements 1 to " +
+                 std::to_string(field.elementCount()));
+  }
+  placeRun(*lastArray_, element, w, 2, at);
+}
+
+// Places elements firstElement..n from the position in words[positionWord],
+// one row further down each, or STEP columns further right with "across STEP".
+void Loader::placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
+                      std::size_t positionWord, const Source& at) {
+  Position next = position(words[positionWord], words[positionWord + 1], at);
+  const bool across = words.size() == positionWord + 4;
+  const int step = across ? parseNumber(at, words[positionWord + 3], "the step", kScreenColumns) : 1;
+  Field& field = block_->fields[fieldIndex];
+  for (int e = firstElement; e <= field.elementCount(); ++e) {
+    field.positions[e - 1] = next;
+    elementSources_[fieldIndex][e - 1] = at;
+    (across ? next.column : next.row) += step;
+  }
+}
+
+void Loader::addHelp(const LineWords& line, const Source& at) {
+  requireBlock("help", at);
+  if (line.words.size() != 1 || !line.quoted) fail(at, "usage: help \"text\"");
+  if (static_cast<int>(line.quoted->size()) > kHelpLineWidth) {
+    fail(at, "a help line holds at most " + std::to_string(kHelpLineWidth) + " characters");
+  }
+  block_->help.push_back(*line.quoted);
+}
+
+// esc "caption" and enter "caption": what the key does on this screen, for the key help.
+void Loader::setKeyCaption(const LineWords& line, const Source& at) {
+  const std::string& directive = line.words[0];
+  const std::string key = directive == "esc" ? "Esc" : "Enter";
+  requireBlock(directive, at);
+  if (block_->kind == ScreenKind::Part) fail(at, "a part takes the " + key + " caption of its screen");
+  if (line.words.size() != 1 || !line.quoted || line.quoted->empty()) fail(at, "usage: " + directive + " \"caption\"");
+  if (static_cast<int>(line.quoted->size()) > kEscCaptionWidth) {
+    fail(at, "an " + key + " caption holds at most " + std::to_string(kEscCaptionWidth) + " characters");
+  }
+  std::string& caption = directive == "esc" ? block_->escCaption : block_->enterCaption;
+  if (!caption.empty()) fail(at, "duplicate " + directive + " caption in " + block_->name);
+  caption = *line.quoted;
+}
+
+Position Loader::position(const std::string& row, const std::string& column, const Source& at) const {
+  return {parseNumber(at, row, "the row", kLargestPosition) - 1,
+          parseNumber(at, column, "the column", kLargestPosition) - 1};
+}
+
+void Loader::checkFieldName(const std::string& name, const Source& at) const {
+  if (!isFieldName(name)) fail(at, "'" + name + "' is not a field name (capitals and digits, 16 at most)");
+  if (const Field* earlier = block_->field(name)) {
+    fail(at, "duplicate field " + name + " in " + block_->name + " (first defined at " + earlier->origin + ")");
+  }
+}
+
+void Loader::requireBlock(std::string_view directiveName, const Source& at) const {
+  if (!block_) fail(at, std::string(directiveName) + " outside a screen, popup or part");
+}
+
+}  // namespace
+
+ScreenLibrary loadScreenLibrary(const std::filesystem::path& path) {
+  Loader loader;
+  loader.readFile(path, std::nullopt);
+  return loader.take();
+}
+
+}  // namespace koba::screens
