@@ -2,6 +2,8 @@
 
 #include "analysis/capm/beta.hpp"
 #include "analysis/risk/linear_regression_form.hpp"
+#include "analysis/risk/regression_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
@@ -24,7 +26,9 @@ Form betaForm(Session& session, AnalysisState& capm) {
   // A regression that stops shows no results and prints no report: held
   // results beside new observations would belong to other entries.
   form.compute = [&session, &capm] {
-    if (regressionComputed(session.link(), capm)) displayRegression(session.link(), capm);
+    if (!regressionComputed(session.link(), capm)) return;
+    displayRegression(session.link(), capm);
+    offerChart([&capm] { return regressionChart(capm, kBetaChartWording); });
   };
   form.report = [&session, &capm] {
     if (regressionComputed(session.link(), capm)) session.printReport(betaReport(capm));

@@ -1,6 +1,8 @@
 #include "analysis/capm/sml_form.hpp"
 
 #include "analysis/capm/security_market_line.hpp"
+#include "analysis/capm/sml_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 
@@ -22,8 +24,10 @@ void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult
   if (withResult) link.display("REQRATE", capm.RRET);
 }
 
-void printCapmReport(Session& session, AnalysisState& capm) {
-  if (computeSml(session.link(), capm)) session.printReport(capmReport(capm));
+bool printCapmReport(Session& session, AnalysisState& capm) {
+  if (!computeSml(session.link(), capm)) return false;
+  session.printReport(capmReport(capm));
+  return true;
 }
 
 Form smlForm(Session& session, AnalysisState& capm) {
@@ -36,9 +40,15 @@ Form smlForm(Session& session, AnalysisState& capm) {
               FormField{.name = "RFRATE", .number = &capm.RFRATE},
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
-      .compute = [&session, &capm] { computeSml(session.link(), capm); },
+      .compute =
+          [&session, &capm] {
+            if (computeSml(session.link(), capm)) offerChart([&capm] { return smlChart(capm); });
+          },
       .clear = [&capm] { capm.clearCapm(); },
-      .report = [&session, &capm] { printCapmReport(session, capm); },
+      .report =
+          [&session, &capm] {
+            if (printCapmReport(session, capm)) offerChart([&capm] { return smlChart(capm); });
+          },
   };
 }
 

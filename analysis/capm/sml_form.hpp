@@ -18,8 +18,9 @@ bool computeSml(EngineLink& link, AnalysisState& capm);
 // BETA, MKTRATE, RFRATE and, when `withResult`, the required return RRET in the REQRATE field.
 void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult = true);
 
-// computeSml, then the CAPM report; nothing is printed when it has no result.
-void printCapmReport(Session& session, AnalysisState& capm);
+// computeSml, then the CAPM report; nothing is printed when it has no result
+// (false).
+bool printCapmReport(Session& session, AnalysisState& capm);
 
 // Nothing is cleared at entry: the fields start from what the record holds.
 Form smlForm(Session& session, AnalysisState& capm);

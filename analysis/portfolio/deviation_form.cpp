@@ -1,6 +1,8 @@
 #include "analysis/portfolio/deviation_form.hpp"
 
+#include "analysis/portfolio/deviation_chart.hpp"
 #include "analysis/portfolio/portfolio_deviation.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
@@ -34,6 +36,7 @@ Form deviationForm(Session& session, PortfolioState& portfolio) {
                 return true;
               },
           .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
+          .afterShow = [&portfolio] { offerChart([&portfolio] { return deviationChart(portfolio); }); },
           .report = [&portfolio] { return deviationReport(portfolio); },
       },
   };

@@ -1,5 +1,7 @@
 #include "analysis/risk/linear_regression_form.hpp"
 
+#include "analysis/risk/regression_chart.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
@@ -59,7 +61,9 @@ Form regressionForm(Session& session, AnalysisState& capm) {
       // The observations are shown back with the results, as the calculation used them.
       .compute =
           [&session, &capm, calculation] {
-            if (calculation.run()) displayRegression(session.link(), capm);
+            if (!calculation.run()) return;
+            displayRegression(session.link(), capm);
+            offerChart([&capm] { return regressionChart(capm); });
           },
       .clear = [&capm] { capm.clearCapm(); },
       .calculation = calculation,

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/chart/chart_drawing.hpp"
+#include "engine/chart/chart_report.hpp"
 #include "engine/core/command_arguments.hpp"
 #include "engine/core/screen_painter.hpp"
 #include "engine/screens/library_loader.hpp"
@@ -34,7 +36,10 @@ std::string reply(Key key) { return std::string(keyName(key)) + "\n"; }
 
 }  // namespace
 
-Engine::Engine(std::filesystem::path libraryDirectory) : shelf_(std::move(libraryDirectory)) {}
+Engine::Engine(std::filesystem::path libraryDirectory)
+    : Engine(std::make_shared<LibraryShelf>(std::move(libraryDirectory))) {}
+
+Engine::Engine(std::shared_ptr<LibraryShelf> shelf) : shelf_(std::move(shelf)) {}
 
 void Engine::execute(std::string_view command) {
   assert(!awaitingKey());
@@ -48,6 +53,7 @@ void Engine::execute(std::string_view command) {
   if (verb == "ERROR") {
     error_ = argumentOf(command);
     ++bells_;
+    charts_.drop();
     return;
   }
   if (verb == "MESSAGE") {
@@ -68,7 +74,7 @@ void Engine::execute(std::string_view command) {
 void Engine::memo(std::string_view command) {
   const std::string name = argumentOf(command);
   try {
-    library_ = &shelf_.load(name);
+    library_ = &shelf_->load(name);
     libraryName_ = name;
   } catch (const screens::LibraryError& error) {
     throw ProtocolFault("sent \"" + std::string(command) + "\", but the screen library does not load: " +
@@ -79,7 +85,7 @@ void Engine::memo(std::string_view command) {
 const screens::ScreenLibrary& Engine::library() {
   if (!library_) {
     try {
-      library_ = &shelf_.load(kDefaultLibrary);
+      library_ = &shelf_->load(kDefaultLibrary);
       libraryName_ = kDefaultLibrary;
     } catch (const screens::LibraryError& error) {
       throw ProtocolFault("showed a screen with no MEMO before it, and the screen library " +
@@ -106,6 +112,7 @@ void Engine::showScreen(std::string_view command) {
       // A status message belongs to the screen it came with: a calculator's
       // wait message does not stand over the menus and forms that follow.
       status_.clear();
+      charts_.drop();
       stack_.use(*screen);
       break;
     case ScreenKind::Part: stack_.merge(*screen); break;
@@ -135,6 +142,7 @@ void Engine::startInput(std::string_view command) {
   const auto kind = placed.field->elementKind();
   std::string start = editableText(placed.values[element], kind);
   field_.emplace(FieldEntry{&placed, element, FieldEditor(kind, start), start});
+  charts_.entryStarts();
 }
 
 void Engine::display(std::string_view command) {
@@ -175,29 +183,71 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke) {
   if (std::exchange(enterConfirmsDigits_, false) && keystroke == Keystroke{Key::Ret}) return std::nullopt;
   error_.clear();
   printNote_.clear();
+  printLog_.startPrint();
   if (pager_) {
     if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
-      openPager(*own);
+      pressEngineKey(*own);
     } else if (!pager_->press(keystroke)) {
       pager_.reset();
     }
     return std::nullopt;
   }
   if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
-    openPager(*own);
+    pressEngineKey(*own);
     return std::nullopt;
   }
+  if (charts_.isOpen()) return pressOnChart(keystroke);
   return menu_ ? pressInMenu(keystroke) : pressInField(keystroke);
 }
 
 void Engine::notePrint(ReportNotice notice) {
-  if (notice.outcome != ReportNotice::Outcome::Failed) printNote_ = PrintLog::noteFor(notice);
   printLog_.add(std::move(notice));
+  if (const std::string note = printLog_.printNote(); !note.empty()) printNote_ = note;
+}
+
+void Engine::pressEngineKey(EngineKey key) {
+  if (key != EngineKey::Chart) return openPager(key);
+  // A chart goes with a form's fields, never with a menu (a print choice over the form).
+  if (!charts_.available() || menu_) {
+    ++bells_;
+    return;
+  }
+  pager_.reset();
+  charts_.open();
+}
+
+// On a chart Esc goes back to the entry as it was, F9 prints the chart; the
+// program gets no key.
+std::optional<std::string> Engine::pressOnChart(const Keystroke& keystroke) {
+  if (const Key* key = std::get_if<Key>(&keystroke)) {
+    if (*key == Key::Esc) {
+      charts_.close();
+      return std::nullopt;
+    }
+    if (*key == Key::Fk9) {
+      chartPrint_ = chart::chartReportLines(charts_.chart());
+      return std::nullopt;
+    }
+  }
+  ++bells_;
+  return std::nullopt;
+}
+
+void Engine::chartPrinted(ReportNotice notice) {
+  if (notice.outcome == ReportNotice::Outcome::Failed) {
+    error_ = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+    ++bells_;
+  }
+  notePrint(std::move(notice));
 }
 
 void Engine::openPager(EngineKey key) {
+  if (key == EngineKey::Help && charts_.isOpen()) {
+    pager_.emplace("Help: chart of " + charts_.chart().title, charts_.chart().about);
+    return;
+  }
   if (key == EngineKey::Reports) {
-    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerLines());
+    pager_.emplace("Reports printed in this run, the last one first", printLog_.viewerText());
     return;
   }
   // The help of the topmost layer that has any: a pop-up's own, else the screen's.
@@ -213,17 +263,28 @@ void Engine::openPager(EngineKey key) {
 
 std::string Engine::keyHelp() const {
   if (pager_) return pager_->keyHelp();
+  const std::string reports = printLog_.printedCount() == 0 ? "" : "  F2 Reports";
+  if (charts_.isOpen()) return "F9 Print  F1 Help" + reports + "  Esc Back";
   const screens::Screen* shown = stack_.top().screen;
   std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
                            : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // shared 24-row bottom line leaves groups out from the left.
   const std::size_t esc = help.rfind("  Esc ");
-  const std::string reports = printLog_.printed().empty() ? "" : "  F2 Reports";
-  for (const std::string& engineKeys : {"  F1 Help" + reports, reports}) {
+  const std::string chart = charts_.available() && field_ ? "  F6 Chart" : "";
+  const std::vector<std::string> withChart{chart + "  F1 Help" + reports, chart + reports};
+  const std::vector<std::string> withoutChart{"  F1 Help" + reports, reports};
+  for (const std::string& engineKeys : chart.empty() ? withoutChart : withChart) {
     if (help.size() + engineKeys.size() <= static_cast<std::size_t>(ScreenBuffer::kColumns)) {
       return help.insert(esc == std::string::npos ? help.size() : esc, engineKeys);
     }
+  }
+  if (chart.empty()) return help;
+  // F6 and F2 are the only ways to the chart and the reports: the program's
+  // groups from the left make room for them.
+  help.insert(esc == std::string::npos ? help.size() : esc, chart + reports);
+  while (help.size() > static_cast<std::size_t>(ScreenBuffer::kColumns) && help.find("  ") != std::string::npos) {
+    help.erase(0, help.find("  ") + 2);
   }
   return help;
 }
@@ -280,7 +341,32 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
   return std::nullopt;
 }
 
+chart::ChartPicture Engine::drawOpenChart(int rows, int columns) const {
+  chart::ChartPicture picture = chart::drawChart(charts_.chart(), rows - 1, columns, chartGlyphs_);
+  chart::ChartPicture whole(rows, columns);
+  for (int row = 0; row < picture.rows(); ++row) {
+    for (int column = 0; column < columns; ++column) whole.putGlyph(row, column, picture.at(row, column));
+  }
+  whole.put(rows - 1, 0, bottomLine());
+  return whole;
+}
+
+std::string Engine::bottomLine() const {
+  const std::string& message = error_.empty() ? printNote_ : error_;
+  const std::string help = keyHelp();
+  return message.empty() ? help : message + "  " + help;
+}
+
 void Engine::render(ScreenBuffer& buffer) const {
+  if (charts_.isOpen()) {
+    paintScreen(ScreenStack{}, EntryView{}, MessageLines{error_, printNote_, keyHelp()}, buffer);
+    const auto picture = chart::drawChart(charts_.chart(), screens::kLayoutRows, ScreenBuffer::kColumns, chartGlyphs_);
+    for (int row = 0; row < picture.rows(); ++row) {
+      for (int column = 0; column < picture.columns(); ++column) buffer.putGlyph(row, column, picture.at(row, column));
+    }
+    if (pager_) pager_->paint(buffer);
+    return;
+  }
   EntryView entry;
   MessageLines lines{error_, printNote_.empty() ? status_ : printNote_, awaitingKey() ? keyHelp() : std::string()};
   if (menu_) {

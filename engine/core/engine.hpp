@@ -5,11 +5,17 @@
 // (ncurses, headless) feed it and show its buffer.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/chart/chart_picture.hpp"
+#include "engine/chart/dot_canvas.hpp"
+#include "engine/core/chart_holder.hpp"
 #include "engine/core/exit_declaration.hpp"
 #include "engine/core/field_editor.hpp"
 #include "engine/core/keystroke.hpp"
@@ -36,10 +42,13 @@ class Engine {
   static constexpr std::string_view kDefaultLibrary = "KOBA2.LBR";
 
   explicit Engine(std::filesystem::path libraryDirectory);
+  // An engine sharing libraries already loaded (many short sessions, as a
+  // fuzz target runs them, read each library once).
+  explicit Engine(std::shared_ptr<LibraryShelf> shelf);
 
   // Reads the library most programs MEMO first while the first program
   // starts, so that its first screen does not wait for the reading.
-  void preloadLibrary() { shelf_.preload(kDefaultLibrary); }
+  void preloadLibrary() { shelf_->preload(kDefaultLibrary); }
 
   // Carries out one command text; throws ProtocolFault. Must not be called
   // while an entry waits for keys.
@@ -60,6 +69,21 @@ class Engine {
   // for the F2 viewer.
   void notePrint(ReportNotice notice);
   const PrintLog& printLog() const { return printLog_; }
+
+  // A chart the program offered for the result it shows; the entry that
+  // follows holds it, and F6 opens it. Braille or plain characters, as the
+  // terminal's locale allows.
+  void offerChart(ChartNotice chart) { charts_.offer(std::move(chart)); }
+  void setChartGlyphs(chart::Glyphs glyphs) { chartGlyphs_ = glyphs; }
+  bool chartOpen() const { return charts_.isOpen() && !pager_; }
+  // The open chart drawn at a size of its own (a larger terminal), its
+  // message and key help on the bottom line. Only while chartOpen().
+  chart::ChartPicture drawOpenChart(int rows, int columns) const;
+  // F9 on a chart asks for its report: the lines to print, taken once.
+  std::optional<std::vector<std::string>> takeChartPrint() { return std::exchange(chartPrint_, std::nullopt); }
+  // The outcome of printing it: noted like a program's report, and a
+  // failure shown as an ERROR.
+  void chartPrinted(ReportNotice notice);
 
   // How often the console bell has been rung: once per ERROR and once per key
   // that an entry refused. A back end rings it when the count grows.
@@ -84,12 +108,15 @@ class Engine {
   std::string argumentOf(std::string_view command) const;
   PlacedField& field(const std::string& name, std::string_view command);
   std::size_t elementIndex(const PlacedField& placed, std::optional<long> element, std::string_view command) const;
+  void pressEngineKey(EngineKey key);
   void openPager(EngineKey key);
+  std::optional<std::string> pressOnChart(const Keystroke& keystroke);
+  std::string bottomLine() const;
   std::string keyHelp() const;
   std::optional<std::string> pressInMenu(const Keystroke& keystroke);
   std::optional<std::string> pressInField(const Keystroke& keystroke);
 
-  LibraryShelf shelf_;
+  std::shared_ptr<LibraryShelf> shelf_;
   const screens::ScreenLibrary* library_ = nullptr;
   std::string libraryName_;
   ScreenStack stack_;
@@ -105,6 +132,9 @@ class Engine {
   PrintLog printLog_;
   std::string printNote_;
   std::optional<Pager> pager_;
+  ChartHolder charts_;
+  chart::Glyphs chartGlyphs_ = chart::Glyphs::Ascii;
+  std::optional<std::vector<std::string>> chartPrint_;
 };
 
 }  // namespace koba::engine

@@ -12,8 +12,9 @@ namespace koba::engine {
 
 enum class EditKey { Left, Right, Up, Down, Home, End, Backspace, Delete };
 
-// F1 opens the help of the screen shown, F2 the reports printed in this run.
-enum class EngineKey { Help, Reports };
+// F1 opens the help of the screen shown, F2 the reports printed in this run,
+// F6 the chart of the result shown.
+enum class EngineKey { Help, Reports, Chart };
 
 struct Typed {
   char character = ' ';

@@ -8,7 +8,7 @@
 namespace koba::engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Keystroke>, 18> kNames{{
+constexpr std::array<std::pair<std::string_view, Keystroke>, 19> kNames{{
     {"esc", Key::Esc},
     {"enter", Key::Ret},
     {"tab", Key::Tab},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<std::string_view, Keystroke>, 18> kNames{{
     {"delete", EditKey::Delete},
     {"f1", EngineKey::Help},
     {"f2", EngineKey::Reports},
+    {"f6", EngineKey::Chart},
 }};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {

@@ -10,13 +10,21 @@ constexpr int kSideStep = 8;
 
 }  // namespace
 
-Pager::Pager(std::string title, std::vector<std::string> lines) : title_(std::move(title)), lines_(std::move(lines)) {}
+Pager::Pager(std::string title, std::vector<std::string> lines)
+    : Pager(std::move(title), std::make_shared<PagerLines>(std::move(lines))) {}
 
-int Pager::lastTop() const { return std::max(0, static_cast<int>(lines_.size()) - kTextRows); }
+Pager::Pager(std::string title, std::shared_ptr<const PagerText> text)
+    : title_(std::move(title)), text_(std::move(text)) {}
+
+int Pager::lineCount() const { return static_cast<int>(text_->lineCount()); }
+
+int Pager::lastTop() const { return std::max(0, lineCount() - kTextRows); }
 
 int Pager::widest() const {
   std::size_t widest = 0;
-  for (const auto& line : lines_) widest = std::max(widest, line.size());
+  for (int index = top_; index < std::min(lineCount(), top_ + kTextRows); ++index) {
+    widest = std::max(widest, text_->line(static_cast<std::size_t>(index)).size());
+  }
   return static_cast<int>(widest);
 }
 
@@ -56,19 +64,21 @@ void Pager::paint(ScreenBuffer& buffer) const {
     const int screenRow = kTop + 1 + row;
     buffer.put(screenRow, kLeft, "|", CellStyle::Border);
     buffer.put(screenRow, kLeft + 1, blank, CellStyle::Plain);
-    const std::size_t index = static_cast<std::size_t>(top_ + row);
-    if (index < lines_.size() && static_cast<int>(lines_[index].size()) > left_) {
-      buffer.put(screenRow, kLeft + 1,
-                 std::string_view(lines_[index]).substr(static_cast<std::size_t>(left_), kTextColumns),
-                 CellStyle::Plain);
+    const int index = top_ + row;
+    if (index < lineCount()) {
+      const std::string line = text_->line(static_cast<std::size_t>(index));
+      if (static_cast<int>(line.size()) > left_) {
+        buffer.put(screenRow, kLeft + 1, std::string_view(line).substr(static_cast<std::size_t>(left_), kTextColumns),
+                   CellStyle::Plain);
+      }
     }
     buffer.put(screenRow, kLeft + kWidth - 1, "|", CellStyle::Border);
   }
   buffer.put(bottom, kLeft, rule, CellStyle::Border);
-  if (!lines_.empty()) {
-    const int last = std::min(static_cast<int>(lines_.size()), top_ + kTextRows);
+  if (lineCount() > 0) {
+    const int last = std::min(lineCount(), top_ + kTextRows);
     const std::string where = " lines " + std::to_string(top_ + 1) + "-" + std::to_string(last) + " of " +
-                              std::to_string(lines_.size()) + " ";
+                              std::to_string(lineCount()) + " ";
     buffer.put(bottom, kLeft + kWidth - 2 - static_cast<int>(where.size()), where, CellStyle::Plain);
   }
   buffer.cursor.visible = false;

@@ -4,10 +4,12 @@
 // Home and End, and left with Esc. While it is open the entry under way gets
 // no key, so leaving it finds the same field with the same content.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/keystroke.hpp"
+#include "engine/core/pager_text.hpp"
 #include "engine/core/screen_buffer.hpp"
 
 namespace koba::engine {
@@ -25,6 +27,7 @@ class Pager {
   static constexpr int kTextColumns = kWidth - 2;
 
   Pager(std::string title, std::vector<std::string> lines);
+  Pager(std::string title, std::shared_ptr<const PagerText> text);
 
   // Scrolls; false when the key leaves the pager (Esc).
   bool press(const Keystroke& keystroke);
@@ -36,10 +39,12 @@ class Pager {
 
  private:
   int lastTop() const;
+  int lineCount() const;
+  // The widest of the lines in view: Left and Right move only as far as they need.
   int widest() const;
 
   std::string title_;
-  std::vector<std::string> lines_;
+  std::shared_ptr<const PagerText> text_;
   int top_ = 0;   // first line shown
   int left_ = 0;  // first column shown, for lines wider than the box
 };

@@ -19,19 +19,20 @@ std::string fileName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A report's lines as shown: line ends taken off, a form feed or another
-// control character shown as a blank.
-void appendShownLines(const std::string& text, std::vector<std::string>& lines) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    auto end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.pop_back();
-    std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c > '~'; }, ' ');
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
+std::string note(int reportCount, std::int64_t lineCount, const ReportNotice& last) {
+  const std::string lines = std::to_string(lineCount) + (lineCount == 1 ? " LINE" : " LINES");
+  const std::string what = reportCount == 1 ? "REPORT" : std::to_string(reportCount) + " REPORTS";
+  const bool pipe = isPipe(last.destination);
+  const auto shown = [&](const std::string& where) {
+    if (last.outcome == ReportNotice::Outcome::Running) {
+      return what + " SENT: " + lines + " TO " + where + ", STILL PRINTING";
+    }
+    return what + " PRINTED: " + lines + (pipe ? " PIPED TO " : " TO ") + where;
+  };
+  const std::string where = pipe ? commandOf(last.destination) : last.destination;
+  std::string text = shown(where);
+  if (text.size() > kNoteWidth && !pipe) text = shown(fileName(where));
+  return text.substr(0, kNoteWidth);
 }
 
 }  // namespace
@@ -39,61 +40,93 @@ void appendShownLines(const std::string& text, std::vector<std::string>& lines) 
 void PrintLog::add(ReportNotice notice) {
   if (notice.outcome == ReportNotice::Outcome::Failed) {
     ++failures_;
+    notice.text.clear();
     lastFailure_ = std::move(notice);
     return;
   }
-  printed_.push_back(std::move(notice));
+  ++printedCount_;
+  if (notice.outcome == ReportNotice::Outcome::Running) ++runningCount_;
+  lastDestination_ = notice.destination;
+  ++printReports_;
+  printLines_ += notice.lineCount();
+  printLast_ = ReportNotice(notice.outcome, notice.destination, {}, {});
+  auto kept = std::make_shared<KeptReport>();
+  kept->number = printedCount_;
+  kept->head = notice.text.substr(0, KeptReport::kHeadBytes);
+  keptTextBytes_ += notice.text.size();
+  kept->notice = std::move(notice);
+  kept_.push_back(std::move(kept));
+  keepWithinBounds();
 }
 
-std::string PrintLog::noteFor(const ReportNotice& notice) {
-  const std::string lines = std::to_string(notice.lineCount()) + (notice.lineCount() == 1 ? " LINE" : " LINES");
-  const bool pipe = isPipe(notice.destination);
-  const auto note = [&](const std::string& where) {
-    if (notice.outcome == ReportNotice::Outcome::Running) {
-      return "REPORT SENT: " + lines + " TO " + where + ", STILL PRINTING";
-    }
-    return "REPORT PRINTED: " + lines + (pipe ? " PIPED TO " : " TO ") + where;
-  };
-  const std::string where = pipe ? commandOf(notice.destination) : notice.destination;
-  std::string shown = note(where);
-  if (shown.size() > kNoteWidth && !pipe) shown = note(fileName(where));
-  return shown.substr(0, kNoteWidth);
+// The oldest go first: their texts, then the reports themselves. A text
+// already in a viewer stays there until it closes.
+void PrintLog::keepWithinBounds() {
+  for (auto& report : kept_) {
+    if (keptTextBytes_ <= kKeptTextBytes) break;
+    if (report->textDropped || report->notice.text.empty()) continue;
+    auto lighter = std::make_shared<KeptReport>(*report);
+    ReportNotice& notice = lighter->notice;
+    keptTextBytes_ -= notice.text.size();
+    notice.lines = notice.lineCount();
+    notice.reportBytes = static_cast<std::int64_t>(notice.byteCount());
+    lighter->head = notice.text.substr(0, KeptReport::kHeadBytes);
+    notice.text = std::string();
+    lighter->textDropped = true;
+    report = std::move(lighter);
+  }
+  while (kept_.size() > kKeptReports) {
+    keptTextBytes_ -= kept_.front()->notice.text.size();
+    kept_.pop_front();
+  }
 }
 
-std::vector<std::string> PrintLog::viewerLines() const {
-  std::vector<std::string> lines;
-  if (printed_.empty()) lines.push_back("No report has been printed in this run.");
+void PrintLog::startPrint() {
+  printReports_ = 0;
+  printLines_ = 0;
+}
+
+std::string PrintLog::noteFor(const ReportNotice& notice) { return note(1, notice.lineCount(), notice); }
+
+std::string PrintLog::printNote() const { return printReports_ == 0 ? "" : note(printReports_, printLines_, printLast_); }
+
+std::shared_ptr<const PagerText> PrintLog::viewerText() const {
+  std::vector<std::string> header;
+  if (printedCount_ == 0) header.push_back("No report has been printed in this run.");
   if (failures_ > 0) {
-    lines.push_back(reports(failures_) + " could not be printed to " + lastFailure_.destination + ".");
-    if (!lastFailure_.detail.empty()) lines.push_back("The last one: " + lastFailure_.detail);
-    lines.push_back("");
+    header.push_back(reports(failures_) + " could not be printed to " + lastFailure_.destination + ".");
+    if (!lastFailure_.detail.empty()) header.push_back("The last one: " + lastFailure_.detail);
+    header.push_back("");
   }
-  const int count = static_cast<int>(printed_.size());
-  for (int i = count - 1; i >= 0; --i) {
-    const ReportNotice& report = printed_[static_cast<std::size_t>(i)];
-    lines.push_back("=== Report " + std::to_string(i + 1) + " of " + std::to_string(count) + ", " +
-                    std::to_string(report.lineCount()) + " lines to " + report.destination + " ===");
-    appendShownLines(report.text, lines);
-  }
-  return lines;
+  const int notListed = printedCount_ - static_cast<int>(kept_.size());
+  std::vector<std::shared_ptr<const KeptReport>> listed(kept_.begin(), kept_.end());
+  auto text = std::make_shared<ReportViewerText>(std::move(header), listed, printedCount_);
+  if (notListed == 0) return text;
+  // The earliest reports are named, below the latest, as no longer kept.
+  struct WithTail : PagerText {
+    std::shared_ptr<const PagerText> body;
+    std::string tail;
+    std::size_t lineCount() const override { return body->lineCount() + 1; }
+    std::string line(std::size_t index) const override { return index < body->lineCount() ? body->line(index) : tail; }
+  };
+  auto whole = std::make_shared<WithTail>();
+  whole->body = std::move(text);
+  whole->tail = "(" + reports(notListed) + " printed earlier in this run are no longer kept)";
+  return whole;
 }
 
 std::string PrintLog::summary() const {
   std::string line = "koba: ";
-  if (!printed_.empty()) {
-    const std::string& destination = printed_.back().destination;
-    line += reports(static_cast<int>(printed_.size())) +
-            (isPipe(destination) ? " piped to " + commandOf(destination) : " appended to " + destination);
+  if (printedCount_ > 0) {
+    line += reports(printedCount_) +
+            (isPipe(lastDestination_) ? " piped to " + commandOf(lastDestination_) : " appended to " + lastDestination_);
     // Whether those the command had not finished were printed is not known.
-    const auto running = std::count_if(printed_.begin(), printed_.end(), [](const ReportNotice& notice) {
-      return notice.outcome == ReportNotice::Outcome::Running;
-    });
-    if (running > 0) line += " (" + std::to_string(running) + " still printing when last seen)";
+    if (runningCount_ > 0) line += " (" + std::to_string(runningCount_) + " still printing when last seen)";
   } else if (failures_ == 0) {
     line += "no report was printed";
   }
   if (failures_ > 0) {
-    if (!printed_.empty()) line += "; ";
+    if (printedCount_ > 0) line += "; ";
     line += "printing failed: " + reports(failures_) + " not printed to " + lastFailure_.destination;
     if (!lastFailure_.detail.empty()) line += " (" + lastFailure_.detail + ")";
   }

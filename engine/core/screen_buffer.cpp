@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/chart/chart_picture.hpp"
+
 namespace koba::engine {
 
 ScreenBuffer::ScreenBuffer(int rows) : rows_(rows) { assert(rows == kRows || rows == kFewestRows); }
@@ -19,12 +21,25 @@ void ScreenBuffer::put(int row, int column, std::string_view text, CellStyle sty
   }
 }
 
+void ScreenBuffer::putGlyph(int row, int column, char32_t glyph) {
+  if (row < 0 || row >= rows_ || column < 0 || column >= kColumns) return;
+  Cell& cell = cells_[static_cast<std::size_t>(row * kColumns + column)];
+  cell = glyph < 0x80 ? Cell{static_cast<char>(glyph)} : Cell{'?', CellStyle::Plain, glyph};
+}
+
 std::string ScreenBuffer::text() const {
   std::string result;
   result.reserve(static_cast<std::size_t>(rows_ * (kColumns + 1)));
   for (int row = 0; row < rows_; ++row) {
     std::string line;
-    for (int column = 0; column < kColumns; ++column) line += at(row, column).character;
+    for (int column = 0; column < kColumns; ++column) {
+      const Cell& cell = at(row, column);
+      if (cell.glyph != 0) {
+        line += chart::utf8(cell.glyph);
+      } else {
+        line += cell.character;
+      }
+    }
     line.erase(line.find_last_not_of(' ') + 1);
     result += line;
     result += '\n';

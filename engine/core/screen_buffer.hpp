@@ -29,6 +29,7 @@ enum class CellStyle : std::uint8_t {
 struct Cell {
   char character = ' ';
   CellStyle style = CellStyle::Plain;
+  char32_t glyph = 0;  // a chart's character beyond ASCII (a Braille pattern), shown instead
 };
 
 class ScreenBuffer {
@@ -45,6 +46,8 @@ class ScreenBuffer {
   void clear();
   // Writes text from (row, column) on, cut at the right edge.
   void put(int row, int column, std::string_view text, CellStyle style);
+  // One character of any kind (ASCII goes in as text).
+  void putGlyph(int row, int column, char32_t glyph);
   const Cell& at(int row, int column) const { return cells_[static_cast<std::size_t>(row * kColumns + column)]; }
 
   // Where the terminal's cursor goes; hidden when no entry is under way.
@@ -55,7 +58,7 @@ class ScreenBuffer {
   };
   Cursor cursor;
 
-  // The screen as rows() lines of text, each without trailing blanks.
+  // The screen as rows() lines of text (UTF-8), each without trailing blanks.
   std::string text() const;
 
  private:

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
 
 namespace koba::host {
@@ -29,6 +31,7 @@ Pipe makePipe() {
 }
 
 constexpr int kNoticeDescriptor = 3;
+constexpr int kChartDescriptor = 4;
 
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
@@ -43,22 +46,26 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   Pipe out = makePipe();
   Pipe err = makePipe();
   Pipe notices = makePipe();
+  Pipe charts = makePipe();
   const std::string path = executable.string();
   const std::string argument0 = executable.filename().string();
   pid_ = ::fork();
   if (pid_ < 0) throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
   if (pid_ == 0) {
     ::setpgid(0, 0);
-    ::dup2(in.read, STDIN_FILENO);
-    ::dup2(out.write, STDOUT_FILENO);
-    ::dup2(err.write, STDERR_FILENO);
-    // Descriptor 3 is not close-on-exec, so hand-overs keep it.
-    if (notices.write == kNoticeDescriptor) {
-      ::fcntl(kNoticeDescriptor, F_SETFD, 0);
-    } else {
-      ::dup2(notices.write, kNoticeDescriptor);
-    }
+    // What the program gets, descriptor by descriptor: its three streams, the
+    // report notices and the chart notices; nothing else koba holds or
+    // inherited. Each end is first lifted above these places, so none is
+    // overwritten before it is placed (dup2's copies are not close-on-exec:
+    // hand-overs keep them).
+    int placed[] = {in.read, out.write, err.write, notices.write, charts.write};
+    static_assert(kNoticeDescriptor == 3 && kChartDescriptor == 4);
+    constexpr int kPlaced = static_cast<int>(std::size(placed));
+    for (int& end : placed) end = ::fcntl(end, F_DUPFD, kPlaced);
+    for (int place = 0; place < kPlaced; ++place) ::dup2(placed[place], place);
+    ::close_range(kPlaced, ~0U, 0);
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
+    ::setenv(std::string(kChartNoticeVariable).c_str(), std::to_string(kChartDescriptor).c_str(), 1);
     // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
     ::signal(SIGPIPE, SIG_DFL);
     char* const arguments[] = {const_cast<char*>(argument0.c_str()), nullptr};
@@ -67,14 +74,18 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
     (void)!::write(STDERR_FILENO, message.data(), message.size());
     ::_exit(127);
   }
+  // Set from both sides, so that the group exists before either goes on.
+  ::setpgid(pid_, pid_);
   ::close(in.read);
   ::close(out.write);
   ::close(err.write);
   ::close(notices.write);
+  ::close(charts.write);
   input_ = in.write;
   output_ = out.read;
   errors_ = err.read;
   notices_ = notices.read;
+  charts_ = charts.read;
 }
 
 ChildProcess::~ChildProcess() {
@@ -83,6 +94,7 @@ ChildProcess::~ChildProcess() {
   closeOutput();
   closeErrors();
   closeNotices();
+  closeCharts();
 }
 
 bool ChildProcess::write(const std::string& bytes) {
@@ -100,6 +112,7 @@ void ChildProcess::closeInput() { closeFd(input_); }
 void ChildProcess::closeOutput() { closeFd(output_); }
 void ChildProcess::closeErrors() { closeFd(errors_); }
 void ChildProcess::closeNotices() { closeFd(notices_); }
+void ChildProcess::closeCharts() { closeFd(charts_); }
 
 std::string ChildProcess::currentName() const {
   std::string name;
@@ -128,7 +141,7 @@ int ChildProcess::wait() {
 
 void ChildProcess::stop() {
   if (!running()) return;
-  ::kill(pid_, SIGTERM);
+  ::kill(-pid_, SIGTERM);
   for (int tries = 0; tries < 50 && !status_; ++tries) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -137,8 +150,18 @@ void ChildProcess::stop() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ::kill(pid_, SIGKILL);
+  ::kill(-pid_, SIGKILL);
   wait();
+}
+
+void ChildProcess::endGroup() {
+  if (pid_ <= 0 || ::kill(-pid_, 0) != 0) return;
+  ::kill(-pid_, SIGTERM);
+  for (int tries = 0; tries < 50; ++tries) {
+    if (::kill(-pid_, 0) != 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(-pid_, SIGKILL);
 }
 
 }  // namespace koba::host

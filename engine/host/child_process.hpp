@@ -3,8 +3,11 @@
 // replies), its standard output (the command lines) and its standard error
 // (collected and shown once the terminal is restored); and a fourth, the
 // program's descriptor 3 named in KOBA_REPORT_FD, on which it announces the
-// reports it prints (engine_contract/report_notice.hpp). It runs in a process
-// group of its own, so keys like Ctrl-C reach koba, which ends it in order.
+// reports it prints (engine_contract/report_notice.hpp), and a fifth, its
+// descriptor 4 named in KOBA_CHART_FD, on which it offers the charts of its
+// results (engine_contract/chart_notice.hpp); no other descriptor. It runs in
+// a process group of its own, so keys like Ctrl-C reach koba, which ends it in
+// order, and whatever it started (a print command) with it.
 // A hand-over replaces the program on the same pipes and goes unnoticed.
 
 #include <filesystem>
@@ -26,6 +29,7 @@ class ChildProcess {
   int outputFd() const { return output_; }   // the program's command lines
   int errorFd() const { return errors_; }    // the program's standard error
   int noticeFd() const { return notices_; }  // its report notices; -1 once closed
+  int chartFd() const { return charts_; }     // its charts; -1 once closed
   pid_t pid() const { return pid_; }
 
   // Writes reply lines; false when the program no longer reads them.
@@ -34,6 +38,7 @@ class ChildProcess {
   void closeOutput();
   void closeErrors();
   void closeNotices();
+  void closeCharts();
 
   // The name of the program running now, which after a hand-over is not the
   // one started (read from /proc, in capitals), or the start name.
@@ -41,8 +46,12 @@ class ChildProcess {
 
   // Waits for the program to end and returns its wait status.
   int wait();
-  // Ends a program that still runs: first asked (SIGTERM), then forced.
+  // Ends a program that still runs, with its process group: first asked
+  // (SIGTERM), then forced.
   void stop();
+  // Ends what is left of the program's process group once it has ended (a
+  // print command it started), for a run that ended abnormally.
+  void endGroup();
   bool running() const { return !status_.has_value(); }
 
  private:
@@ -51,6 +60,7 @@ class ChildProcess {
   int output_ = -1;
   int errors_ = -1;
   int notices_ = -1;
+  int charts_ = -1;
   std::string startName_;
   std::optional<int> status_;
 };

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "engine/host/chart_printing.hpp"
 #include "engine_contract/command_frame.hpp"
 
 namespace koba::host {
@@ -30,6 +31,7 @@ Conversation::Conversation(engine::Engine& engine, ChildProcess& program, Trace&
   setNonBlocking(program_.outputFd());
   setNonBlocking(program_.errorFd());
   setNonBlocking(program_.noticeFd());
+  setNonBlocking(program_.chartFd());
 }
 
 std::vector<int> Conversation::service(const std::vector<int>& extraFds, int timeoutMs) {
@@ -39,12 +41,14 @@ std::vector<int> Conversation::service(const std::vector<int>& extraFds, int tim
   if (output >= 0) watched.push_back({output, POLLIN, 0});
   if (errors >= 0) watched.push_back({errors, POLLIN, 0});
   if (program_.noticeFd() >= 0) watched.push_back({program_.noticeFd(), POLLIN, 0});
+  if (program_.chartFd() >= 0) watched.push_back({program_.chartFd(), POLLIN, 0});
   const std::size_t firstExtra = watched.size();
   for (int fd : extraFds) watched.push_back({fd, POLLIN, 0});
   std::vector<int> ready;
   if (::poll(watched.data(), watched.size(), timeoutMs) <= 0) return ready;
   // A notice is written before the commands that follow its report.
   collectNotices();
+  collectCharts();
   for (std::size_t i = 0; i < watched.size(); ++i) {
     if (watched[i].revents == 0) continue;
     if (i >= firstExtra) {
@@ -53,6 +57,8 @@ std::vector<int> Conversation::service(const std::vector<int>& extraFds, int tim
       collectErrors();
     } else if (watched[i].fd == output) {
       takeOutput();
+      // A chart is written whole before the commands that follow it.
+      collectCharts();
     }
   }
   carryOut();
@@ -68,7 +74,9 @@ bool Conversation::settle(const std::vector<int>& extraFds) {
 }
 
 void Conversation::press(const engine::Keystroke& keystroke) {
-  if (const auto reply = engine_.press(keystroke)) {
+  const auto reply = engine_.press(keystroke);
+  if (auto chartLines = engine_.takeChartPrint()) engine_.chartPrinted(printChart(*chartLines));
+  if (reply) {
     trace_.replyLines(*reply);
     // A program that no longer reads has ended; its closed output says so.
     program_.write(*reply);
@@ -136,6 +144,24 @@ void Conversation::collectNotices() {
     trace_.note(failed ? "report not printed to " + notice->destination + ": " + notice->detail
                        : "report notice: " + engine::PrintLog::noteFor(*notice));
     engine_.notePrint(std::move(*notice));
+  }
+}
+
+void Conversation::collectCharts() {
+  char bytes[4096];
+  while (program_.chartFd() >= 0) {
+    const ssize_t n = ::read(program_.chartFd(), bytes, sizeof bytes);
+    if (n > 0) {
+      charts_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0 || errno != EAGAIN) program_.closeCharts();
+      break;
+    }
+  }
+  while (auto chart = charts_.next()) {
+    engine_.offerChart(std::move(*chart));
   }
 }
 

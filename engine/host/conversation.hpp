@@ -4,7 +4,8 @@
 // the reply of each entry written back. Commands that arrive while an entry
 // waits for keys wait their turn. The program's report notices are taken in
 // before its commands, so the note of a report is there when the next entry
-// starts. Used alike by the terminal and the headless
+// starts; so are its charts, and again after each read of its commands, so a
+// chart is whole by the entry it belongs to. Used alike by the terminal and the headless
 // runs; faults are thrown as engine::ProtocolFault.
 
 #include <deque>
@@ -14,6 +15,7 @@
 #include "engine/host/child_process.hpp"
 #include "engine/host/trace.hpp"
 #include "engine/core/engine.hpp"
+#include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
 
 namespace koba::host {
@@ -42,6 +44,8 @@ class Conversation {
   // Takes in the report notices the program has written, without waiting,
   // and hands them to the engine.
   void collectNotices();
+  // The same for the charts the program offers.
+  void collectCharts();
 
  private:
   void takeOutput();
@@ -54,6 +58,7 @@ class Conversation {
   std::deque<std::string> pending_;  // command texts not yet carried out
   std::string errorText_;
   ReportNoticeReader notices_;
+  ChartNoticeReader charts_;
 };
 
 }  // namespace koba::host

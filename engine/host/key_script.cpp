@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/host/trace.hpp"
 #include "engine/core/keystroke_names.hpp"
 
 namespace koba::host {
@@ -14,7 +15,9 @@ std::variant<std::vector<ScriptStep>, std::string> parseKeyScript(std::istream& 
     std::istringstream words(text);
     std::string verb;
     if (!(words >> verb) || verb.starts_with('#')) continue;
-    const auto where = source + ":" + std::to_string(line) + ": ";
+    // What the script holds is shown escaped, as a program's lines are: no
+    // terminal escape of a script reaches the terminal.
+    const auto where = printableLine(source) + ":" + std::to_string(line) + ": ";
     ScriptStep step{.line = line, .dump = false, .keys = {}};
     if (verb == "dump") {
       step.dump = true;
@@ -25,12 +28,12 @@ std::variant<std::vector<ScriptStep>, std::string> parseKeyScript(std::istream& 
     } else if (verb == "key") {
       for (std::string name; words >> name;) {
         const auto key = engine::keystrokeFromName(name);
-        if (!key) return where + "unknown key '" + name + "'";
+        if (!key) return where + "unknown key '" + printableLine(name) + "'";
         step.keys.push_back(*key);
       }
       if (step.keys.empty()) return where + "key needs a key name";
     } else {
-      return where + "unknown step '" + verb + "' (key, type or dump)";
+      return where + "unknown step '" + printableLine(verb) + "' (key, type or dump)";
     }
     steps.push_back(std::move(step));
   }

@@ -14,11 +14,14 @@
 #include "engine/host/child_process.hpp"
 #include "engine/host/conversation.hpp"
 #include "engine/host/headless_run.hpp"
+#include "engine/host/locale_glyphs.hpp"
 #include "engine/host/options.hpp"
+#include "engine/host/printer_check.hpp"
 #include "engine/host/program_lookup.hpp"
 #include "engine/host/signal_watch.hpp"
 #include "engine/host/terminal_run.hpp"
 #include "engine/screens/file_text.hpp"
+#include "engine_contract/printer_setting.hpp"
 #include "engine_contract/program_directory.hpp"
 
 namespace {
@@ -114,12 +117,22 @@ int main(int argc, char** argv) {
       options.programDirectory ? std::filesystem::path(*options.programDirectory) : koba::ownExecutableDirectory();
   const auto executable = koba::findProgram(programDirectory, *name);
   if (!executable) return failure(*name + " is not built: there is no such program in " + programDirectory.string());
-  if (options.printer) ::setenv("KOBA_PRINTER", options.printer->c_str(), 1);
+  if (const auto refusal = printerRefusal(options)) return failure(*refusal);
+  // What the programs see of the printer: the destination, who named it, and
+  // that none of them has yet said it cannot be written.
+  if (options.printer) {
+    ::setenv(std::string(koba::kPrinterVariable).c_str(), options.printer->c_str(), 1);
+    ::setenv(std::string(koba::kPrinterSetByVariable).c_str(), std::string(koba::kPrinterOption).c_str(), 1);
+  } else {
+    ::unsetenv(std::string(koba::kPrinterSetByVariable).c_str());
+  }
+  ::unsetenv(std::string(koba::kPrinterWarnedVariable).c_str());
 
   try {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
     koba::engine::Engine engine(screenDirectory(options));
+    engine.setChartGlyphs(chartGlyphsOfLocale());
     ChildProcess program(*executable, *name);
     engine.preloadLibrary();
     Conversation conversation(engine, program, trace);
@@ -128,6 +141,9 @@ int main(int argc, char** argv) {
     const std::string programName = program.currentName();
     if (end.kind != RunEnd::Kind::ProgramEnded) program.stop();
     const int waitStatus = program.wait();
+    // A print command still running after a program's own end finishes on
+    // its own; after a fault, a signal or a killed program nothing is left.
+    if (end.kind != RunEnd::Kind::ProgramEnded || WIFSIGNALED(waitStatus)) program.endGroup();
     conversation.collectErrors();
     conversation.collectNotices();
     std::cerr << conversation.programErrors();

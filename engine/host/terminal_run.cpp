@@ -31,9 +31,13 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
         typeAhead.pop_front();
       }
       for (; bellsRung < engine.bellCount(); ++bellsRung) terminal.ring();
-      engine::ScreenBuffer buffer(terminal.screenRows());
-      engine.render(buffer);
-      terminal.show(buffer);
+      if (engine.chartOpen() && terminal.larger() && !terminal.tooSmall()) {
+        terminal.show(engine.drawOpenChart(terminal.rows(), terminal.columns()));
+      } else {
+        engine::ScreenBuffer buffer(terminal.screenRows());
+        engine.render(buffer);
+        terminal.show(buffer);
+      }
       if (conversation.programEnded()) return {};
       conversation.service({STDIN_FILENO, signals.fd()}, -1);
       if (signals.caught() != 0) return {RunEnd::Kind::Signal, {}, signals.caught()};

@@ -104,8 +104,20 @@ ElementKind elementKindOf(std::string_view kindWord, const std::string& shape, c
 // point, blank, caption.
 int menuItemWidth(const std::string& caption) { return 6 + static_cast<int>(caption.size()); }
 
+// Whether a resolved path lies in the directory (both free of links and dots).
+bool liesIn(const fs::path& path, const fs::path& directory) {
+  auto inPath = path.begin();
+  for (auto part = directory.begin(); part != directory.end(); ++part, ++inPath) {
+    if (part->empty()) continue;  // the empty last part of a directory named with a slash
+    if (inPath == path.end() || *inPath != *part) return false;
+  }
+  return true;
+}
+
 class Loader {
  public:
+  // Includes are followed only into this directory and below it.
+  explicit Loader(fs::path screenDirectory) : screenDirectory_(std::move(screenDirectory)) {}
   void readFile(const fs::path& path, const std::optional<Source>& includedAt);
   ScreenLibrary take() { return std::move(library_); }
 
@@ -127,6 +139,7 @@ class Loader {
   void checkFieldName(const std::string& name, const Source& at) const;
   void requireBlock(std::string_view directiveName, const Source& at) const;
 
+  fs::path screenDirectory_;
   ScreenLibrary library_;
   std::vector<fs::path> includeStack_;
   std::size_t bytesRead_ = 0;
@@ -203,8 +216,15 @@ void Loader::directive(const LineWords& line, const Source& at) {
 void Loader::include(const LineWords& line, const Source& at) {
   if (block_) fail(at, "include inside " + block_->name + ": end the block first");
   if (line.words.size() != 2) fail(at, "include takes one relative path");
-  const fs::path target = fs::path(at.file).parent_path() / line.words[1];
-  readFile(target.lexically_normal(), at);
+  const fs::path target = (fs::path(at.file).parent_path() / line.words[1]).lexically_normal();
+  // Resolved with its links, an include must stay among the screens: nothing
+  // of another file is read, let alone quoted in a fault.
+  std::error_code error;
+  const fs::path resolved = fs::canonical(target, error);
+  if (!error && !liesIn(resolved, screenDirectory_)) {
+    fail(at, "include " + line.words[1] + " lies outside the screens directory " + screenDirectory_.string());
+  }
+  readFile(target, at);
 }
 
 void Loader::beginBlock(const LineWords& line, const Source& at) {
@@ -405,7 +425,8 @@ void Loader::requireBlock(std::string_view directiveName, const Source& at) cons
 }  // namespace
 
 ScreenLibrary loadScreenLibrary(const std::filesystem::path& path) {
-  Loader loader;
+  std::error_code error;
+  Loader loader(fs::weakly_canonical(path, error).parent_path());
   loader.readFile(path, std::nullopt);
   return loader.take();
 }

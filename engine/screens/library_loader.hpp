@@ -14,7 +14,9 @@ class LibraryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws LibraryError for a file that cannot be read or holds a fault.
+// Throws LibraryError for a file that cannot be read or holds a fault. An
+// include is followed only to a file in the library's own directory or below
+// it, links resolved.
 ScreenLibrary loadScreenLibrary(const std::filesystem::path& path);
 
 }  // namespace koba::screens

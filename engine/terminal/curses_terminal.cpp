@@ -132,6 +132,12 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
   for (int row = 0; row < buffer.rows(); ++row) {
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const auto& cell = buffer.at(row, column);
+      if (cell.glyph != 0) {
+        attrset(attributesOf(cell.style));
+        mvaddstr(top + row, left + column, chart::utf8(cell.glyph).c_str());
+        attrset(A_NORMAL);
+        continue;
+      }
       const chtype shown = cell.style == CellStyle::Border ? borderCharacter(buffer, row, column)
                                                            : static_cast<unsigned char>(cell.character);
       mvaddch(top + row, left + column, shown | attributesOf(cell.style));
@@ -145,6 +151,21 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
   }
   refresh();
 }
+
+void CursesTerminal::show(const chart::ChartPicture& picture) {
+  erase();
+  for (int row = 0; row < picture.rows() && row < LINES; ++row) {
+    for (int column = 0; column < picture.columns() && column < COLS; ++column) {
+      mvaddstr(row, column, chart::utf8(picture.at(row, column)).c_str());
+    }
+  }
+  curs_set(0);
+  refresh();
+}
+
+bool CursesTerminal::larger() const { return LINES > ScreenBuffer::kRows || COLS > ScreenBuffer::kColumns; }
+int CursesTerminal::rows() const { return LINES; }
+int CursesTerminal::columns() const { return COLS; }
 
 void CursesTerminal::ring() { beep(); }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <termios.h>
 
+#include "engine/chart/chart_picture.hpp"
 #include "engine/core/keystroke.hpp"
 #include "engine/core/screen_buffer.hpp"
 
@@ -25,6 +26,12 @@ class CursesTerminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   void show(const engine::ScreenBuffer& buffer);
+  // A picture as large as the terminal (an open chart in a larger window).
+  void show(const chart::ChartPicture& picture);
+  // Larger than the engine's screen of 80x25: a chart may use the room.
+  bool larger() const;
+  int rows() const;
+  int columns() const;
   void ring();
 
   // The next key typed, or nothing when none is waiting. A change of the

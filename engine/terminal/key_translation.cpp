@@ -19,6 +19,7 @@ std::optional<engine::Keystroke> translateKey(int cursesKey) {
     case KEY_F(2): return engine::EngineKey::Reports;
     case KEY_F(3): return Key::Fk3;
     case KEY_F(5): return Key::Fk5;
+    case KEY_F(6): return engine::EngineKey::Chart;
     case KEY_F(9): return Key::Fk9;
     case KEY_PPAGE: return Key::PgUp;
     case KEY_NPAGE: return Key::PgDn;

@@ -1,5 +1,9 @@
 #include "kernel/dialogue/session.hpp"
 
+#include <cstdlib>
+#include <string>
+
+#include "engine_contract/printer_setting.hpp"
 #include "kernel/process/terminal_start.hpp"
 
 namespace koba {
@@ -8,7 +12,15 @@ Session::Session(const ProgramStart& start) : printer_(printerDestinationFromEnv
   restartUnderEngineIfOnTerminal(start.name);
   const bool printerReady = printer_.open();
   if (!start.library.empty()) link_.memo(start.library);
-  if (!printerReady) link_.error(kPrinterNotReady);
+  const std::string warned(kPrinterWarnedVariable);
+  if (!printerReady && !std::getenv(warned.c_str())) {
+    printerNotReady();
+    ::setenv(warned.c_str(), "1", 1);
+  }
+}
+
+void Session::printerNotReady() {
+  link_.error(printer_.destination().setting == kPrinterOption ? kPrinterOptionNotReady : kPrinterNotReady);
 }
 
 void Session::showLimitMessage(std::string_view text) {
@@ -25,7 +37,12 @@ void Session::printReport(const Report& report) {
   // The engine hears of the report (its notice) after the commands sent before it.
   link_.flush();
   printer_.print(report);
-  if (!printer_.finishReport()) link_.error(kPrinterNotReady);
+  if (!printer_.finishReport()) printerNotReady();
+}
+
+void Session::printReport(const std::function<void(const ReportSink&)>& makeReport) {
+  makeReport([this](const ReportLine& line) { printer_.print(line); });
+  if (!printer_.finishReport()) printerNotReady();
 }
 
 }  // namespace koba

@@ -2,6 +2,7 @@
 // One program's run: its channel to the screen engine and its printer, from
 // the common start (printer opened, screen library loaded) to the end.
 
+#include <functional>
 #include <string_view>
 
 #include "kernel/engine_link/engine_link.hpp"
@@ -16,12 +17,16 @@ struct ProgramStart {
 };
 
 inline constexpr std::string_view kPrinterNotReady = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+// The same, naming koba's option when the user named the printer with it.
+inline constexpr std::string_view kPrinterOptionNotReady = "PRINTER NOT READY ... CHECK --printer.";
 inline constexpr std::string_view kWaitMessage = "PLEASE WAIT ... CALCULATING.";
 
 class Session {
  public:
   // The common start. A program started straight on a terminal does not
   // write protocol bytes there: it restarts itself under the screen engine.
+  // A printer that cannot be written is shown once in a run, by the first
+  // program that finds it so, not again after every hand-over.
   explicit Session(const ProgramStart& start);
   // The last commands reach the engine before the printer is released.
   ~Session() { link_.flush(); }
@@ -32,6 +37,8 @@ class Session {
   // Writes a whole report; a printer that cannot be written is reported with
   // an ERROR and the dialogue goes on.
   void printReport(const Report& report);
+  // The same for a report made line by line as it prints (a long schedule).
+  void printReport(const std::function<void(const ReportSink&)>& makeReport);
 
   // Written at once: the user reads it while the program calculates.
   void showWaitMessage() {
@@ -45,6 +52,8 @@ class Session {
   void clearLimitMessage();  // sends MESSAGE with a blank only while a limit message is shown
 
  private:
+  void printerNotReady();
+
   EngineLink link_;
   ReportPrinter printer_;
   bool limitMessageShown_ = false;

@@ -1,10 +1,11 @@
 #pragma once
 // A number as the suite writes it: its leading significant digits, rounded,
 // with trailing zeros dropped, and the power of ten of the first digit. The
-// screen shows 16 digits. Reports round from 15, the most a double keeps for
-// every decimal: a figure entered with up to 15 digits comes back exactly
-// (9.995 rounds to 10.00 although its binary value lies just below), and the
-// last-place noise of binary arithmetic is gone (0.1 + 0.2 gives "3").
+// screen is sent 16 digits. Figures round from 15 of them, the most a double
+// keeps for every decimal (rounding.hpp): a figure entered with up to 15
+// digits comes back exactly (9.995 rounds to 10.00 although its binary value
+// lies just below), and the last-place noise of binary arithmetic is gone
+// (0.1 + 0.2 gives "3").
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "engine_contract/report_notice.hpp"
 
@@ -102,122 +103,129 @@ void PrintCommand::reapEnded() {
   });
 }
 
-namespace {
+PrintCommandRun PrintCommand::run(std::string_view report) {
+  if (start()) pump(report);
+  return verdict();
+}
 
-// A command started on its two pipes, both ends here non-blocking.
-struct StartedCommand {
-  pid_t pid = -1;
-  int toCommand = -1;
-  int fromCommand = -1;
-};
-
-// What became of the command by the end of the wait.
-struct PumpedCommand {
-  std::optional<int> status;  // its exit status, when it has ended
-  bool taken = false;         // it took the whole report
-  std::string errorText;
-};
-
-std::optional<StartedCommand> start(const std::string& commandLine, std::string& whyNot) {
+bool PrintCommand::start() {
+  reapEnded();
+  errorText_.clear();
+  startFailure_.clear();
+  refused_ = stalled_ = false;
+  status_.reset();
   int input[2];
   int errors[2];
   if (::pipe2(input, O_CLOEXEC) != 0) {
-    whyNot = "no pipe for the command";
-    return std::nullopt;
+    startFailure_ = "no pipe for the command";
+    return false;
   }
   if (::pipe2(errors, O_CLOEXEC) != 0) {
     ::close(input[0]);
     ::close(input[1]);
-    whyNot = "no pipe for the command";
-    return std::nullopt;
+    startFailure_ = "no pipe for the command";
+    return false;
   }
-  const pid_t pid = ::fork();
-  if (pid == 0) becomeCommand(commandLine, input[0], errors[1]);
+  pid_ = ::fork();
+  if (pid_ == 0) becomeCommand(commandLine_, input[0], errors[1]);
   ::close(input[0]);
   ::close(errors[1]);
-  StartedCommand command{.pid = pid, .toCommand = input[1], .fromCommand = errors[0]};
-  if (pid < 0) {
-    closeFd(command.toCommand);
-    closeFd(command.fromCommand);
-    whyNot = "the command could not be started";
-    return std::nullopt;
+  toCommand_ = input[1];
+  fromCommand_ = errors[0];
+  if (pid_ < 0) {
+    closeFd(toCommand_);
+    closeFd(fromCommand_);
+    startFailure_ = "the command could not be started";
+    return false;
   }
-  ::fcntl(command.toCommand, F_SETFL, O_NONBLOCK);
-  ::fcntl(command.fromCommand, F_SETFL, O_NONBLOCK);
-  return command;
+  ::fcntl(toCommand_, F_SETFL, O_NONBLOCK);
+  ::fcntl(fromCommand_, F_SETFL, O_NONBLOCK);
+  return true;
 }
 
-// Writes the report and keeps the command's errors until it ends or the
-// deadline passes; both descriptors are closed on return.
-PumpedCommand pump(StartedCommand& command, std::string_view report, Clock::time_point deadline) {
-  PumpedCommand pumped;
-  bool refused = false;  // the command ended its input before taking the whole report
-  while (!pumped.status) {
-    int ended = 0;
-    const pid_t reaped = ::waitpid(command.pid, &ended, WNOHANG);
-    if (reaped == command.pid) {
-      pumped.status = ended;
-      break;
-    }
+void PrintCommand::takeEnd() {
+  if (status_ || pid_ <= 0) return;
+  int ended = 0;
+  if (::waitpid(pid_, &ended, WNOHANG) == pid_) status_ = ended;
+}
+
+bool PrintCommand::waitOnRun(bool wantInput) {
+  const auto deadline = Clock::now() + waitLimit_;
+  for (;;) {
+    takeEnd();
+    if (status_) return true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) break;
+    if (left <= 0) return false;
     pollfd watched[2];
     nfds_t count = 0;
-    if (command.toCommand >= 0) watched[count++] = {command.toCommand, POLLOUT, 0};
-    if (command.fromCommand >= 0) watched[count++] = {command.fromCommand, POLLIN, 0};
-    const int timeout = count == 0 ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
-    if (::poll(watched, count, timeout) < 0 && errno != EINTR) break;
+    if (wantInput && toCommand_ >= 0) watched[count++] = {toCommand_, POLLOUT, 0};
+    if (fromCommand_ >= 0) watched[count++] = {fromCommand_, POLLIN, 0};
+    // A command that has closed its descriptors is looked at until it ends.
+    const bool pollsForEnd = count == 0 || !wantInput;
+    const int timeout = pollsForEnd ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
+    const int ready = ::poll(watched, count, timeout);
+    if (ready < 0 && errno != EINTR) return false;
+    bool writable = false;
     for (nfds_t i = 0; i < count; ++i) {
       if (watched[i].revents == 0) continue;
-      if (watched[i].fd == command.toCommand) {
-        const ssize_t written = ::write(command.toCommand, report.data(), report.size());
-        if (written > 0) report.remove_prefix(static_cast<std::size_t>(written));
-        if (written < 0 && errno != EAGAIN && errno != EINTR) refused = true;
-        if (report.empty() || refused) closeFd(command.toCommand);
+      if (watched[i].fd == toCommand_) {
+        writable = true;
       } else {
-        keepErrors(command.fromCommand, pumped.errorText);
+        keepErrors(fromCommand_, errorText_);
       }
     }
+    if (wantInput && writable) return true;
   }
-  // A command that has ended has left all it wrote in the pipe.
-  if (pumped.status) keepErrors(command.fromCommand, pumped.errorText);
-  pumped.taken = !refused && report.empty();
-  closeFd(command.toCommand);
-  closeFd(command.fromCommand);
-  return pumped;
 }
 
-// The outcome of a command that took the whole report or has ended.
-PrintCommandRun verdict(const PumpedCommand& pumped) {
-  if (!pumped.status) return {PrintCommandRun::End::StillRunning, {}};
-  const int status = *pumped.status;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return {PrintCommandRun::End::Failed, withReason(statusText(status), pumped.errorText)};
-  }
-  if (!pumped.taken) {
-    return {PrintCommandRun::End::Failed,
-            withReason("the command ended before taking the whole report", pumped.errorText)};
-  }
-  return {PrintCommandRun::End::Succeeded, {}};
-}
-
-}  // namespace
-
-PrintCommandRun PrintCommand::run(std::string_view report) {
-  reapEnded();
-  std::string whyNot;
-  auto command = start(commandLine_, whyNot);
-  if (!command) return {PrintCommandRun::End::Failed, whyNot};
-  const PumpedCommand pumped = pump(*command, report, Clock::now() + waitLimit_);
-  if (!pumped.status && !pumped.taken) {
-    // Half a report must not reach the paper: the command goes.
-    ::kill(command->pid, SIGKILL);
-    while (::waitpid(command->pid, nullptr, 0) < 0 && errno == EINTR) {
+bool PrintCommand::pump(std::string_view part) {
+  while (!part.empty()) {
+    if (toCommand_ < 0 || refused_ || stalled_) return false;
+    const ssize_t written = ::write(toCommand_, part.data(), part.size());
+    if (written > 0) {
+      part.remove_prefix(static_cast<std::size_t>(written));
+      continue;
     }
-    return {PrintCommandRun::End::Failed, withReason("the command did not take the report", pumped.errorText)};
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN) {
+      refused_ = true;
+      closeFd(toCommand_);
+      return false;
+    }
+    if (!waitOnRun(true)) stalled_ = true;
+    // An ended command takes nothing more: the write above says so next.
   }
-  if (!pumped.status) leftRunning_.push_back(command->pid);
-  return verdict(pumped);
+  return true;
+}
+
+PrintCommandRun PrintCommand::verdict() {
+  if (pid_ <= 0) return {PrintCommandRun::End::Failed, startFailure_};
+  const bool taken = !refused_ && !stalled_;
+  closeFd(toCommand_);
+  // A command that stopped reading is waited for, for its status and why;
+  // one that stalled has had its wait.
+  if (!stalled_) waitOnRun(false);
+  takeEnd();
+  const pid_t pid = std::exchange(pid_, -1);
+  // A command that has ended has left all it wrote in the pipe.
+  if (status_) keepErrors(fromCommand_, errorText_);
+  closeFd(fromCommand_);
+  if (!status_) {
+    if (taken) {
+      leftRunning_.push_back(pid);
+      return {PrintCommandRun::End::StillRunning, {}};
+    }
+    // Half a report must not reach the paper: the command goes.
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return {PrintCommandRun::End::Failed, withReason("the command did not take the report", errorText_)};
+  }
+  if (!WIFEXITED(*status_) || WEXITSTATUS(*status_) != 0) {
+    return {PrintCommandRun::End::Failed, withReason(statusText(*status_), errorText_)};
+  }
+  if (!taken) return {PrintCommandRun::End::Failed, withReason("the command ended before taking the whole report", errorText_)};
+  return {PrintCommandRun::End::Succeeded, {}};
 }
 
 }  // namespace koba

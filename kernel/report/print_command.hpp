@@ -5,9 +5,14 @@
 // discarded (this program's is the engine's command channel) and its standard
 // error is kept, so that nothing scribbles over the screen and its last line
 // can say why printing failed. The dialogue never waits on a command longer
-// than the wait limit: one still running then is left to finish on its own.
+// than the wait limit, for it to take more of the report or to end: one still
+// running at the end is left to finish on its own.
+//
+// A report is written to a run as it is made: start(), pump() for each part,
+// verdict(); run() does all three for a report made whole.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -36,13 +41,38 @@ class PrintCommand {
 
   PrintCommandRun run(std::string_view report);
 
+  // Starts a run for the next report; false when it could not be started
+  // (the verdict then says why).
+  bool start();
+  // Hands a part of the report to the run; false once the run no longer
+  // takes it (ended, refused, or stalled for the wait limit): the rest is
+  // dropped and the verdict fails.
+  bool pump(std::string_view part);
+  // Ends the report's input and decides.
+  PrintCommandRun verdict();
+
   // Reaps the commands left running that have ended since, without waiting.
   void reapEnded();
 
  private:
+  // Waits up to the wait limit for the run to take input (wantInput) or to
+  // end, keeping its errors meanwhile; false when the limit passed first.
+  bool waitOnRun(bool wantInput);
+  void takeEnd();
+
   std::string commandLine_;
   std::chrono::milliseconds waitLimit_;
   std::vector<pid_t> leftRunning_;
+
+  // The run under way.
+  pid_t pid_ = -1;
+  int toCommand_ = -1;
+  int fromCommand_ = -1;
+  std::string errorText_;
+  std::string startFailure_;
+  bool refused_ = false;  // the command ended its input before taking the whole report
+  bool stalled_ = false;  // it took no input for the wait limit
+  std::optional<int> status_;
 };
 
 }  // namespace koba

@@ -11,6 +11,8 @@ namespace koba {
 struct PrinterDestination {
   enum class Kind { File, Pipe } kind;
   std::string target;  // the file's path, or the command line
+  // What the user set to name it: "KOBA_PRINTER", or koba's "--printer".
+  std::string setting = "KOBA_PRINTER";
 
   // The destination as the user names it in KOBA_PRINTER: the path, or "|command".
   std::string describe() const;

@@ -3,6 +3,7 @@
 // is printed as it stands; a mask line has its numeric fields filled with its
 // values (see using_mask.hpp). A line that stays open is continued by the next.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ ReportLine separatorLine(SeparatorLine kind);
 ReportLine filledLine(const UsingMask& mask, std::span<const double> values, LineEnd end = LineEnd::End);
 
 using Report = std::vector<ReportLine>;
+
+// Takes a report's lines one at a time, as a long report is made and printed
+// without being kept whole.
+using ReportSink = std::function<void(const ReportLine&)>;
 
 // Row listings print an array a few elements to the line: each element with
 // `mask` and no line end, the line ended after every `perLine`-th element, and

@@ -1,9 +1,7 @@
 #include "kernel/report/report_printer.hpp"
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "kernel/report/using_mask.hpp"
@@ -12,16 +10,6 @@ namespace koba {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -32,7 +20,7 @@ ReportPrinter::ReportPrinter(PrinterDestination destination) : destination_(std:
 ReportPrinter::~ReportPrinter() { close(); }
 
 bool ReportPrinter::open() {
-  if (destination_.kind == PrinterDestination::Kind::Pipe || fd_ >= 0) return true;
+  if (destination_.kind == PrinterDestination::Kind::Pipe) return true;
   const std::filesystem::path file = destination_.target;
   std::error_code error;
   if (std::filesystem::exists(file, error)) {
@@ -43,42 +31,88 @@ bool ReportPrinter::open() {
 }
 
 void ReportPrinter::append(std::string_view text, LineEnd end) {
-  collected_ += text;
-  if (end == LineEnd::End) collected_ += kLineEnd;
+  if (failure_) return;  // the rest of a report that failed part way
+  const auto take = [this](std::string_view bytes) {
+    if (bytes.empty()) return;
+    underway_ = true;
+    pending_ += bytes;
+    if (announced_.size() < kAnnouncedTextBytes) {
+      announced_ += bytes.substr(0, kAnnouncedTextBytes - announced_.size());
+    }
+    lines_ += std::count(bytes.begin(), bytes.end(), '\n');
+    bytes_ += static_cast<std::int64_t>(bytes.size());
+    lastByte_ = bytes.back();
+  };
+  take(text);
+  if (end == LineEnd::End) take(kLineEnd);
+  if (pending_.size() >= kChunkBytes) writeChunk();
 }
 
-void ReportPrinter::print(const Report& report) {
-  for (const ReportLine& line : report) {
-    if (line.isMask) {
-      append(fillMask(parseMask(line.mask), line.values), line.end);
-    } else {
-      append(line.mask, line.end);
+void ReportPrinter::writeChunk() {
+  if (command_) {
+    // Why a run failed is the verdict's to say.
+    if (!begun_ && !command_->start()) failure_ = std::string();
+    if (!failure_ && !command_->pump(pending_)) failure_ = std::string();
+  } else {
+    if (!begun_ && !file_.begin(destination_.target, PrintCommand::kWaitLimit)) failure_ = file_.failure();
+    if (!failure_ && !file_.write(pending_)) {
+      failure_ = file_.failure();
+      file_.end(false);
     }
+  }
+  begun_ = true;
+  pending_.clear();
+}
+
+void ReportPrinter::print(const ReportLine& line) {
+  if (line.isMask) {
+    append(fillMask(parseMask(line.mask), line.values), line.end);
+  } else {
+    append(line.mask, line.end);
   }
 }
 
+void ReportPrinter::print(const Report& report) {
+  for (const ReportLine& line : report) print(line);
+}
+
 bool ReportPrinter::finishReport() {
-  if (collected_.empty()) return true;
-  const ReportNotice notice = writeReport(std::move(collected_));
-  collected_.clear();
+  if (!underway_) return true;
+  ReportNotice notice = command_ ? pipeReport() : fileReport();
+  notice.destination = destination_.describe();
+  notice.lines = lines_ + (lastByte_ != '\n' ? 1 : 0);
+  notice.reportBytes = bytes_;
+  notice.text = std::move(announced_);
+  underway_ = begun_ = false;
+  pending_.clear();
+  announced_.clear();
+  lines_ = bytes_ = 0;
+  lastByte_ = '\n';
+  failure_.reset();
   announcer_.announce(notice);
   return notice.outcome != ReportNotice::Outcome::Failed;
 }
 
-ReportNotice ReportPrinter::writeReport(std::string text) {
-  ReportNotice notice{ReportNotice::Outcome::Printed, destination_.describe(), {}, {}};
-  if (command_) {
-    const PrintCommandRun run = command_->run(text);
-    if (run.end == PrintCommandRun::End::StillRunning) notice.outcome = ReportNotice::Outcome::Running;
-    if (run.end == PrintCommandRun::End::Failed) notice.outcome = ReportNotice::Outcome::Failed;
-    notice.detail = run.detail;
-  } else if (!openFile()) {
-    notice = {ReportNotice::Outcome::Failed, notice.destination, std::strerror(errno), {}};
-  } else if (!writeAll(fd_, text)) {
-    notice = {ReportNotice::Outcome::Failed, notice.destination, std::strerror(errno), {}};
-    release();
+ReportNotice ReportPrinter::pipeReport() {
+  writeChunk();
+  ReportNotice notice;
+  const PrintCommandRun run = command_->verdict();
+  if (run.end == PrintCommandRun::End::StillRunning) notice.outcome = ReportNotice::Outcome::Running;
+  if (run.end == PrintCommandRun::End::Failed) notice.outcome = ReportNotice::Outcome::Failed;
+  notice.detail = run.detail;
+  return notice;
+}
+
+ReportNotice ReportPrinter::fileReport() {
+  writeChunk();
+  ReportNotice notice;
+  if (failure_) {
+    notice.outcome = ReportNotice::Outcome::Failed;
+    notice.detail = *failure_;
+    return notice;
   }
-  notice.text = std::move(text);
+  file_.end(true);
+  notice.place = file_.place();
   return notice;
 }
 
@@ -86,18 +120,7 @@ void ReportPrinter::flush() { finishReport(); }
 
 void ReportPrinter::close() {
   flush();
-  release();
   if (command_) command_->reapEnded();
-}
-
-bool ReportPrinter::openFile() {
-  if (fd_ < 0) fd_ = ::open(destination_.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  return fd_ >= 0;
-}
-
-void ReportPrinter::release() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
 }
 
 }  // namespace koba

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -54,9 +55,13 @@ BondValueResults bondValue(const BondValueInputs& in) {
   if (in.maturityValue == 0) return {.undefinedBecause = "MATURITY VALUE CANNOT BE 0"};
   if (in.years < 0) return {.undefinedBecause = "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"};
   const bool semiannual = paysSemiannually(in);
-  const double percentToPeriodFraction = semiannual ? 0.005 : 0.01;
-  const double coupon = in.couponRatePercent * in.maturityValue * percentToPeriodFraction;
-  const double y = in.marketRatePercent * percentToPeriodFraction;  // market rate per period, a fraction
+  // Halving is exact, so a half year's fraction is the same double as percent x 0.005.
+  const auto perPeriod = [semiannual](double percent) {
+    const double yearly = percentToFraction(percent, RateScaling::TimesHundredth);
+    return semiannual ? yearly / 2 : yearly;
+  };
+  const double coupon = perPeriod(in.couponRatePercent * in.maturityValue);
+  const double y = perPeriod(in.marketRatePercent);  // market rate per period, a fraction
   const double n = semiannual ? 2 * in.years : in.years;             // periods
   const double c = coupon / in.maturityValue;                        // coupon rate per period, a fraction
 

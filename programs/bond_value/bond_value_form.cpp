@@ -1,5 +1,8 @@
 #include "programs/bond_value/bond_value_form.hpp"
 
+#include "programs/bond_value/bond_value_chart.hpp"
+
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
@@ -40,6 +43,7 @@ Form bondValueForm(Session& session, BondValueValues& v) {
               .run = [&session, &v] { return calculate(session.link(), v); },
               .results = {{.field = "MKTVAL", .value = &v.results.marketValue, .rounding = round3},
                           {.field = "DURATION", .value = &v.results.durationYears, .rounding = round3}},
+              .afterShow = [&v] { offerChart([&v] { return bondValueChart(v.inputs, v.results); }); },
               .report = [&v] { return bondValueReport(v.inputs, v.results); },
           },
   };

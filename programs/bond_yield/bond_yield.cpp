@@ -16,8 +16,10 @@ namespace {
 constexpr StepDownPlan kYieldSearch{.start = 0.4, .firstStep = 0.01, .stages = 5,
                                     .zeroTrial = ZeroTrial::EndsStage};
 
+// Halving is exact, so a half year's fraction is the same double as percent x 0.005.
 double couponFractionPerPeriod(const BondYieldInputs& inputs) {
-  return inputs.couponRatePercent * (paysSemiannually(inputs) ? 0.005 : 0.01);
+  const double yearly = percentToFraction(inputs.couponRatePercent, RateScaling::TimesHundredth);
+  return paysSemiannually(inputs) ? yearly / 2 : yearly;
 }
 
 double periods(const BondYieldInputs& inputs) {

@@ -1,5 +1,8 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
+#include "programs/bond_yield/bond_yield_chart.hpp"
+
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
@@ -49,7 +52,11 @@ Form bondYieldForm(Session& session, BondYieldValues& v) {
               .run = [&session, &v] { return calculate(session.link(), v); },
               .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
                           {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
-              .afterShow = [&session, &v] { showSearchLimit(session, v.results.limit, kSearchLimits); },
+              .afterShow =
+                  [&session, &v] {
+                    showSearchLimit(session, v.results.limit, kSearchLimits);
+                    offerChart([&v] { return bondYieldChart(v); });
+                  },
               .report = [&v] { return bondYieldReport(v.inputs, v.results); },
           },
   };

@@ -4,8 +4,10 @@
 
 #include "programs/options/black_scholes_form.hpp"
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
+#include "programs/options/black_scholes_chart.hpp"
 
 namespace koba {
 namespace {
@@ -52,6 +54,9 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
                     return true;
                   },
               .results = bothSides(dialogue.blackScholesShown),
+              .afterShow = [&dialogue] {
+                offerChart([&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });
+              },
               .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
           },
   };

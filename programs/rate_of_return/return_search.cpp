@@ -5,11 +5,6 @@
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-namespace {
-
-constexpr double kMostRatePerPeriod = 2;
-
-}  // namespace
 
 ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear,
                            const std::function<bool(double trialRate)>& accepts) {

@@ -11,6 +11,9 @@
 
 namespace koba {
 
+// The search's ceiling: a rate per period above it is no result.
+inline constexpr double kMostRatePerPeriod = 2;
+
 struct ReturnResults {
   std::string undefinedBecause{};  // what to check when there is no return; empty otherwise
   bool aboveLimit = false;  // the rate per period is above 2 (200%): its ERROR, no result

@@ -3,12 +3,14 @@
 
 #include "programs/rate_of_return/unequal_yield_form.hpp"
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/engine_link/number_text.hpp"
 #include "programs/rate_of_return/unequal_yield.hpp"
+#include "programs/rate_of_return/unequal_yield_chart.hpp"
 
 namespace koba {
 namespace {
@@ -83,6 +85,7 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
                   [&session, &v] {
                     showSearchLimit(session, v.unequalShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
                                     kSearchLimits);
+                    offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); });
                   },
               .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
           },

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,7 @@ const GrowthCase kGrowthCases[] = {
     {"200 % a period exactly", 1, 1, 100, 300, "200.000", "200.000"},
 };
 
-TEST(SearchFigures, GrowthRateAgreesWithExactDecimalArithmetic) {
-  for (const GrowthCase& c : kGrowthCases) {
-    SCOPED_TRACE(c.source);
+void expectExactGrowthRate(const GrowthCase& c) {
     const int periods = c.periodsPerYear * c.years;
     const Whole pv = tenThousandths(c.presentValue);
     const Whole fv = tenThousandths(c.futureValue);
@@ -149,6 +148,12 @@ TEST(SearchFigures, GrowthRateAgreesWithExactDecimalArithmetic) {
       SCOPED_TRACE("growth rate printed");
       expectReads(results.periodRatePercent, gridPercent(found, 1, 3), c.printedRate);
     }
+}
+
+TEST(SearchFigures, GrowthRateAgreesWithExactDecimalArithmetic) {
+  for (const GrowthCase& c : kGrowthCases) {
+    SCOPED_TRACE(c.source);
+    expectExactGrowthRate(c);
   }
 }
 
@@ -196,9 +201,7 @@ const AnnuityCase kAnnuityCases[] = {
     {"200 % a period exactly", 1, 1, 100, 300, "200.000"},
 };
 
-TEST(SearchFigures, AnnuityYieldAgreesWithExactDecimalArithmetic) {
-  for (const AnnuityCase& c : kAnnuityCases) {
-    SCOPED_TRACE(c.source);
+void expectExactAnnuityYield(const AnnuityCase& c) {
     const int periods = c.periodsPerYear * c.years;
     const Whole pv = cents(c.presentValue);
     const Whole pmt = cents(c.payment);
@@ -213,6 +216,12 @@ TEST(SearchFigures, AnnuityYieldAgreesWithExactDecimalArithmetic) {
         {.periodsPerYear = double(c.periodsPerYear), .years = double(c.years), .presentValue = c.presentValue,
          .payment = c.payment});
     expectReturn(results.yield, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
+}
+
+TEST(SearchFigures, AnnuityYieldAgreesWithExactDecimalArithmetic) {
+  for (const AnnuityCase& c : kAnnuityCases) {
+    SCOPED_TRACE(c.source);
+    expectExactAnnuityYield(c);
   }
 }
 
@@ -275,9 +284,7 @@ const BondCase kBondCases[] = {
     {"0 %: the price equals all payments", {8, 1800, 1000, 10, 0, ""}, "0.000", "4.444"},
 };
 
-TEST(SearchFigures, BondYieldAgreesWithExactDecimalArithmetic) {
-  for (const BondCase& c : kBondCases) {
-    SCOPED_TRACE(c.source);
+void expectExactBondYield(const BondCase& c) {
     const BondYieldInputs& b = c.inputs;
     const bool semiannual = paysSemiannually(b);
     const int periods = static_cast<int>(b.years) * (semiannual ? 2 : 1);
@@ -307,6 +314,41 @@ TEST(SearchFigures, BondYieldAgreesWithExactDecimalArithmetic) {
       EXPECT_EQ(r.paper, c.currentYield);
       EXPECT_EQ(r.screen, c.currentYield);
     }
+}
+
+TEST(SearchFigures, BondYieldAgreesWithExactDecimalArithmetic) {
+  for (const BondCase& c : kBondCases) {
+    SCOPED_TRACE(c.source);
+    expectExactBondYield(c);
+  }
+}
+
+// Entries as a student types them, in whole cents, drawn with a fixed seed
+// over the forms' ranges: every one agrees with the exact reference.
+TEST(SearchFigures, DrawnCentEntriesAgreeWithExactDecimalArithmetic) {
+  std::mt19937_64 draw(20261225);
+  const auto upTo = [&draw](std::uint64_t most) { return static_cast<int>(draw() % most); };
+  for (int n = 0; n < 300; ++n) {
+    const int periodsPerYear = 1 + upTo(12);
+    const int years = 1 + upTo(72 / periodsPerYear);
+    const int periods = periodsPerYear * years;
+    const double presentCents = 100 + upTo(10'000'000);
+    const double presentValue = presentCents / 100;
+    SCOPED_TRACE(::testing::Message() << "draw " << n << ": M " << periodsPerYear << ", YRS " << years << ", PV "
+                                      << presentValue);
+    // Growth up to four times; an annuity paying back from PV / N to 3 PV / N a period.
+    expectExactGrowthRate({"drawn", periodsPerYear, years, presentValue,
+                           (presentCents + upTo(static_cast<std::uint64_t>(3 * presentCents))) / 100, nullptr,
+                           nullptr});
+    expectExactAnnuityYield({"drawn", periodsPerYear, years, presentValue,
+                             std::ceil(presentCents / periods + upTo(static_cast<std::uint64_t>(2 * presentCents / periods) + 1)) / 100,
+                             nullptr});
+    const bool semiannual = upTo(2) == 0;
+    expectExactBondYield({"drawn",
+                          {double(upTo(21)), double(50'000 + upTo(150'000)) / 100, 1000, double(1 + upTo(30)), 0,
+                           semiannual ? "S" : ""},
+                          nullptr,
+                          nullptr});
   }
 }
 

@@ -35,5 +35,16 @@ TEST(KeyScriptFile, AnythingButARegularFileIsRefusedByName) {
   }
 }
 
+TEST(KeyScriptFile, TerminalEscapesInAScriptAreShownEscaped) {
+  FixtureRun run;
+  const auto script = run.dir().write("run.cmds", "> MEMO,TEST.LBR\n");
+  const auto keys = run.dir().write("colour.keys", "dump\n\x1b[31mred\x1b]0;TITLE\a\n");
+  const auto result = runKoba(run.launch(keys, script));
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(run.withoutRunPath(result.err),
+            "koba: <run>/colour.keys:2: unknown step '\\x1B[31mred\\x1B]0;TITLE\\x07' (key, type or dump)\n");
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << "no escape reaches the terminal";
+}
+
 }  // namespace
 }  // namespace koba::testing

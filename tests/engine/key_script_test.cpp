@@ -31,6 +31,9 @@ TEST(KeyScript, FaultsNameTheLine) {
       {"dump\nkey F4\n", "keys:2: unknown key 'F4'"},
       {"key\n", "keys:1: key needs a key name"},
       {"press Enter\n", "keys:1: unknown step 'press' (key, type or dump)"},
+      // Terminal escapes (a colour, a window title) are shown, never sent.
+      {"\x1b[31m\x1b]0;TITLE\a\n", "keys:1: unknown step '\\x1B[31m\\x1B]0;TITLE\\x07' (key, type or dump)"},
+      {"key \x1b[2J\n", "keys:1: unknown key '\\x1B[2J'"},
   };
   for (const auto& [script, message] : cases) {
     SCOPED_TRACE(script);

@@ -158,22 +158,62 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
        "TEST.LBR:2: the line holds a control character (code 0)"},
       {"escape in an include", "include other.lbr\n", "screen A.AID\nend\n# \x1b[2J\n",
        "other.lbr:3: the line holds a control character (code 27)"},
-      {"include of a device", "include /dev/zero\n", "", "TEST.LBR:1: include file /dev/zero is not a regular file"},
+      {"include of a device", "include /dev/zero\n", "",
+       "TEST.LBR:1: include /dev/zero lies outside the screens directory DIR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDirectory dir;
     const auto top = dir.write("TEST.LBR", c.library);
     if (!c.other.empty()) dir.write("other.lbr", c.other);
-    std::string expected = dir.path().string() + "/" + c.expected;
-    for (auto at = expected.find("DIR"); at != std::string::npos; at = expected.find("DIR")) {
-      expected.replace(at, 3, dir.path().string());
+    // The placeholder DIR is replaced in the expected text alone, searching on
+    // after each replacement: the directory's own name may hold "DIR".
+    std::string fault = c.expected;
+    for (auto at = fault.find("DIR"); at != std::string::npos; at = fault.find("DIR", at + dir.path().string().size())) {
+      fault.replace(at, 3, dir.path().string());
     }
+    const std::string expected = dir.path().string() + "/" + fault;
     try {
       loadScreenLibrary(top);
       ADD_FAILURE() << "loaded without a fault";
     } catch (const LibraryError& error) {
       EXPECT_EQ(error.what(), expected);
+    }
+  }
+}
+
+TEST(LibraryLoader, IncludesStayInTheScreensDirectoryAndQuoteNothingOutside) {
+  // Beside the screens directory lies a file whose first line must never be
+  // read out in a fault, however the include reaches it.
+  TempDirectory dir;
+  std::filesystem::create_directories(dir.path() / "screens" / "parts");
+  dir.write("secret.txt", "root:x:0:0:SECRET\n");
+  std::filesystem::create_symlink(dir.path() / "secret.txt", dir.path() / "screens" / "link.lbr");
+  std::filesystem::create_symlink(dir.path(), dir.path() / "screens" / "up");
+  dir.write("screens/parts/menu.lbr", "screen A.AID\nend\n");
+  const std::string screens = std::filesystem::canonical(dir.path() / "screens").string();
+  const struct {
+    std::string include;
+    bool loads;
+  } cases[] = {
+      {"../secret.txt", false},
+      {"../../../../../../../.." + dir.path().string() + "/secret.txt", false},
+      {dir.path().string() + "/secret.txt", false},
+      {"link.lbr", false},
+      {"up/secret.txt", false},
+      {"parts/../parts/menu.lbr", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.include);
+    const auto top = dir.write("screens/TEST.LBR", "# the library\ninclude " + c.include + "\n");
+    try {
+      const ScreenLibrary library = loadScreenLibrary(top);
+      EXPECT_TRUE(c.loads);
+      EXPECT_NE(library.find("A.AID"), nullptr);
+    } catch (const LibraryError& error) {
+      EXPECT_FALSE(c.loads) << error.what();
+      EXPECT_EQ(error.what(), top.string() + ":2: include " + c.include + " lies outside the screens directory " + screens);
+      EXPECT_EQ(std::string(error.what()).find("SECRET"), std::string::npos);
     }
   }
 }

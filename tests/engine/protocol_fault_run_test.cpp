@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 #include <thread>
 
@@ -48,6 +50,24 @@ TEST(ProtocolFaultRun, EndsWithOneLineNamingTheFault) {
     EXPECT_EQ(result.err, "starting\n" + c.line + "\n") << "the program's own standard error, then koba's line";
     EXPECT_EQ(result.out, "");
   }
+}
+
+TEST(ProtocolFaultRun, AnIncludeOutsideTheScreensIsAFaultThatQuotesNothingOfIt) {
+  FixtureRun run;
+  run.dir().write("secret.txt", "root:x:0:0:SECRET\n");
+  run.dir().write("screens/EVIL.LBR", "include ../../../../../../.." + run.dir().path().string() + "/secret.txt\n");
+  const auto script = run.dir().write("run.cmds", "> MEMO,EVIL.LBR\n");
+  auto launch = run.launch(run.dir().write("run.keys", ""), script);
+  const auto screens = std::find(launch.arguments.begin(), launch.arguments.end(), "--screens") + 1;
+  *screens = (run.dir().path() / "screens").string();
+  const auto result = runKoba(launch);
+  EXPECT_EQ(result.exitCode, 2);
+  const std::string canonical = std::filesystem::canonical(run.dir().path() / "screens").string();
+  EXPECT_EQ(run.withoutRunPath(result.err),
+            run.withoutRunPath("koba: KOBAMENU sent \"MEMO,EVIL.LBR\", but the screen library does not load: " +
+                               *screens + "/EVIL.LBR:1: include ../../../../../../.." + run.dir().path().string() +
+                               "/secret.txt lies outside the screens directory " + canonical + "\n"));
+  EXPECT_EQ(result.err.find("SECRET"), std::string::npos);
 }
 
 TEST(ProtocolFaultRun, TerminationStopsTheProgramFirst) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,14 +46,17 @@ struct ScreenDirectory {
   koba::testing::TempDirectory links;
 };
 
-const std::filesystem::path& screenDirectory() {
+// One shelf for every input: each library is read once, as in a run, and the
+// inputs spend their time in the engine rather than in the loader.
+const std::shared_ptr<koba::engine::LibraryShelf>& sharedShelf() {
   static const ScreenDirectory screens;
-  return screens.links.path();
+  static const auto shelf = std::make_shared<koba::engine::LibraryShelf>(screens.links.path());
+  return shelf;
 }
 
 class Session {
  public:
-  Session() : engine_(screenDirectory()) {}
+  Session() : engine_(sharedShelf()) {}
 
   void command(std::string text) {
     pending_.push_back(std::move(text));

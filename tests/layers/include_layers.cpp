@@ -11,11 +11,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Layer { Contract, Numeric, Report, EngineLink, Process, Dialogue, Calculators, ProgramMain, Engine };
+enum class Layer {
+  Contract,
+  Numeric,
+  Report,
+  EngineLink,
+  Process,
+  Dialogue,
+  Calculators,
+  ProgramMain,
+  Engine
+};
 
 // The kernel's layers in order; a layer may include the ones before it.
-constexpr Layer kOrder[] = {Layer::Report, Layer::EngineLink, Layer::Process, Layer::Dialogue,
-                            Layer::Calculators, Layer::ProgramMain};
+constexpr Layer kOrder[] = {Layer::Report,   Layer::EngineLink,  Layer::Process,
+                            Layer::Dialogue, Layer::Calculators, Layer::ProgramMain};
 
 const char* layerName(Layer layer) {
   switch (layer) {
@@ -65,6 +75,12 @@ bool mayInclude(Layer from, Layer to) {
   return rankOf(to) < rankOf(from);
 }
 
+// koba prints a chart through the programs' own printer channel rather than a
+// copy of it: its one way into the kernel.
+bool printsCharts(const std::string& file, const std::string& included) {
+  return file.starts_with("engine/host/chart_printing.") && included.starts_with("kernel/report/");
+}
+
 // A file of the calculator folders that is not a form, menu or page or a
 // program's own source, nor the header of one.
 bool isCalculation(const IncludeTree& tree, const std::string& file) {
@@ -104,7 +120,8 @@ std::vector<std::string> folderLoops(const std::map<std::string, std::set<std::s
       for (const std::string& to : next->second) {
         if (state[to] == 1) {
           std::string loop;
-          for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at) loop += *at + " -> ";
+          for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at)
+            loop += *at + " -> ";
           loops.push_back(loop + to);
         } else if (state[to] == 0) {
           walk(to);
@@ -141,24 +158,28 @@ LayerReport checkLayers(const IncludeTree& tree) {
     const bool calculation = isCalculation(tree, file);
     for (const Include& include : includesOf(tree.root / file)) {
       const std::optional<Layer> target = layerOf(include.file);
-      const std::string where = file + ":" + std::to_string(include.line) + ": includes " + include.file + ": ";
+      const std::string where =
+          file + ":" + std::to_string(include.line) + ": includes " + include.file + ": ";
       if (!target) {
         // Quoted includes name project files from the top of the tree.
-        if (fs::exists(tree.root / include.file)) report.faults.push_back(where + "a file outside the layers");
+        if (fs::exists(tree.root / include.file))
+          report.faults.push_back(where + "a file outside the layers");
         continue;
       }
-      if (!mayInclude(layer, *target)) {
+      if (!mayInclude(layer, *target) && !printsCharts(file, include.file)) {
         report.faults.push_back(where + layerName(layer) + " may not include " + layerName(*target));
-      } else if (calculation && (*target == Layer::Dialogue || *target == Layer::Process ||
-                                 *target == Layer::EngineLink)) {
+      } else if (calculation &&
+                 (*target == Layer::Dialogue || *target == Layer::Process || *target == Layer::EngineLink)) {
         report.faults.push_back(where + "a calculation or report file may not include " + layerName(*target));
       } else if (calculation && *target == Layer::Calculators && !isCalculation(tree, include.file)) {
         report.faults.push_back(where + "a calculation or report file may not include a form file");
       }
-      if (folderOf(file) != folderOf(include.file)) folderEdges[folderOf(file)].insert(folderOf(include.file));
+      if (folderOf(file) != folderOf(include.file))
+        folderEdges[folderOf(file)].insert(folderOf(include.file));
     }
   }
-  for (const std::string& loop : folderLoops(folderEdges)) report.faults.push_back("folders include in a loop: " + loop);
+  for (const std::string& loop : folderLoops(folderEdges))
+    report.faults.push_back("folders include in a loop: " + loop);
   return report;
 }
 

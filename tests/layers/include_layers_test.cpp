@@ -53,14 +53,17 @@ const std::vector<TreeCase> kTreeCases{
     {"a lower layer including a higher one",
      {{"kernel/report/b.cpp", "// the printer\n#include \"kernel/dialogue/session.hpp\"\n"},
       {"kernel/dialogue/session.hpp", kHeader}},
-     {"kernel/report/b.cpp:2: includes kernel/dialogue/session.hpp: kernel/report may not include kernel/dialogue"}},
+     {"kernel/report/b.cpp:2: includes kernel/dialogue/session.hpp: kernel/report may not include "
+      "kernel/dialogue"}},
     {"a calculation including the engine link or a form",
-     {{"analysis/x/x.cpp", "#include \"kernel/engine_link/engine_link.hpp\"\n#include \"analysis/x/x_form.hpp\"\n"},
+     {{"analysis/x/x.cpp",
+       "#include \"kernel/engine_link/engine_link.hpp\"\n#include \"analysis/x/x_form.hpp\"\n"},
       {"analysis/x/x_form.hpp", kHeader},
       {"analysis/x/x_form.cpp", kHeader}},
      {"analysis/x/x.cpp:1: includes kernel/engine_link/engine_link.hpp: a calculation or report file may not "
       "include kernel/engine_link",
-      "analysis/x/x.cpp:2: includes analysis/x/x_form.hpp: a calculation or report file may not include a form "
+      "analysis/x/x.cpp:2: includes analysis/x/x_form.hpp: a calculation or report file may not include a "
+      "form "
       "file"}},
     {"a calculation's header including the dialogue",
      {{"analysis/x/x.cpp", kHeader}, {"analysis/x/x.hpp", "#include \"kernel/dialogue/rows.hpp\"\n"}},
@@ -70,7 +73,8 @@ const std::vector<TreeCase> kTreeCases{
      {{"engine/host/h.cpp", "#include \"kernel/numeric/a.hpp\"\n"},
       {"engine_contract/f.cpp", "#include \"kernel/numeric/a.hpp\"\n"}},
      {"engine/host/h.cpp:1: includes kernel/numeric/a.hpp: engine may not include kernel/numeric",
-      "engine_contract/f.cpp:1: includes kernel/numeric/a.hpp: engine_contract may not include kernel/numeric"}},
+      "engine_contract/f.cpp:1: includes kernel/numeric/a.hpp: engine_contract may not include "
+      "kernel/numeric"}},
     {"calculator folders including each other",
      {{"analysis/a/a_form.cpp", "#include \"analysis/b/b_form.hpp\"\n"},
       {"analysis/b/b_form.cpp", "#include \"analysis/a/a_form.hpp\"\n"}},
@@ -83,8 +87,9 @@ TEST(Layers, FaultsInASmallTreeAreNamedWithTheirLine) {
     const TempDirectory dir;
     for (const auto& [path, text] : c.files) dir.write(path, text);
     const LayerReport report =
-        checkLayers({.root = dir.path(), .dialogueSources = {"analysis/x/x_form.cpp", "analysis/a/a_form.cpp",
-                                                             "analysis/b/b_form.cpp", "programs/p/main.cpp"}});
+        checkLayers({.root = dir.path(),
+                     .dialogueSources = {"analysis/x/x_form.cpp", "analysis/a/a_form.cpp",
+                                         "analysis/b/b_form.cpp", "programs/p/main.cpp"}});
     EXPECT_EQ(report.faults, c.faults);
   }
 }

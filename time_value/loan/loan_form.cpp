@@ -5,6 +5,8 @@
 #include "kernel/dialogue/row_pages.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/dialogue/chart_offer.hpp"
+#include "time_value/loan/loan_chart.hpp"
 #include "time_value/loan/loan_payment.hpp"
 #include "time_value/loan/payment_schedule.hpp"
 
@@ -38,7 +40,9 @@ bool computePayment(Session& session, TimeValueState& state) {
 
 // Compute the payment: FK3, RET on PV, and first of all on FK9 and PgDn.
 Calculation paymentCalculation(Session& session, TimeValueState& state) {
-  return {.run = [&session, &state] { return computePayment(session, state); }, .results = paymentFields(state)};
+  return {.run = [&session, &state] { return computePayment(session, state); },
+          .results = paymentFields(state),
+          .afterShow = [&state] { offerChart([&state] { return loanChart(state); }); }};
 }
 
 // Both reports use the values as they stand: neither computes again.
@@ -48,7 +52,7 @@ PrintChoice printChoice(Session& session, const TimeValueState& state) {
           .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
                     {2, [&session, &state] {
                        if (undefinedIf(session.link(), scheduleTooLongToPrint(state), kScheduleTooLong)) return;
-                       session.printReport(paymentSchedule(state));
+                       session.printReport([&state](const ReportSink& emit) { paymentSchedule(state, emit); });
                      }}}};
 }
 
@@ -71,7 +75,10 @@ void showSchedule(Session& session, TimeValueState& state) {
             link.display("TOPRIN", at, row.principal);
             link.display("BALANCE", at, row.balance);
           },
-      .beforeRows = [&] { link.display("BALFWD", position.balanceForward); },
+      .beforeRows = [&] {
+        link.display("BALFWD", position.balanceForward);
+        offerChart([&] { return scheduleChart(state, position); });
+      },
       .afterRows = [&] { position.balanceForward = position.balance; },
       .print = [&] { runPrintChoice(session, printChoice(session, state)); },
   };
@@ -118,6 +125,7 @@ void runLoanCalculator(Session& session, TimeValueState& state) {
       .onShow =
           [&session, &state] {
             if (state.returningFlag) displayResults(session.link(), storedValueFields(state));
+            if (state.returningFlag) offerChart([&state] { return loanChart(state); });
           },
   };
   runForm(session, form);

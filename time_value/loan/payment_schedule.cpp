@@ -10,17 +10,17 @@ constexpr int kEmptyLinesAfterFullPage = 8;
 
 ReportLine formFeedLine() { return textLine("\f"); }
 
-void appendPageHeader(Report& report, double pageNumber, double balanceForward) {
-  report.push_back(blankLine());
-  report.push_back(maskLine("                                                             PAGE  ##", {pageNumber}));
-  report.push_back(textLine("**** **** **** **** **** **** **** **** **** **** **** **** **** ****"));
-  report.push_back(textLine("                                PAYMENT SCHEDULE"));
-  report.push_back(blankLine());
-  report.push_back(textLine("                                         REDUCTION          PRINCIPAL"));
-  report.push_back(textLine("            PAYMENT       INTEREST         OF               BALANCE"));
-  report.push_back(textLine(" 'N'         SIZE           DUE          PRINCIPAL          REMAINING"));
-  report.push_back(textLine("---------------------------------------------------------------------"));
-  report.push_back(maskLine("                                                   ###,###,###,###.##", {balanceForward}));
+void emitPageHeader(const ReportSink& emit, double pageNumber, double balanceForward) {
+  emit(blankLine());
+  emit(maskLine("                                                             PAGE  ##", {pageNumber}));
+  emit(textLine("**** **** **** **** **** **** **** **** **** **** **** **** **** ****"));
+  emit(textLine("                                PAYMENT SCHEDULE"));
+  emit(blankLine());
+  emit(textLine("                                         REDUCTION          PRINCIPAL"));
+  emit(textLine("            PAYMENT       INTEREST         OF               BALANCE"));
+  emit(textLine(" 'N'         SIZE           DUE          PRINCIPAL          REMAINING"));
+  emit(textLine("---------------------------------------------------------------------"));
+  emit(maskLine("                                                   ###,###,###,###.##", {balanceForward}));
 }
 
 }  // namespace
@@ -48,28 +48,33 @@ ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state)
           .balance = position.balance};
 }
 
-Report paymentSchedule(const TimeValueState& state) {
+void paymentSchedule(const TimeValueState& state, const ReportSink& emit) {
   assert(!scheduleTooLongToPrint(state));
-  Report report{formFeedLine()};
+  emit(formFeedLine());
   // Parsed once for the up to 99,999 rows.
   const UsingMask rowMask = parseMask("### ###,###,###.##  ###,###,###.##  ###,###,###.## ###,###,###,###.##");
   SchedulePosition position = scheduleStart(state);
   double pageNumber = 0;
   while (paymentsRemain(position, state)) {
     pageNumber += 1;
-    appendPageHeader(report, pageNumber, position.balanceForward);
+    emitPageHeader(emit, pageNumber, position.balanceForward);
     for (int row = 0; row < kPrintedScheduleRows && paymentsRemain(position, state); ++row) {
       const ScheduleRow r = nextPayment(position, state);
       const std::array values{r.paymentNumber, r.payment, r.interest, r.principal, r.balance};
-      report.push_back(filledLine(rowMask, values));
+      emit(filledLine(rowMask, values));
     }
     if (!paymentsRemain(position, state)) {
-      report.push_back(formFeedLine());
+      emit(formFeedLine());
       break;
     }
     position.balanceForward = position.balance;
-    for (int k = 0; k < kEmptyLinesAfterFullPage; ++k) report.push_back(blankLine());
+    for (int k = 0; k < kEmptyLinesAfterFullPage; ++k) emit(blankLine());
   }
+}
+
+Report paymentSchedule(const TimeValueState& state) {
+  Report report;
+  paymentSchedule(state, [&report](const ReportLine& line) { report.push_back(line); });
   return report;
 }
 

@@ -27,8 +27,8 @@ struct ScheduleRow {
 
 inline constexpr int kPrintedScheduleRows = 48;
 
-// The printed schedule is built whole before it is printed; beyond 99999
-// payments (over 2000 pages) it is refused rather than held in memory. Payment
+// A printed schedule goes to the printer as it is made; beyond 99999
+// payments (over 2000 pages) it is refused. Payment
 // numbers past 999 overflow their three places and print whole after a "%".
 inline constexpr double kMostPrintedPayments = 99999;
 inline constexpr const char* kScheduleTooLong = "A PRINTED SCHEDULE HOLDS AT MOST 99999 PAYMENTS";
@@ -41,6 +41,8 @@ ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state)
 // The printed schedule from payment 1, with the values as they stand: a
 // form feed, then pages of a 10-line header, up to 48 rows and 8 empty
 // lines, and a form feed after the last row. state: not scheduleTooLongToPrint.
-Report paymentSchedule(const TimeValueState& state);
+// Each line is handed to emit as it is made.
+void paymentSchedule(const TimeValueState& state, const ReportSink& emit);
+Report paymentSchedule(const TimeValueState& state);  // the same lines, kept
 
 }  // namespace koba

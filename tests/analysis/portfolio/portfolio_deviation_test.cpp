@@ -7,11 +7,13 @@
 
 #include <cstring>
 
-#include "tests/analysis/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {
+
+using testing::printedLines;
 
 TEST(PortfolioDeviation, WeightsMustTotalHundredWithinATenThousandth) {
   const std::pair<double, bool> weightBWithA60[] = {

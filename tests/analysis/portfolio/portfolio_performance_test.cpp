@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/analysis/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {
+
+using testing::printedLines;
 
 struct IndexCase {
   const char* source;

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/analysis/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "tests/analysis/statements/worked_statements.hpp"
 
 namespace koba {
 namespace {
+
+using testing::printedLines;
 
 constexpr const char* kHeader =
     "***                  F I N A N C I A L    A N A L Y S I S                ***";

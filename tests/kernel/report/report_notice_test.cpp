@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +27,8 @@ class NoticePipe {
  public:
   NoticePipe() {
     EXPECT_EQ(::pipe2(ends_, O_CLOEXEC | O_NONBLOCK), 0);
+    // Room for a notice with the most text, read only after it is written.
+    EXPECT_GE(::fcntl(ends_[1], F_SETPIPE_SZ, 1 << 20), 1 << 19);
     ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(ends_[1]).c_str(), 1);
   }
   ~NoticePipe() {
@@ -71,6 +75,32 @@ TEST(ReportNotice, ThePrinterAnnouncesEachReportWithItsOutcomeDestinationAndText
   EXPECT_EQ(notices[1].detail, "exit status 2: jammed");
   EXPECT_EQ(notices[2].outcome, ReportNotice::Outcome::Failed);
   EXPECT_EQ(notices[2].detail, "No such file or directory");
+}
+
+TEST(ReportNotice, ALongReportIsAnnouncedByItsBeginningAndItsPlaceInTheFile) {
+  const TempDirectory dir;
+  NoticePipe pipe;
+  const auto file = dir.path() / "LPT1.PRN";
+  { std::ofstream(file, std::ios::binary) << "EARLIER\r\n"; }
+  ReportPrinter printer({PrinterDestination::Kind::File, file.string()});
+  const std::string line(78, '=');
+  const int lineCount = 4000;  // 320,000 bytes: more than the engine is told
+  for (int i = 0; i < lineCount; ++i) printer.print(textLine(line));
+  ASSERT_TRUE(printer.finishReport());
+
+  const auto notices = pipe.notices();
+  ASSERT_EQ(notices.size(), 1u);
+  const ReportNotice& notice = notices[0];
+  EXPECT_EQ(notice.lineCount(), lineCount);
+  EXPECT_EQ(notice.byteCount(), 80u * lineCount);
+  EXPECT_EQ(notice.text.size(), ReportPrinter::kAnnouncedTextBytes);
+  EXPECT_FALSE(notice.textIsWhole());
+  ASSERT_TRUE(notice.place.has_value());
+  EXPECT_EQ(notice.place->offset, 9u) << "after what the file held";
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(notice.place->inode, static_cast<std::uint64_t>(status.st_ino));
+  EXPECT_EQ(static_cast<std::uint64_t>(status.st_size), 9u + notice.byteCount());
 }
 
 TEST(ReportNotice, TheReaderTakesNoticesInPiecesAndStopsAtBytesThatAreNone) {

@@ -90,6 +90,22 @@ TEST(ReportPrinter, PipesEachReportIntoARunOfTheCommand) {
   EXPECT_EQ(readWholeFile(file), "OLD\r\nONE\r\nTWO\r\n");
 }
 
+TEST(ReportPrinter, AReportLongerThanAPipeHoldsReachesTheCommandWhole) {
+  const TempDirectory dir;
+  const std::filesystem::path file = dir.path() / "piped.txt";
+  ReportPrinter printer({PrinterDestination::Kind::Pipe, "cat > '" + file.string() + "'"});
+  // Written to the command part by part as it is made, about 1 MB.
+  std::string expected;
+  for (int i = 0; i < 12000; ++i) {
+    const std::string line = "ROW " + std::to_string(i) + std::string(70, '.');
+    printer.print(textLine(line));
+    expected += line + "\r\n";
+  }
+  EXPECT_TRUE(printer.finishReport());
+  printer.close();
+  EXPECT_EQ(readWholeFile(file), expected);
+}
+
 TEST(ReportPrinter, ACommandThatStopsReadingFailsTheReportButNotTheProgram) {
   ReportPrinter printer({PrinterDestination::Kind::Pipe, "exit 0"});
   ASSERT_TRUE(printer.open());

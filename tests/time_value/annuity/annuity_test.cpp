@@ -4,7 +4,7 @@
 
 #include "kernel/numeric/rounding.hpp"
 #include "tests/support/error_command_length.hpp"
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "time_value/annuity/annuity.hpp"
 
 namespace koba {

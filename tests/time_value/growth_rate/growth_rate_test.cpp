@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "tests/support/error_command_length.hpp"
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "time_value/growth_rate/growth_rate.hpp"
 
 namespace koba {

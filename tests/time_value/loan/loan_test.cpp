@@ -6,26 +6,13 @@
 
 #include "kernel/numeric/rounding.hpp"
 #include "tests/support/error_command_length.hpp"
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
+#include "tests/time_value/loan/computed_loan.hpp"
 #include "time_value/loan/loan_payment.hpp"
 #include "time_value/loan/payment_schedule.hpp"
 
 namespace koba {
 namespace {
-
-// The state after the payment has been computed and stored, as the form does.
-TimeValueState loan(double nom, double m, double yrs, double pv) {
-  TimeValueState s;
-  s.nominalRatePercent = nom;
-  s.periodsPerYear = m;
-  s.years = yrs;
-  s.presentValue = pv;
-  const TimeValueFigure payment = loanPayment(s);
-  EXPECT_EQ(payment.undefinedBecause, "");
-  storeRates(s, payment.rates);
-  s.payment = payment.value;
-  return s;
-}
 
 struct RowCase {
   const char* what;

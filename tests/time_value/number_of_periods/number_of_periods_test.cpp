@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/error_command_length.hpp"
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "time_value/number_of_periods/number_of_periods.hpp"
 
 namespace koba {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "time_value/payment_stream/payment_stream.hpp"
 
 namespace koba {

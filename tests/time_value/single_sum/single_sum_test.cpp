@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/time_value/report_text.hpp"
+#include "tests/support/report_text.hpp"
 #include "time_value/single_sum/single_sum.hpp"
 
 namespace koba {

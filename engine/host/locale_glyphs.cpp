@@ -1,0 +1,14 @@
+#include "engine/host/locale_glyphs.hpp"
+
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
+namespace koba::host {
+
+chart::Glyphs chartGlyphsOfLocale() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return chart::Glyphs::Ascii;
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? chart::Glyphs::Braille : chart::Glyphs::Ascii;
+}
+
+}  // namespace koba::host

@@ -1,0 +1,19 @@
+#pragma once
+// How the printer destination reaches the programs: KOBA_PRINTER, set by the
+// user or by koba's --printer. koba also says which of the two named it, so a
+// program's ERROR names what the user set, and a program that found the
+// printer unwritable at its start says so for the programs it hands over to,
+// so the run shows that ERROR once.
+
+#include <string_view>
+
+namespace koba {
+
+inline constexpr std::string_view kPrinterVariable = "KOBA_PRINTER";
+inline constexpr std::string_view kPrinterOption = "--printer";
+// Holds kPrinterOption when koba's option set KOBA_PRINTER.
+inline constexpr std::string_view kPrinterSetByVariable = "KOBA_PRINTER_SET_BY";
+// Set once a program of the run has shown the printer unwritable at its start.
+inline constexpr std::string_view kPrinterWarnedVariable = "KOBA_PRINTER_WARNED";
+
+}  // namespace koba

@@ -1,0 +1,49 @@
+// The pieces of a chart's text: figures in the suite's style and the axes' steps.
+
+#include <gtest/gtest.h>
+
+#include "engine/chart/axis_scale.hpp"
+#include "engine/chart/number_style.hpp"
+
+namespace koba::chart {
+namespace {
+
+TEST(ChartNumberStyle, GroupsThousandsAndNeverShowsMinusZero) {
+  EXPECT_EQ(groupedNumber(0, 0), "0");
+  EXPECT_EQ(groupedNumber(12500, 0), "12,500");
+  EXPECT_EQ(groupedNumber(-1234567.891, 2), "-1,234,567.89");
+  EXPECT_EQ(groupedNumber(999.9999, 2), "1,000.00");
+  EXPECT_EQ(groupedNumber(-0.001, 2), "0.00");
+  EXPECT_EQ(groupedNumber(20.78460969, 4), "20.7846");
+  EXPECT_EQ(groupedNumber(0.5, 1), "0.5");
+}
+
+TEST(ChartAxisScale, StepsOfOneTwoTwoAndAHalfOrFiveThatOvershootLeast) {
+  struct Case {
+    double low, high;
+    int steps, decimals;
+    double scaleLow, scaleHigh, step;
+    int labelDecimals;
+  } cases[] = {
+      {0, 10661.85, 5, 2, 0, 12500, 2500, 0},  // the loan of 10,000 over a year
+      {0, 12, 6, 0, 0, 12, 2, 0},              // payment numbers: no 2.5
+      {0, 12, 4, 0, 0, 15, 5, 0},
+      {19.64, 30, 5, 4, 17.5, 30, 2.5, 1},
+      {0, 100, 7, 2, 0, 100, 20, 0},
+      {-0.37, 0.12, 5, 4, -0.4, 0.2, 0.2, 1},
+      {5, 5, 4, 2, 2.5, 7.5, 2.5, 1},          // one value: a range around it
+      {50, 150, 7, 4, 50, 150, 25, 0},         // 25 fits the figures where 20 would overshoot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << " in " << c.steps);
+    const AxisScale scale = axisScale(c.low, c.high, c.steps, c.decimals);
+    EXPECT_DOUBLE_EQ(scale.low, c.scaleLow);
+    EXPECT_DOUBLE_EQ(scale.high, c.scaleHigh);
+    EXPECT_DOUBLE_EQ(scale.step, c.step);
+    EXPECT_EQ(scale.decimals, c.labelDecimals);
+    EXPECT_DOUBLE_EQ(scale.ticks.back(), c.scaleHigh);
+  }
+}
+
+}  // namespace
+}  // namespace koba::chart
