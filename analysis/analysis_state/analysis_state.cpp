@@ -7,7 +7,7 @@ void AnalysisState::clearCapm() {
   Y.fill(0);
   N = 0;
   clearValuation();
-  returningFlag = false;
+  ++clears;
 }
 
 void AnalysisState::clearValuation() {

@@ -12,9 +12,6 @@ namespace koba {
 inline constexpr int kMaxObservations = 16;
 inline constexpr int kMaxDividendYears = 10;
 
-// Which second page the CAPM-linked valuation shows.
-enum class GrowthMode { Constant, Supernormal };
-
 struct AnalysisState {
   // Observation tables: X the market's return, Y the stock's return; N of them in use.
   double N = 0;
@@ -48,15 +45,14 @@ struct AnalysisState {
   double YEARS = 0;
   std::array<double, kMaxDividendYears> DIVIDEND{};
   double PRICE = 0;
-  double shownYears = 0;  // the YEARS for which the dividend rows were last laid out
 
-  // CAPM-linked valuation.
-  GrowthMode growthMode = GrowthMode::Constant;
-  bool returningFlag = false;
-  bool printing = false;  // while set, the SML and constant growth routines send no DISPLAY
+  // How many times clearCapm or clearSupernormal has run: a dialogue that
+  // remembers what it showed of the record (the CAPM-linked valuation's pages)
+  // forgets it once the record has been cleared since.
+  unsigned clears = 0;
 
   // Empties both observation tables and zeroes N, BETA, the CAPM and valuation
-  // inputs and returningFlag; the other regression results stay. The tables are
+  // inputs, and counts a clear; the other regression results stay. The tables are
   // zeroed in place, so the rows of a form that shows them stay bound to them.
   void clearCapm();
   // Zeroes BETA and the CAPM and constant growth inputs; the observations stay.

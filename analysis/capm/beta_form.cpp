@@ -7,32 +7,13 @@
 #include "kernel/dialogue/session.hpp"
 
 namespace koba {
-namespace {
-
-// The regression, or its ERROR when it stops; the results then stay as they were.
-bool regressionComputed(EngineLink& link, AnalysisState& capm) {
-  const RegressionOutcome outcome = calculateRegression(capm);
-  showRegressionError(link, outcome);
-  return outcome == RegressionOutcome::Computed;
-}
-
-}  // namespace
-
 Form betaForm(Session& session, AnalysisState& capm) {
   // The regression's own entry table (N with its limit, the X and Y rows).
   Form form = regressionForm(session, capm);
   form.screen = "CAPM2.AID";
   form.merges = {"CPM2NXTA.AID"};
-  // A regression that stops shows no results and prints no report: held
-  // results beside new observations would belong to other entries.
-  form.compute = [&session, &capm] {
-    if (!regressionComputed(session.link(), capm)) return;
-    displayRegression(session.link(), capm);
-    offerChart([&capm] { return regressionChart(capm, kBetaChartWording); });
-  };
-  form.report = [&session, &capm] {
-    if (regressionComputed(session.link(), capm)) session.printReport(betaReport(capm));
-  };
+  form.calculation.afterShow = [&capm] { offerChart([&capm] { return regressionChart(capm, kBetaChartWording); }); };
+  form.calculation.report = [&capm] { return betaReport(capm); };
   return form;
 }
 

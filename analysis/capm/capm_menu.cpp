@@ -8,7 +8,7 @@
 
 namespace koba {
 
-void runCapmMenu(Session& session, AnalysisState& capm) {
+void runCapmMenu(Session& session, AnalysisState& capm, LinkedValuationMemory& linked) {
   const Menu menu{
       .screen = "CAPM1.AID",
       .items =
@@ -16,7 +16,7 @@ void runCapmMenu(Session& session, AnalysisState& capm) {
               {1, [&session, &capm] { runBetaForm(session, capm); }},
               {2, [&session, &capm] { runForm(session, smlForm(session, capm)); }},
               {3, [&session, &capm] { runValuationMenu(session, capm); }},
-              {4, [&session, &capm] { runLinkedMenu(session, capm); }},
+              {4, [&session, &capm, &linked] { runLinkedMenu(session, capm, linked); }},
           },
   };
   runMenuLoop(session, menu);

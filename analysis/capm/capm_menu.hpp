@@ -7,8 +7,9 @@ namespace koba {
 
 class Session;
 struct AnalysisState;
+struct LinkedValuationMemory;
 
 // Runs the menu until ESC.
-void runCapmMenu(Session& session, AnalysisState& capm);
+void runCapmMenu(Session& session, AnalysisState& capm, LinkedValuationMemory& linked);
 
 }  // namespace koba

@@ -10,9 +10,9 @@ namespace koba {
 ConstantGrowthValue constantGrowthValue(double lastDividend, double requiredPercent, double growthPercent) {
   const double k = percentToFraction(requiredPercent, RateScaling::TimesHundredth);
   const double g = percentToFraction(growthPercent, RateScaling::TimesHundredth);
-  if (k - g == 0) return {.undefinedBecause = kRatesEqual};
+  if (k - g == 0) return {.refusal = undefinedResult(kRatesEqual)};
   const double value = lastDividend * (1 + g) / (k - g);
-  if (!std::isfinite(value)) return {.undefinedBecause = kValueOutOfRange};
+  if (!std::isfinite(value)) return {.refusal = undefinedResult(kValueOutOfRange)};
   return {.value = value};
 }
 

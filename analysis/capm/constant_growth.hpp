@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "analysis/analysis_state/analysis_state.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
 
 struct ConstantGrowthValue {
   double value = 0;                   // VAL
-  std::string_view undefinedBecause{};  // what to check when there is no value; empty otherwise
+  Refusal refusal{};
 };
 
 // Rates in percent. Equal rates divide by zero and give no value; a required

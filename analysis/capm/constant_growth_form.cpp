@@ -2,24 +2,19 @@
 
 #include "analysis/capm/constant_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 
-bool computeConstantGrowth(EngineLink& link, AnalysisState& capm) {
-  const ConstantGrowthValue result = constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE);
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
-  capm.VAL = result.value;
-  if (!capm.printing) link.display("VAL", capm.VAL);
-  return true;
+Calculation constantGrowthCalculation(AnalysisState& capm) {
+  return {
+      .run = keepWith([&capm] { return constantGrowthValue(capm.DIV, capm.RRET, capm.GRATE); },
+                      [&capm](const ConstantGrowthValue& result) { capm.VAL = result.value; }),
+      .results = {{.field = "VAL", .value = &capm.VAL}},
+      .report = [&capm] { return constantGrowthReport(capm); },
+  };
 }
 
-void printConstantGrowthReport(Session& session, AnalysisState& capm) {
-  if (computeConstantGrowth(session.link(), capm)) session.printReport(constantGrowthReport(capm));
-}
-
-Form constantGrowthForm(Session& session, AnalysisState& capm) {
+Form constantGrowthForm(Session&, AnalysisState& capm) {
   return {
       .screen = "COMM2.AID",
       .items =
@@ -28,9 +23,8 @@ Form constantGrowthForm(Session& session, AnalysisState& capm) {
               FormField{.name = "RRET", .number = &capm.RRET, .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "GRATE")}},
               FormField{.name = "GRATE", .number = &capm.GRATE, .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "RRET")}},
           },
-      .compute = [&session, &capm] { computeConstantGrowth(session.link(), capm); },
       .clear = [&capm] { capm.clearValuation(); },
-      .report = [&session, &capm] { printConstantGrowthReport(session, capm); },
+      .calculation = constantGrowthCalculation(capm),
   };
 }
 

@@ -11,8 +11,16 @@ namespace koba {
 class Session;
 struct AnalysisState;
 
+// What the dialogue remembers from one run to the next, for the whole run of
+// the program: whether its pages re-display their values (the user went back
+// with PGU), which holds only while the record has not been cleared since.
+struct LinkedValuationMemory {
+  bool returning = false;
+  unsigned recordClears = 0;  // AnalysisState::clears when the dialogue was last left
+};
+
 // The model menu; returns to the CAPM menu after one choice. Nothing is
 // cleared: the pages start from what the record holds.
-void runLinkedMenu(Session& session, AnalysisState& capm);
+void runLinkedMenu(Session& session, AnalysisState& capm, LinkedValuationMemory& memory);
 
 }  // namespace koba

@@ -6,6 +6,11 @@ double requiredReturnPercent(double beta, double riskFreePercent, double marketP
   return riskFreePercent + beta * (marketPercent - riskFreePercent);
 }
 
+RequiredReturn requiredReturn(const AnalysisState& capm) {
+  const double percent = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
+  return {.refusal = unlessFinite({percent}, "FIGURES TOO LARGE FOR A REQUIRED RETURN"), .percent = percent};
+}
+
 Report capmReport(const AnalysisState& capm) {
   return {
       textLine("***             CAPM: REQUIRED RATE OF RETURN CALCULATION (SML)            ***"),

@@ -1,36 +1,33 @@
 #include "analysis/capm/sml_form.hpp"
 
 #include "analysis/capm/security_market_line.hpp"
+#include "kernel/engine_link/engine_link.hpp"
 #include "analysis/capm/sml_chart.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 
-bool computeSml(EngineLink& link, AnalysisState& capm) {
-  const double required = requiredReturnPercent(capm.BETA, capm.RFRATE, capm.MKTRATE);
-  if (undefinedUnlessFinite(link, {required}, "FIGURES TOO LARGE FOR A REQUIRED RETURN")) return false;
-  capm.RRET = required;
-  capm.REQRATE = required;
-  if (!capm.printing) link.display("REQRATE", capm.RRET);
-  return true;
+Calculation smlCalculation(AnalysisState& capm) {
+  return {
+      .run = keepWith([&capm] { return requiredReturn(capm); },
+                      [&capm](const RequiredReturn& required) {
+                        capm.RRET = required.percent;
+                        capm.REQRATE = required.percent;
+                      }),
+      .results = {{.field = "REQRATE", .value = &capm.RRET}},
+      .report = [&capm] { return capmReport(capm); },
+  };
 }
 
-void showCapmInputs(EngineLink& link, const AnalysisState& capm, bool withResult) {
-  link.display("BETA", capm.BETA);
-  link.display("MKTRATE", capm.MKTRATE);
-  link.display("RFRATE", capm.RFRATE);
-  if (withResult) link.display("REQRATE", capm.RRET);
+// On the SML form the calculation also offers its chart; the linked
+// valuation's first page does not.
+Calculation chartedSml(AnalysisState& capm) {
+  Calculation calculation = smlCalculation(capm);
+  calculation.afterShow = [&capm] { offerChart([&capm] { return smlChart(capm); }); };
+  return calculation;
 }
 
-bool printCapmReport(Session& session, AnalysisState& capm) {
-  if (!computeSml(session.link(), capm)) return false;
-  session.printReport(capmReport(capm));
-  return true;
-}
-
-Form smlForm(Session& session, AnalysisState& capm) {
+Form smlForm(Session&, AnalysisState& capm) {
   return {
       .screen = "CAPM3.AID",
       .merges = {"CPM3NXTA.AID"},
@@ -40,15 +37,8 @@ Form smlForm(Session& session, AnalysisState& capm) {
               FormField{.name = "RFRATE", .number = &capm.RFRATE},
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
-      .compute =
-          [&session, &capm] {
-            if (computeSml(session.link(), capm)) offerChart([&capm] { return smlChart(capm); });
-          },
       .clear = [&capm] { capm.clearCapm(); },
-      .report =
-          [&session, &capm] {
-            if (printCapmReport(session, capm)) offerChart([&capm] { return smlChart(capm); });
-          },
+      .calculation = chartedSml(capm),
   };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The supernormal growth form (COMM3.AID): REQRATE, YEARS, GRATE and a
 // dividend for each of the YEARS rows in, the share's value PRICE out. Its
-// routines also serve the supernormal page of the CAPM-linked valuation.
+// calculation and entries also serve the supernormal page of the CAPM-linked
+// valuation.
 
 #include <string>
 #include <vector>
@@ -13,43 +14,38 @@ namespace koba {
 
 class EngineLink;
 
-// PRICE from REQRATE, YEARS, the dividends and GRATE, shown also while
-// printing. False (after the ERROR) when there is no price: PRICE keeps its
-// earlier figure and nothing is shown.
-bool computeSupernormal(EngineLink& link, AnalysisState& capm);
+// PRICE from REQRATE, YEARS, the dividends and GRATE, shown in PRICE, and the
+// supernormal growth report. Without a price PRICE keeps its earlier figure.
+Calculation supernormalCalculation(AnalysisState& capm);
 
-// Where a printed supernormal report's PRICE goes: into the PRICE field, or
-// nowhere when the screen shown has no PRICE field (the engine refuses a
-// DISPLAY for a field the screen lacks).
-enum class PriceField { Shown, Absent };
+// The dialogue's memory of the dividend rows on the screen: the YEARS for
+// which they were last laid out (0: none since the form was cleared).
+struct DividendRows {
+  double laidOutFor = 0;
+};
 
 // REQRATE, YEARS, the dividends of years 1 to YEARS and PRICE.
 void showSupernormal(EngineLink& link, const AnalysisState& capm);
 
-// computeSupernormal and, with a price, showSupernormal: what the dividend rows compute.
-void computeAndShowSupernormal(EngineLink& link, AnalysisState& capm);
+// The calculation and, with a price, showSupernormal: what the dividend rows compute.
+void computeAndShowEntries(Session& session, AnalysisState& capm);
 
 // Run after each entry of YEARS: a new number of years blanks the ten rows on
 // the screen (the stored dividends stay), and rows 1 to YEARS are numbered. A
 // YEARS that is no row count lays out nothing (its check refuses it next).
-void layOutDividendRows(EngineLink& link, AnalysisState& capm);
-
-// computeSupernormal, then the supernormal growth report; nothing without a price.
-void printSupernormalReport(Session& session, AnalysisState& capm, PriceField price = PriceField::Shown);
+void layOutDividendRows(EngineLink& link, const AnalysisState& capm, DividendRows& rows);
 
 // The dividend rows' own F3, which computes and shows the entries with the
 // price, and F9, which prints the report (on the linked page, where F9 in the
 // other fields opens the print choice).
-KeyOverride dividendRowsCompute(EngineLink& link, AnalysisState& capm);
+KeyOverride dividendRowsCompute(Session& session, AnalysisState& capm);
 KeyOverride dividendRowsPrint(Session& session, AnalysisState& capm);
 
 // The entries both supernormal forms share: YEARS (its rows laid out once it
 // is stored), GRATE with the rate test against REQRATE (on at `rateTestGoesTo`
 // when it fails), and the dividend rows with their own keys.
-std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, std::string rateTestGoesTo,
-                                         std::vector<KeyOverride> rowKeys);
-
-Form supernormalForm(Session& session, AnalysisState& capm);
+std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, DividendRows& rows,
+                                         std::string rateTestGoesTo, std::vector<KeyOverride> rowKeys);
 
 // Entry from the valuation menu: clearSupernormal, then the form.
 void runSupernormalForm(Session& session, AnalysisState& capm);

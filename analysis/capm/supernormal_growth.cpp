@@ -15,11 +15,11 @@ bool isSupernormalYears(double years) {
 
 SupernormalPrice supernormalPrice(double requiredPercent, double years, std::span<const double> dividends,
                                   double growthPercent) {
-  if (!isSupernormalYears(years)) return {.undefinedBecause = kYearsNotInTable};
+  if (!isSupernormalYears(years)) return {.refusal = undefinedResult(kYearsNotInTable)};
   const double k = percentToFraction(requiredPercent, RateScaling::TimesHundredth);
   const double g = percentToFraction(growthPercent, RateScaling::TimesHundredth);
-  if (1 + k == 0) return {.undefinedBecause = "REQUIRED RATE CANNOT BE -100%"};
-  if (k - g == 0) return {.undefinedBecause = kRatesEqual};
+  if (1 + k == 0) return {.refusal = undefinedResult("REQUIRED RATE CANNOT BE -100%")};
+  if (k - g == 0) return {.refusal = undefinedResult(kRatesEqual)};
 
   const auto n = static_cast<std::size_t>(years);
   assert(n <= dividends.size());
@@ -27,7 +27,7 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
   for (std::size_t t = 1; t <= n; ++t) presentValue += dividends[t - 1] / std::pow(1 + k, static_cast<double>(t));
   const double terminal = dividends[n - 1] * (1 + g) / ((k - g) * std::pow(1 + k, static_cast<double>(n)));
   const double price = presentValue + terminal;
-  if (!allFinite({presentValue, terminal, price})) return {.undefinedBecause = kValueOutOfRange};
+  if (!allFinite({presentValue, terminal, price})) return {.refusal = undefinedResult(kValueOutOfRange)};
   return {.dividendsPresentValue = presentValue, .terminalPresentValue = terminal, .price = price};
 }
 
@@ -62,12 +62,11 @@ Report supernormalReport(const AnalysisState& capm) {
 }
 
 void clearSupernormal(AnalysisState& capm) {
-  capm.shownYears = 0;
   capm.YEARS = 0;
   capm.GRATE = 0;
   capm.DIVIDEND.fill(0);
   capm.PRICE = 0;
-  capm.returningFlag = false;
+  ++capm.clears;
 }
 
 }  // namespace koba

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/analysis_state/analysis_state.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -22,7 +23,7 @@ struct SupernormalPrice {
   double dividendsPresentValue = 0;  // PV: the table's dividends discounted
   double terminalPresentValue = 0;   // T: the constant growth value after year n, discounted
   double price = 0;                  // PRICE = PV + T
-  std::string_view undefinedBecause{};  // what to check when there is no price; empty otherwise
+  Refusal refusal{};
 };
 
 // Rates in percent, dividends[t - 1] the dividend at the end of year t. No
@@ -35,8 +36,8 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
 // PRICE as they stand; YEARS is a row count of the table.
 Report supernormalReport(const AnalysisState& capm);
 
-// Zeroes shownYears, YEARS, GRATE, the dividends and PRICE and clears
-// returningFlag; REQRATE stays.
+// Zeroes YEARS, GRATE, the dividends and PRICE and counts a clear of the
+// record; REQRATE stays.
 void clearSupernormal(AnalysisState& capm);
 
 }  // namespace koba

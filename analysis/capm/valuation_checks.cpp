@@ -2,7 +2,7 @@
 
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_rates.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/refusal.hpp"
 
 namespace koba {
 

@@ -15,7 +15,7 @@ std::optional<double> deviationAt(const PortfolioState& s, double weightA) {
   weighted.WEIGHTA = weightA;
   weighted.WEIGHTB = 100 - weightA;
   const DeviationResult result = portfolioDeviation(weighted);
-  if (!result.undefinedBecause.empty()) return std::nullopt;
+  if (result.refusal) return std::nullopt;
   return result.deviation;
 }
 

@@ -3,13 +3,11 @@
 #include "analysis/portfolio/deviation_chart.hpp"
 #include "analysis/portfolio/portfolio_deviation.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
 
-Form deviationForm(Session& session, PortfolioState& portfolio) {
+Form deviationForm(Session&, PortfolioState& portfolio) {
   return {
       .screen = "PRTSTDEV.AID",
       .items =
@@ -26,15 +24,8 @@ Form deviationForm(Session& session, PortfolioState& portfolio) {
           },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
       .calculation = {
-          .run =
-              [&session, &portfolio] {
-                const DeviationResult result = portfolioDeviation(portfolio);
-                if (undefinedIf(session.link(), !result.undefinedBecause.empty(), result.undefinedBecause)) {
-                  return false;
-                }
-                portfolio.portfolioDeviation = result.deviation;
-                return true;
-              },
+          .run = keepWith([&portfolio] { return portfolioDeviation(portfolio); },
+                          [&portfolio](const DeviationResult& r) { portfolio.portfolioDeviation = r.deviation; }),
           .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
           .afterShow = [&portfolio] { offerChart([&portfolio] { return deviationChart(portfolio); }); },
           .report = [&portfolio] { return deviationReport(portfolio); },

@@ -4,6 +4,7 @@
 
 #include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/percent.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -21,9 +22,9 @@ DeviationResult portfolioDeviation(const PortfolioState& s) {
   // The covariance term 2 wA wB rho sA sB with both weights in percent.
   const double c = s.WEIGHTB * s.WEIGHTA * s.CORCOEF * s.STDDEVB * s.STDDEVA * 0.0002;
   const double variance = a + b + c;
-  if (variance < -0.00001) return {.undefinedBecause = kCorrelationOutOfRange};
+  if (variance < -0.00001) return {.refusal = undefinedResult(kCorrelationOutOfRange)};
   const double deviation = variance > 0.00001 ? std::pow(variance, 0.5) : 0;
-  if (!allFinite({variance, deviation})) return {.undefinedBecause = kDeviationTooLarge};
+  if (!allFinite({variance, deviation})) return {.refusal = undefinedResult(kDeviationTooLarge)};
   return {.deviation = deviation};
 }
 

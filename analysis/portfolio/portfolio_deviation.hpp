@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/portfolio/portfolio_state.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -21,7 +22,7 @@ inline constexpr std::string_view kDeviationTooLarge = "FIGURES TOO LARGE FOR A 
 bool weightsTotalHundred(const PortfolioState& s);
 
 struct DeviationResult {
-  std::string_view undefinedBecause{};  // what to check when there is no result; empty otherwise
+  Refusal refusal{};
   double deviation = 0;                 // unrounded, in the unit of STDDEVA and STDDEVB
 };
 

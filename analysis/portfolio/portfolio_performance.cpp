@@ -1,13 +1,12 @@
 #include "analysis/portfolio/portfolio_performance.hpp"
 
-#include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
 
 PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRatePercent) {
-  if (s.STDDEV == 0 || s.BETA == 0) return {.outcome = IndexOutcome::ZeroRisk};
+  if (s.STDDEV == 0 || s.BETA == 0) return {.refusal = failedCheck(kNoMeaningfulIndexes)};
   const double rp = percentToFraction(s.PORTRET, RateScaling::TimesHundredth);
   const double rm = percentToFraction(marketRatePercent, RateScaling::TimesHundredth);
   const double rf = percentToFraction(s.RISKFREE, RateScaling::TimesHundredth);
@@ -16,8 +15,9 @@ PerformanceIndexes performanceIndexes(const PortfolioState& s, double marketRate
       .sharpe = (rp - rf) / s.STDDEV,
       .treynor = (rp - rf) / s.BETA,
   };
-  if (!allFinite({indexes.jensen, indexes.sharpe, indexes.treynor}))
-    return {.outcome = IndexOutcome::TooLarge};
+  if (Refusal refusal = unlessFinite({indexes.jensen, indexes.sharpe, indexes.treynor}, kIndexesTooLarge)) {
+    return {.refusal = refusal};
+  }
   return indexes;
 }
 

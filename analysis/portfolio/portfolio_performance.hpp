@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/portfolio/portfolio_state.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -14,14 +15,10 @@ inline constexpr std::string_view kNoMeaningfulIndexes =
     "BETA AND/OR STD. DEV. = 0, NO MEANINGFUL CALCULATIONS.";
 inline constexpr std::string_view kIndexesTooLarge = "FIGURES TOO LARGE FOR THE INDEXES";
 
-enum class IndexOutcome {
-  Computed,
-  ZeroRisk,  // STDDEV or BETA is 0: kNoMeaningfulIndexes
-  TooLarge,  // an index overflowed: kIndexesTooLarge, an undefined result
-};
-
 struct PerformanceIndexes {
-  IndexOutcome outcome = IndexOutcome::Computed;
+  // STDDEV or BETA is 0 (kNoMeaningfulIndexes, a failed check), or an index
+  // overflowed (kIndexesTooLarge, an undefined result).
+  Refusal refusal{};
   double jensen = 0;
   double sharpe = 0;   // excess return as a fraction per unit of STDDEV as entered
   double treynor = 0;  // excess return as a fraction per unit of beta

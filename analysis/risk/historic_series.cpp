@@ -8,27 +8,9 @@
 #include "kernel/numeric/percent.hpp"
 
 namespace koba {
-namespace {
-
-constexpr std::string_view kTooFewReturns = "A SERIES NEEDS AT LEAST 2 RETURNS";
-constexpr std::string_view kGrowthFactorBelowZero = "A RETURN BELOW -100% LEAVES NO GEOMETRIC MEAN";
-constexpr std::string_view kTooLarge = "RESULTS TOO LARGE TO SHOW";
-
-}  // namespace
-
-std::string_view historicStopReason(HistoricOutcome outcome) {
-  switch (outcome) {
-    case HistoricOutcome::TooFewReturns: return kTooFewReturns;
-    case HistoricOutcome::GrowthFactorBelowZero: return kGrowthFactorBelowZero;
-    case HistoricOutcome::TooLarge: return kTooLarge;
-    case HistoricOutcome::Computed: break;
-  }
-  return {};
-}
-
 HistoricCalculation calculateHistoric(HistoricState& state) {
   const std::size_t rows = rowsInUse(state.count, kMaxPeriods);
-  if (rows < 2) return {HistoricOutcome::TooFewReturns};
+  if (rows < 2) return {undefinedResult(kTooFewReturns)};
   const std::span<const double> returns(state.returnsPercent.data(), rows);
 
   double sum = 0;
@@ -39,7 +21,7 @@ HistoricCalculation calculateHistoric(HistoricState& state) {
   }
   // The mean and the variance divide by the count as entered.
   const double mean = sum / state.count;
-  if (growthFactor < 0) return {HistoricOutcome::GrowthFactorBelowZero};
+  if (growthFactor < 0) return {undefinedResult(kGrowthFactorBelowZero)};
   const double geometricMean = std::pow(growthFactor, 1 / state.count) - 1;
 
   double squaredDeviations = 0;
@@ -48,14 +30,14 @@ HistoricCalculation calculateHistoric(HistoricState& state) {
   const double stdDev = std::sqrt(variance);
   const bool noMeaningfulCv = mean == 0;
   const double cv = noMeaningfulCv ? 0 : stdDev / mean;
-  if (!allFinite({mean, geometricMean * 100, variance, stdDev, cv})) return {HistoricOutcome::TooLarge};
+  if (!allFinite({mean, geometricMean * 100, variance, stdDev, cv})) return {undefinedResult(kHistoricTooLarge)};
 
   state.arithmeticMeanPercent = mean;
   state.geometricMeanPercent = geometricMean * 100;
   state.variancePercentSquared = variance;
   state.stdDevPercent = stdDev;
   state.coefficientOfVariation = cv;
-  return {HistoricOutcome::Computed, noMeaningfulCv};
+  return {.noMeaningfulCv = noMeaningfulCv};
 }
 
 Report historicReport(const HistoricState& state) {

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -23,23 +24,20 @@ struct HistoricState {
   double coefficientOfVariation = 0;
 };
 
-enum class HistoricOutcome {
-  Computed,
-  TooFewReturns,          // the variance needs two returns, the mean one
-  GrowthFactorBelowZero,  // a fractional root of a negative growth factor has no real value
-  TooLarge,               // a result overflowed
-};
+// What to check when a series has no statistics: the variance needs two
+// returns, a fractional root of a negative growth factor has no real value,
+// or a result overflowed.
+inline constexpr std::string_view kTooFewReturns = "A SERIES NEEDS AT LEAST 2 RETURNS";
+inline constexpr std::string_view kGrowthFactorBelowZero = "A RETURN BELOW -100% LEAVES NO GEOMETRIC MEAN";
+inline constexpr std::string_view kHistoricTooLarge = "RESULTS TOO LARGE TO SHOW";
 
 struct HistoricCalculation {
-  HistoricOutcome outcome;
+  Refusal refusal{};
   bool noMeaningfulCv = false;  // the arithmetic mean is exactly 0: CV is set to 0
 };
 
-// A calculation that stops leaves every result as it was.
+// A refused calculation leaves every result as it was.
 HistoricCalculation calculateHistoric(HistoricState& state);
-
-// What to check when a calculation stopped; empty for a complete one.
-std::string_view historicStopReason(HistoricOutcome outcome);
 
 Report historicReport(const HistoricState& state);
 

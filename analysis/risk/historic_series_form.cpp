@@ -2,7 +2,6 @@
 
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
@@ -11,13 +10,11 @@ constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE
 constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
 constexpr std::string_view kNoMeaningfulCv = "Arithmetic mean = 0, No meaningful CV";
 
-// Shows the ERROR of a calculation that stopped (false) or the CV notice of a complete one.
-bool calculate(EngineLink& link, HistoricState& state) {
+// The CV notice of a calculation that was not refused goes before its results.
+Refusal calculate(EngineLink& link, HistoricState& state) {
   const HistoricCalculation calculation = calculateHistoric(state);
-  const bool stopped = calculation.outcome != HistoricOutcome::Computed;
-  if (undefinedIf(link, stopped, historicStopReason(calculation.outcome))) return false;
-  if (calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
-  return true;
+  if (!calculation.refusal && calculation.noMeaningfulCv) link.error(kNoMeaningfulCv);
+  return calculation.refusal;
 }
 
 }  // namespace

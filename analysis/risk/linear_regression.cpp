@@ -21,20 +21,9 @@ bool withinRoundingOf(double centred, double sumOfSquares) {
 
 }  // namespace
 
-std::string_view regressionStopReason(RegressionOutcome outcome) {
-  switch (outcome) {
-    case RegressionOutcome::TooFewObservations: return "A LINE NEEDS AT LEAST 2 OBSERVATIONS (N)";
-    case RegressionOutcome::NoSpreadInX: return "ALL X VALUES ARE THE SAME: NO SLOPE CAN BE FOUND";
-    case RegressionOutcome::NoSpreadInY: return "ALL Y VALUES ARE THE SAME: NO CORRELATION";
-    case RegressionOutcome::OutOfRange: return "FIGURES TOO LARGE OR TOO SMALL TO FIT";
-    case RegressionOutcome::Computed: break;
-  }
-  return {};
-}
-
-RegressionOutcome calculateRegression(AnalysisState& capm) {
+Refusal calculateRegression(AnalysisState& capm) {
   const std::size_t rows = rowsInUse(capm.N, kMaxObservations);
-  if (rows < 2) return RegressionOutcome::TooFewObservations;
+  if (rows < 2) return undefinedResult(kTooFewObservations);
 
   double sumX = 0, sumY = 0, sumXX = 0, sumYY = 0, sumXY = 0;
   for (std::size_t i = 0; i < rows; ++i) {
@@ -46,13 +35,13 @@ RegressionOutcome calculateRegression(AnalysisState& capm) {
     sumYY += y * y;
     sumXY += x * y;
   }
-  if (!allFinite({sumX, sumY, sumXX, sumYY, sumXY})) return RegressionOutcome::OutOfRange;
+  if (!allFinite({sumX, sumY, sumXX, sumYY, sumXY})) return undefinedResult(kRegressionOutOfRange);
   const double n = capm.N;
   const double sxy = sumXY - sumX * sumY / n;
   const double sxx = sumXX - sumX * sumX / n;
   const double syy = sumYY - sumY * sumY / n;
-  if (withinRoundingOf(sxx, sumXX)) return RegressionOutcome::NoSpreadInX;
-  if (withinRoundingOf(syy, sumYY)) return RegressionOutcome::NoSpreadInY;
+  if (withinRoundingOf(sxx, sumXX)) return undefinedResult(kNoSpreadInX);
+  if (withinRoundingOf(syy, sumYY)) return undefinedResult(kNoSpreadInY);
 
   const double beta = sxy / sxx;
   const double yMean = sumY / n;
@@ -60,7 +49,7 @@ RegressionOutcome calculateRegression(AnalysisState& capm) {
   const double yIntercept = yMean - beta * xMean;
   // A product of spreads beyond the double's range would make R 0 or infinite.
   const double spreadProduct = sxx * syy;
-  if (!std::isfinite(spreadProduct) || spreadProduct == 0) return RegressionOutcome::OutOfRange;
+  if (!std::isfinite(spreadProduct) || spreadProduct == 0) return undefinedResult(kRegressionOutOfRange);
   const double r = sxy / std::sqrt(spreadProduct);
   const double rSquare = 1 - (syy - beta * sxy) / syy;
   const double xVariance = sxx / (n - 1);
@@ -68,7 +57,7 @@ RegressionOutcome calculateRegression(AnalysisState& capm) {
   const double xStdDev = std::sqrt(xVariance);
   const double yStdDev = std::sqrt(yVariance);
   if (!allFinite({beta, yMean, xMean, yIntercept, r, rSquare, xVariance, yVariance, xStdDev, yStdDev})) {
-    return RegressionOutcome::OutOfRange;
+    return undefinedResult(kRegressionOutOfRange);
   }
 
   capm.BETA = beta;
@@ -81,7 +70,7 @@ RegressionOutcome calculateRegression(AnalysisState& capm) {
   capm.yVariance = yVariance;
   capm.xStdDev = xStdDev;
   capm.yStdDev = yStdDev;
-  return RegressionOutcome::Computed;
+  return {};
 }
 
 Report regressionReport(const AnalysisState& capm, const RegressionWording& wording) {

@@ -8,23 +8,22 @@
 #include <string_view>
 
 #include "analysis/analysis_state/analysis_state.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
 
-enum class RegressionOutcome {
-  Computed,
-  TooFewObservations,  // N below 2: a line needs two points, the variances divide by N - 1
-  NoSpreadInX,         // all X equal: Sxx within the rounding error of the sum of squares
-  NoSpreadInY,         // all Y equal, the same test on Syy
-  OutOfRange,          // a sum, a spread or a result beyond the range of a double
-};
+// What to check when no line can be fitted: N below 2 (a line needs two
+// points, the variances divide by N - 1); all X equal (Sxx within the
+// rounding error of the sum of squares); all Y equal (the same test on Syy);
+// a sum, a spread or a result beyond the range of a double.
+inline constexpr std::string_view kTooFewObservations = "A LINE NEEDS AT LEAST 2 OBSERVATIONS (N)";
+inline constexpr std::string_view kNoSpreadInX = "ALL X VALUES ARE THE SAME: NO SLOPE CAN BE FOUND";
+inline constexpr std::string_view kNoSpreadInY = "ALL Y VALUES ARE THE SAME: NO CORRELATION";
+inline constexpr std::string_view kRegressionOutOfRange = "FIGURES TOO LARGE OR TOO SMALL TO FIT";
 
-// A calculation that stops leaves every result as it was.
-RegressionOutcome calculateRegression(AnalysisState& capm);
-
-// What to check when a calculation stopped; empty for a complete one.
-std::string_view regressionStopReason(RegressionOutcome outcome);
+// A refused calculation leaves every result as it was.
+Refusal calculateRegression(AnalysisState& capm);
 
 // The report's title and the label line of the slope, which the beta form words its own way.
 struct RegressionWording {

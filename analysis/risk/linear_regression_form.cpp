@@ -5,13 +5,8 @@
 #include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
-
-void showRegressionError(EngineLink& link, RegressionOutcome outcome) {
-  undefinedIf(link, outcome != RegressionOutcome::Computed, regressionStopReason(outcome));
-}
 
 void displayObservations(EngineLink& link, const AnalysisState& capm) {
   link.display("N", capm.N);
@@ -28,25 +23,20 @@ ResultFields regressionResults(const AnalysisState& capm) {
           {.field = "YMEAN", .value = &capm.YMEAN},     {.field = "XMEAN", .value = &capm.XMEAN}};
 }
 
-void displayRegression(EngineLink& link, const AnalysisState& capm) {
-  displayObservations(link, capm);
-  displayResults(link, regressionResults(capm));
-}
-
-Form regressionForm(Session& session, AnalysisState& capm) {
+Calculation regressionCalculation(Session& session, AnalysisState& capm) {
   // A line that cannot be fitted displays nothing and prints nothing: the
   // results of an earlier fit stay in capm but are not shown beside these entries.
-  const Calculation calculation{
-      .run =
-          [&session, &capm] {
-            const RegressionOutcome outcome = calculateRegression(capm);
-            showRegressionError(session.link(), outcome);
-            return outcome == RegressionOutcome::Computed;
-          },
+  return {
+      .run = [&capm] { return calculateRegression(capm); },
       .results = regressionResults(capm),
+      .showFirst = [&session, &capm] { displayObservations(session.link(), capm); },
+      .afterShow = [&capm] { offerChart([&capm] { return regressionChart(capm); }); },
       .report = [&capm] { return regressionReport(capm); },
       .printShowsResults = false,
   };
+}
+
+Form regressionForm(Session& session, AnalysisState& capm) {
   return {
       .screen = "REGRESS.AID",
       .items =
@@ -58,15 +48,8 @@ Form regressionForm(Session& session, AnalysisState& capm) {
                        .labelField = "RETSTRING",
                        .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},
           },
-      // The observations are shown back with the results, as the calculation used them.
-      .compute =
-          [&session, &capm, calculation] {
-            if (!calculation.run()) return;
-            displayRegression(session.link(), capm);
-            offerChart([&capm] { return regressionChart(capm); });
-          },
       .clear = [&capm] { capm.clearCapm(); },
-      .calculation = calculation,
+      .calculation = regressionCalculation(session, capm),
   };
 }
 

@@ -15,17 +15,15 @@ class EngineLink;
 inline constexpr std::string_view kTooManyObservations = "You may only enter a maximum of 16 observations.";
 inline constexpr std::string_view kNegativeObservations = "THE NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE.";
 
-// The ERROR for a calculation that stopped; nothing for a complete one.
-void showRegressionError(EngineLink& link, RegressionOutcome outcome);
-
 // N and the observations in use, shown back as the calculation used them.
 void displayObservations(EngineLink& link, const AnalysisState& capm);
 
 // BETA, YINTCPT, R, RSQUARE, YMEAN and XMEAN, unrounded.
 ResultFields regressionResults(const AnalysisState& capm);
 
-// The observations and the results as they stand.
-void displayRegression(EngineLink& link, const AnalysisState& capm);
+// The fit of capm's observations: the observations shown back as used, then
+// the results; FK9 prints the report without displaying.
+Calculation regressionCalculation(Session& session, AnalysisState& capm);
 
 Form regressionForm(Session& session, AnalysisState& capm);
 

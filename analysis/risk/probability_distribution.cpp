@@ -20,9 +20,9 @@ ProbabilityCalculation calculateProbability(ProbabilityState& state) {
     probabilitySum += state.probabilityFractions[i];
     expected += state.probabilityFractions[i] * state.returnsPercent[i];
   }
-  if (!allFinite({probabilitySum, expected})) return {ProbabilityOutcome::TooLarge};
+  if (!allFinite({probabilitySum, expected})) return {undefinedResult(kProbabilityTooLarge)};
   if (probabilitySum - kProbabilityTolerance > 1 || probabilitySum + kProbabilityTolerance < 1) {
-    return {ProbabilityOutcome::NotTotal100};
+    return {failedCheck(kNotTotal100)};
   }
 
   // Each squared deviation is weighted by its probability: no division by the count.
@@ -31,17 +31,17 @@ ProbabilityCalculation calculateProbability(ProbabilityState& state) {
     const double deviation = state.returnsPercent[i] - expected;
     variance += deviation * deviation * state.probabilityFractions[i];
   }
-  if (variance < 0) return {ProbabilityOutcome::NegativeVariance};
+  if (variance < 0) return {undefinedResult(kNegativeVariance)};
   const double stdDev = std::sqrt(variance);
   const bool noMeaningfulCv = expected == 0;
   const double cv = noMeaningfulCv ? 0 : stdDev / expected;
-  if (!allFinite({variance, stdDev, cv})) return {ProbabilityOutcome::TooLarge};
+  if (!allFinite({variance, stdDev, cv})) return {undefinedResult(kProbabilityTooLarge)};
 
   state.expectedValuePercent = expected;
   state.variancePercentSquared = variance;
   state.stdDevPercent = stdDev;
   state.coefficientOfVariation = cv;
-  return {ProbabilityOutcome::Computed, noMeaningfulCv};
+  return {.noMeaningfulCv = noMeaningfulCv};
 }
 
 Report probabilityReport(const ProbabilityState& state) {

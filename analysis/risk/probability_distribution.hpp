@@ -4,7 +4,9 @@
 // with its probability. Risk menu item 1.
 
 #include <array>
+#include <string_view>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -21,19 +23,19 @@ struct ProbabilityState {
   double coefficientOfVariation = 0;
 };
 
-enum class ProbabilityOutcome {
-  Computed,
-  NotTotal100,       // the probabilities miss 100 % by more than 0.0001 (as fractions)
-  NegativeVariance,  // only negative probabilities can give one
-  TooLarge,          // a result overflowed
-};
+// The probabilities miss 100 % by more than 0.0001 (as fractions): a failed check.
+inline constexpr std::string_view kNotTotal100 = "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
+// What to check when there are no statistics: only negative probabilities give
+// a negative variance, or a result overflowed.
+inline constexpr std::string_view kNegativeVariance = "PROBABILITIES CANNOT BE NEGATIVE";
+inline constexpr std::string_view kProbabilityTooLarge = "RESULTS TOO LARGE TO SHOW";
 
 struct ProbabilityCalculation {
-  ProbabilityOutcome outcome;
+  Refusal refusal{};
   bool noMeaningfulCv = false;  // the expected value is exactly 0: CV is set to 0
 };
 
-// A calculation that stops leaves every result as it was: a report or a
+// A refused calculation leaves every result as it was: a report or a
 // screen never pairs these entries with results of other ones.
 ProbabilityCalculation calculateProbability(ProbabilityState& state);
 

@@ -34,6 +34,13 @@ void zero(StatementState& s, std::span<const StatementItem> items) {
   for (const StatementItem& item : items) s.*item.member = 0;
 }
 
+Refusal unlessAllFinite(const StatementState& s, std::span<const StatementItem> items, std::string_view what) {
+  for (const StatementItem& item : items) {
+    if (Refusal refusal = unlessFinite({s.*item.member}, what)) return refusal;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::span<const StatementItem> balanceSheetInputs() { return kBalanceSheetInputs; }
@@ -48,6 +55,14 @@ void computeTotals(StatementState& s) {
   s.TCL = s.AP + s.NP + s.ACCRU + s.OCL;
   s.TL = s.TCL + s.LTD;
   s.TC = s.TL + s.PS + s.CS;
+}
+
+Refusal totalsRefusal(const StatementState& s) {
+  return unlessAllFinite(s, kBalanceSheetTotals, "THE TOTALS ARE TOO LARGE TO SHOW");
+}
+
+Refusal incomeLinesRefusal(const StatementState& s) {
+  return unlessAllFinite(s, kIncomeStatementLines, "THE INCOME FIGURES ARE TOO LARGE TO SHOW");
 }
 
 void computeIncomeLines(StatementState& s) {

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "kernel/numeric/refusal.hpp"
+
 namespace koba {
 
 struct StatementState {
@@ -71,6 +73,11 @@ std::span<const StatementItem> incomeStatementInputs();  // SALES .. PFDIV
 std::span<const StatementItem> incomeStatementLines();   // GP, EBIT, PTINC, ATINC, APINC
 
 void computeTotals(StatementState& s);
+
+// Entries near the largest double add up beyond it: such totals, or lines of
+// the income statement, have no figure to show or print.
+Refusal totalsRefusal(const StatementState& s);
+Refusal incomeLinesRefusal(const StatementState& s);
 
 // Gross profit down to income after preferred dividends. Pretax income of 0 or
 // less carries no tax: TAX is set to 0 first.

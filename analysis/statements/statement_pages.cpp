@@ -1,5 +1,6 @@
 #include "analysis/statements/statement_pages.hpp"
 
+#include <algorithm>
 #include <cassert>
 #include <optional>
 #include <span>
@@ -23,14 +24,10 @@ void display(EngineLink& link, const StatementState& s, std::span<const Statemen
   for (const StatementItem& item : items) link.display(item.field, s.*item.member);
 }
 
-void displayBalanceSheet(EngineLink& link, const StatementState& s) {
-  display(link, s, balanceSheetInputs());
-  display(link, s, balanceSheetTotals());
-}
-
-void displayIncomeStatement(EngineLink& link, const StatementState& s) {
-  display(link, s, incomeStatementInputs());
-  display(link, s, incomeStatementLines());
+ResultFields resultFieldsOf(StatementState& s, std::span<const StatementItem> items) {
+  ResultFields fields;
+  for (const StatementItem& item : items) fields.push_back({.field = std::string(item.field), .value = &(s.*item.member)});
+  return fields;
 }
 
 std::vector<std::string_view> fieldsOf(std::span<const CommonSizeLine> lines) {
@@ -118,16 +115,17 @@ class StatementAnalysis {
             .screen = "RATIOS1.AID",
             .exitKeys = exit_keys::kFirstPage,
             .items = std::move(fields),
-            .compute =
+            .clear = [this] { clearBalanceSheet(s_); },
+            .calculation = totalsCalculation(),
+            .keyOverrides = {printThenShowAgain()},
+            .onShow =
                 [this] {
                   computeTotals(s_);
-                  displayBalanceSheet(link_, s_);
+                  showBesideHeldEntries(balanceSheetInputs(), balanceSheetTotals(), totalsRefusal);
                 },
-            .clear = [this] { clearBalanceSheet(s_); },
-            .keyOverrides = {printThenShowAgain()},
             .refusedPageDownAt = "CASH",
         },
-        .redisplay = [this] { displayBalanceSheet(link_, s_); },
+
     };
   }
 
@@ -138,11 +136,28 @@ class StatementAnalysis {
     return goToField("TAX");
   }
 
+  // A page's entries shown back with the figures formed from them (the
+  // balance sheet's totals, the income statement's lines).
+  Calculation figuresCalculation(void (*form)(StatementState&), Refusal (*refusal)(const StatementState&),
+                                 std::span<const StatementItem> inputs, std::span<const StatementItem> figures) {
+    return {.run =
+                [this, form, refusal] {
+                  form(s_);
+                  return refusal(s_);
+                },
+            .results = resultFieldsOf(s_, figures),
+            .showFirst = [this, inputs] { display(link_, s_, inputs); }};
+  }
+
+  Calculation totalsCalculation() {
+    return figuresCalculation(computeTotals, totalsRefusal, balanceSheetInputs(), balanceSheetTotals());
+  }
+
+  Calculation incomeCalculation() {
+    return figuresCalculation(computeIncomeLines, incomeLinesRefusal, incomeStatementInputs(), incomeStatementLines());
+  }
+
   Page incomeStatementPage() {
-    const auto computeAndDisplay = [this] {
-      computeIncomeLines(s_);
-      displayIncomeStatement(link_, s_);
-    };
     const auto taxRuleThenNext = [this](const StepAt&) { return taxRule(Move::NextField); };
     return FormPage{
         .form =
@@ -169,27 +184,48 @@ class StatementAnalysis {
                             .name = "PFDIV",
                             .number = &s_.PFDIV,
                             .keyOverrides = {{Key::Fk3,
-                                              [this, computeAndDisplay](const StepAt&) {
-                                                computeAndDisplay();
+                                              [this](const StepAt&) {
+                                                computeAndShow(session_, incomeCalculation());
                                                 return taxRule(Move::SameField);
                                               }},
                                              {Key::Tab,
                                               [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
                     },
-                .compute = computeAndDisplay,
                 .clear = [this] { clearIncomeStatement(s_); },
+                .calculation = incomeCalculation(),
                 .keyOverrides = {printThenShowAgain()},
                 // The totals cleared with the income statement are computed again.
-                .onShow = [this] { computeTotals(s_); },
+                .onShow =
+                    [this] {
+                      computeTotals(s_);
+                      // No pretax income carries no tax: a tax held from before is 0 now, and blank.
+                      const double heldTax = s_.TAX;
+                      computeIncomeLines(s_);
+                      if (s_.TAX != heldTax) link_.displayText("TAX", " ");
+                      showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines(), incomeLinesRefusal);
+                    },
             },
-        .redisplay = [this] { displayIncomeStatement(link_, s_); },
         .mayEnter = [this] { return balanceSheetChecked(); },
     };
+  }
+
+  // The entries a page holds show themselves when it is shown; the totals
+  // computed from them stand beside them, so no blank total reads as 0, while
+  // they are finite (entries near the largest double can add up beyond it).
+  void showBesideHeldEntries(std::span<const StatementItem> entries, std::span<const StatementItem> totals,
+                             Refusal (*refusal)(const StatementState&)) {
+    const bool held = std::any_of(entries.begin(), entries.end(),
+                                  [this](const StatementItem& item) { return s_.*item.member != 0; });
+    if (held && !refusal(s_)) display(link_, s_, totals);
   }
 
   // Every way into page 2 totals the balance sheet and checks that it balances.
   bool balanceSheetChecked() {
     computeTotals(s_);
+    if (const Refusal refusal = totalsRefusal(s_)) {
+      link_.error(refusal.message);
+      return false;
+    }
     if (balanceSheetBalances(s_)) return true;
     link_.error(kUnbalanced);
     return false;

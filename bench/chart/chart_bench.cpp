@@ -107,7 +107,7 @@ ChartNotice portfolioNotice() { return deviationChart(twoStocks()); }
 ChartNotice optionNotice() { return *blackScholesChart(atTheMoney(), blackScholes(atTheMoney())); }
 
 ChartNotice npvNotice() {
-  return unequalYieldChart(fiftyPaymentStream(), unequalYield(fiftyPaymentStream()).yield);
+  return unequalYieldChart(fiftyPaymentStream(), unequalYield(fiftyPaymentStream()));
 }
 ChartNotice bondYieldNotice() { return bondYieldChart(tenYearBond()); }
 ChartNotice bondValueNotice() { return bondValueChart(tenYearBondAtNine(), bondValue(tenYearBondAtNine())); }
@@ -129,7 +129,7 @@ void BM_OptionFigures(benchmark::State& state) {
 // The result as the form has it, then the chart built and encoded, each round.
 void BM_NpvFigures(benchmark::State& state) {
   const UnequalYieldInputs inputs = fiftyPaymentStream();
-  const ReturnResults shown = unequalYield(inputs).yield;
+  const ReturnResults shown = unequalYield(inputs);
   for (auto _ : state) benchmark::DoNotOptimize(encodeChartNotice(unequalYieldChart(inputs, shown)));
 }
 void BM_BondYieldFigures(benchmark::State& state) {

@@ -53,6 +53,7 @@ void Engine::execute(std::string_view command) {
   if (verb == "ERROR") {
     error_ = argumentOf(command);
     ++bells_;
+    ++errors_;
     charts_.drop();
     return;
   }
@@ -141,7 +142,7 @@ void Engine::startInput(std::string_view command) {
   const std::size_t element = elementIndex(placed, target->element, command);
   const auto kind = placed.field->elementKind();
   std::string start = editableText(placed.values[element], kind);
-  field_.emplace(FieldEntry{&placed, element, FieldEditor(kind, start), start});
+  field_.emplace(FieldEntry{&placed, element, FieldEditor(placed.field->name, kind, start), start});
   charts_.entryStarts();
 }
 
@@ -324,11 +325,13 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
     }
     if (!editor.complete()) {
       ++bells_;
+      error_ = editor.whyIncomplete();
       return std::nullopt;
     }
-    const std::string text = editor.text();
     // Untouched, the field keeps its value exactly (a label included).
-    if (text != field_->startText) {
+    const bool edited = editor.text() != field_->startText;
+    const std::string text = edited ? editor.sentText() : editor.text();
+    if (edited) {
       field_->placed->values[field_->element] = valueOfText(text, field_->placed->field->elementKind());
     }
     field_.reset();
@@ -337,7 +340,10 @@ std::optional<std::string> Engine::pressInField(const Keystroke& keystroke) {
   const bool accepted = std::holds_alternative<EditKey>(keystroke)
                             ? editor.apply(std::get<EditKey>(keystroke))
                             : editor.type(std::get<Typed>(keystroke).character);
-  if (!accepted) ++bells_;
+  if (!accepted) {
+    ++bells_;
+    error_ = editor.refusal();
+  }
   return std::nullopt;
 }
 

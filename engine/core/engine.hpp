@@ -89,6 +89,11 @@ class Engine {
   // that an entry refused. A back end rings it when the count grows.
   int bellCount() const { return bells_; }
 
+  // How many ERROR commands the program has sent. Keys typed ahead before an
+  // ERROR appeared were meant for the dialogue as it was: a back end that
+  // keeps type-ahead drops it when the count grows.
+  int errorCount() const { return errors_; }
+
  private:
   struct FieldEntry {
     PlacedField* placed;
@@ -124,6 +129,7 @@ class Engine {
   std::string error_;
   std::string status_;
   int bells_ = 0;
+  int errors_ = 0;
   // Set when digits chose a menu item by themselves: an Enter typed next
   // confirms that choice instead of acting on the screen that follows.
   bool enterConfirmsDigits_ = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/number_text.hpp"
+#include "engine/core/typed_number.hpp"
 
 namespace koba::engine {
 namespace {
@@ -20,18 +21,23 @@ bool isCodeLetterField(const screens::ElementKind& kind) {
 
 }  // namespace
 
-FieldEditor::FieldEditor(const screens::ElementKind& kind, std::string initialText)
-    : kind_(kind),
+FieldEditor::FieldEditor(std::string field, const screens::ElementKind& kind, std::string initialText)
+    : field_(std::move(field)),
+      kind_(kind),
       width_(screens::elementWidth(kind)),
       text_(std::move(initialText)),
+      held_(text_),
+      startLength_(text_.size()),
       cursor_(text_.size()) {}
 
 bool FieldEditor::apply(EditKey key) {
+  refusal_.clear();
   const bool wasSelected = std::exchange(selected_, false);
   switch (key) {
     case EditKey::Backspace:
     case EditKey::Delete:
       if (wasSelected) {
+        editsHeld_ = false;
         text_.clear();
         cursor_ = 0;
         return true;
@@ -63,20 +69,45 @@ bool FieldEditor::apply(EditKey key) {
 }
 
 bool FieldEditor::type(char character) {
+  refusal_.clear();
   if (character < ' ' || character > '~') return false;
   if (isCodeLetterField(kind_)) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  const bool editsHeldText = !selected_ && editsHeld_;
   std::string edited = selected_ ? std::string{} : text_;
   const std::size_t at = selected_ ? 0 : cursor_;
-  if (static_cast<int>(edited.size()) >= width_) return false;
+  const std::string before = edited;
   edited.insert(at, 1, character);
-  if (isNumberField(kind_) && !isNumberPrefix(edited)) return false;
+  if (const auto* picture = std::get_if<screens::NumberField>(&kind_)) {
+    if (auto why = whyRefused(field_, *picture, editsHeldText ? held_ : std::string{}, before, edited, character)) {
+      refusal_ = std::move(*why);
+      return false;
+    }
+  }
+  // A held figure longer than the field (a carried result's 16 digits) may be
+  // edited back to its own length; typing otherwise stops at the width.
+  const std::size_t longest = std::max(static_cast<std::size_t>(width_), editsHeldText ? startLength_ : 0);
+  if (edited.size() > longest) {
+    refusal_ = "THIS FIELD HOLDS AT MOST " + std::to_string(width_) + (width_ == 1 ? " CHARACTER" : " CHARACTERS");
+    return false;
+  }
   text_ = std::move(edited);
   cursor_ = at + 1;
+  editsHeld_ = editsHeldText;
   selected_ = false;
   return true;
 }
 
-bool FieldEditor::complete() const { return !isNumberField(kind_) || text_.empty() || isNumberText(text_); }
+bool FieldEditor::complete() const { return whyIncomplete().empty(); }
+
+std::string FieldEditor::sentText() const {
+  if (!isNumberField(kind_) || text_.empty()) return text_;
+  return readTypedNumber(text_).sent;
+}
+
+std::string FieldEditor::whyIncomplete() const {
+  if (!isNumberField(kind_)) return {};
+  return whyUnfinished(text_).value_or(std::string{});
+}
 
 int FieldEditor::firstShown() const {
   // A text wider than the field scrolls so that the cursor stays inside; a

@@ -1,5 +1,6 @@
 #include "engine/core/field_value.hpp"
 
+#include "engine/core/number_fit.hpp"
 #include "engine/core/number_text.hpp"
 #include "engine_contract/trim_blanks.hpp"
 
@@ -18,7 +19,7 @@ std::string shownValue(const FieldValue& value, const screens::ElementKind& kind
   const auto width = static_cast<std::size_t>(screens::elementWidth(kind));
   switch (value.kind) {
     case FieldValue::Kind::Empty: return std::string(width, ' ');
-    case FieldValue::Kind::Number: return showNumber(value.text, std::get<screens::NumberField>(kind));
+    case FieldValue::Kind::Number: return fitNumber(value.text, std::get<screens::NumberField>(kind));
     case FieldValue::Kind::Label: break;
   }
   // A label wider than its field is a fault of the screen's design: make it seen.

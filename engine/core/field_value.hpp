@@ -25,7 +25,8 @@ struct FieldValue {
 FieldValue valueOfText(std::string_view text, const screens::ElementKind& kind);
 
 // The characters the element shows: exactly the field's width. Numbers follow
-// the picture; labels and texts are right-aligned.
+// the picture (fitNumber: with fewer decimals, or in exponent form, where it is
+// too narrow); labels and texts are right-aligned.
 std::string shownValue(const FieldValue& value, const screens::ElementKind& kind);
 
 // Where editing starts: the exact number text or the text of a text field.

@@ -24,9 +24,17 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
   terminal::CursesTerminal terminal;
   std::deque<engine::Keystroke> typeAhead;
   int bellsRung = 0;
+  int errorsSeen = engine.errorCount();
   try {
     for (;;) {
-      while (engine.awaitingKey() && !typeAhead.empty()) {
+      for (;;) {
+        // Keys typed before an ERROR appeared are not spent on the field it
+        // asks again (a count typed ahead must not fill the next fields).
+        if (engine.errorCount() != errorsSeen) {
+          errorsSeen = engine.errorCount();
+          typeAhead.clear();
+        }
+        if (!engine.awaitingKey() || typeAhead.empty()) break;
         conversation.press(typeAhead.front());
         typeAhead.pop_front();
       }

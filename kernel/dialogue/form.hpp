@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine_contract/key_names.hpp"
-#include "kernel/dialogue/result_fields.hpp"
+#include "kernel/dialogue/calculation.hpp"
 #include "kernel/engine_link/exit_keys.hpp"
 
 namespace koba {
@@ -83,6 +83,7 @@ struct FormField {
   double* number = nullptr;     // a number field's variable
   std::string* text = nullptr;  // a text field's variable (INPUT read as text)
   StoreConversion storeAs = nullptr;
+  StoreConversion shownAs = nullptr;  // the stored value back to its entered form (storeAs undone)
   std::vector<FieldCheck> checks{};
   std::vector<KeyOverride> keyOverrides{};
   // Runs when RET or TAB leaves the field forward (for example to prepare rows).
@@ -102,6 +103,7 @@ struct RowColumn {
   std::string name{};
   std::span<double> elements{};
   StoreConversion storeAs = nullptr;
+  StoreConversion shownAs = nullptr;  // the stored value back to its entered form (storeAs undone)
   std::vector<FieldCheck> checks{};
   std::vector<KeyOverride> keyOverrides{};
 };
@@ -135,8 +137,8 @@ struct Form {
   Calculation calculation{};
   // Keys with a meaning of their own on every field of the form.
   std::vector<KeyOverride> keyOverrides{};
-  // Runs each time the form has been shown (after USE, MERGE and EXIT),
-  // before its first field is asked.
+  // Runs each time the form has been shown (after USE, MERGE, EXIT and the
+  // input fields' held values), before its first field is asked.
   std::function<void()> onShow{};
   // The checks a page makes before PGD leaves it: false (after the check's
   // own ERROR) keeps the user on the page, at `refusedPageDownAt` (empty: the
@@ -148,8 +150,10 @@ struct Form {
 // How a page of a form was left: ESC, or a move to another page.
 enum class PageExit { Escape, PageDown, PageUp, FirstPage };
 
-// Shows the form and runs its field dialogue until ESC or a page move (PGD or
-// PGU where the form declares it, or a key action's page move).
+// Shows the form, with the values its input fields hold (held_values.hpp), and
+// runs its field dialogue until ESC or a page move (PGD or
+// PGU where the form declares it, or a key action's page move). A search-limit
+// MESSAGE still shown is cleared by FK5 and when the form is left.
 PageExit runForm(Session& session, const Form& form);
 
 }  // namespace koba

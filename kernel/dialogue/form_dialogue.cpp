@@ -8,8 +8,8 @@
 
 #include "kernel/dialogue/form.hpp"
 #include "kernel/dialogue/form_position.hpp"
+#include "kernel/dialogue/held_values.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/engine_link/number_text.hpp"
 
 namespace koba {
 namespace {
@@ -87,6 +87,7 @@ class FormDialogue {
     link_.use(form_.screen);
     for (const std::string& part : form_.merges) link_.merge(part);
     if (!form_.exitFirst) link_.exitKeys(form_.exitKeys);
+    showHeldValues(link_, form_);
     if (form_.onShow) form_.onShow();
   }
 
@@ -127,6 +128,7 @@ class FormDialogue {
         return Flow::NextStep;
       case Key::Fk5:
         if (form_.clear) form_.clear();
+        session_.clearLimitMessage();
         return Flow::ShowAgain;
       case Key::Fk9:
         report();
@@ -186,7 +188,9 @@ class FormDialogue {
     return Flow::NextStep;
   }
 
+  // A search-limit MESSAGE belongs to the form: it does not outlive it.
   Flow leave(PageExit exit) {
+    session_.clearLimitMessage();
     exit_ = exit;
     return Flow::Exit;
   }
@@ -221,7 +225,7 @@ class FormDialogue {
   // The next position; entering a row block shows its row labels.
   FormPosition stepForward(const FormPosition& at) {
     const FormPosition next = nextPosition(form_, at);
-    if (next.item != at.item && next.row == 1) showRowLabels(std::get<RowBlock>(form_.items[next.item]));
+    if (next.item != at.item && next.row == 1) showRowLabels(link_, std::get<RowBlock>(form_.items[next.item]));
     return arriveAt(next);
   }
 
@@ -232,14 +236,6 @@ class FormDialogue {
     if (!field || !field->askIf || field->askIf()) return at;
     if (field->whenSkipped) field->whenSkipped();
     return stepForward(at);
-  }
-
-  void showRowLabels(const RowBlock& rows) {
-    if (rows.labelField.empty()) return;
-    const int count = rowsAsked(rows);
-    for (int row = 1; row <= count; ++row) {
-      link_.displayText(rows.labelField, element(row), indexText(row) + rows.labelEnd);
-    }
   }
 
   Session& session_;

@@ -17,7 +17,8 @@ class Session;
 
 struct FormPage {
   Form form{};  // its mayPageDown holds the checks made when PGD leaves the page
-  // Shows the page's stored values again when it is shown while returningFlag is set.
+  // Shows what the page holds besides its entries (a result computed from them)
+  // when it is shown while returningFlag is set; the entries show themselves.
   std::function<void()> redisplay{};
   // Checked on every way into the page but the first showing of the form;
   // false (after its own ERROR) keeps the user where the move came from.

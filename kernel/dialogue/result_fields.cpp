@@ -2,14 +2,16 @@
 
 #include <cassert>
 
-#include "kernel/dialogue/session.hpp"
-
 namespace koba {
+
+double shownValue(const ResultField& result) {
+  assert(result.value && "a result field needs its variable");
+  return result.rounding ? result.rounding(*result.value) : *result.value;
+}
 
 void displayResults(EngineLink& link, const ResultFields& results) {
   for (const ResultField& result : results) {
-    assert(result.value && "a result field needs its variable");
-    const double value = result.rounding ? result.rounding(*result.value) : *result.value;
+    const double value = shownValue(result);
     if (result.element) {
       link.display(result.field, *result.element, value);
     } else {
@@ -18,20 +20,14 @@ void displayResults(EngineLink& link, const ResultFields& results) {
   }
 }
 
-bool computeAndShow(Session& session, const Calculation& calculation) {
-  if (calculation.run && !calculation.run()) return false;
-  displayResults(session.link(), calculation.results);
-  if (calculation.afterShow) calculation.afterShow();
-  return true;
-}
-
-void computeAndPrint(Session& session, const Calculation& calculation) {
-  if (calculation.run && !calculation.run()) return;
-  if (calculation.printShowsResults) {
-    displayResults(session.link(), calculation.results);
-    if (calculation.afterShow) calculation.afterShow();
+void blankResults(EngineLink& link, const ResultFields& results) {
+  for (const ResultField& result : results) {
+    if (result.element) {
+      link.clearField(result.field, *result.element);
+    } else {
+      link.clearField(result.field);
+    }
   }
-  if (calculation.report) session.printReport(calculation.report());
 }
 
 }  // namespace koba

@@ -47,7 +47,7 @@ class Session {
   }
 
   // A search-limit MESSAGE stays on the message line until a calculation
-  // within the limits, FK5 or the hand-over clears it.
+  // within the limits, FK5, leaving the form or the hand-over clears it.
   void showLimitMessage(std::string_view text);
   void clearLimitMessage();  // sends MESSAGE with a blank only while a limit message is shown
 

@@ -115,9 +115,15 @@ void EngineLink::display(std::string_view field, Element element, double value) 
   send("DISPLAY," + std::string(field) + "," + element.text() + ",=" + valueText(value));
 }
 
+void EngineLink::displayText(std::string_view field, std::string_view label) {
+  send("DISPLAY," + std::string(field) + ",=" + std::string(label));
+}
+
 void EngineLink::displayText(std::string_view field, Element element, std::string_view label) {
   send("DISPLAY," + std::string(field) + "," + element.text() + ",=" + std::string(label));
 }
+
+void EngineLink::clearField(std::string_view field) { send("DISPLAY," + std::string(field) + ",= "); }
 
 void EngineLink::clearField(std::string_view field, Element element) {
   send("DISPLAY," + std::string(field) + "," + element.text() + ",= ");

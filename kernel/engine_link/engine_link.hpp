@@ -66,7 +66,9 @@ class EngineLink {
 
   void display(std::string_view field, double value);
   void display(std::string_view field, Element element, double value);
+  void displayText(std::string_view field, std::string_view label);
   void displayText(std::string_view field, Element element, std::string_view label);
+  void clearField(std::string_view field);  // the clearing blank: "DISPLAY,<field>,= "
   void clearField(std::string_view field, Element element);
 
   // The engine rings the console bell before it shows each ERROR, so the

@@ -16,17 +16,17 @@ namespace {
 // How often a file locked by another session's report is tried again.
 constexpr std::chrono::milliseconds kLockRetry{5};
 // The descriptors a printer must never be: the program's standard streams
-// and the report notice descriptor.
-constexpr int kOwnStreams[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, 3};
+// and the engine's report and chart notice descriptors.
+constexpr int kOwnStreams[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, 3, 4};
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-const char* streamName(int fd) {
+std::string streamName(int fd) {
   switch (fd) {
     case STDIN_FILENO: return "standard input";
     case STDOUT_FILENO: return "standard output";
     case STDERR_FILENO: return "standard error";
-    default: return "report notice descriptor";
+    default: return "notice descriptor " + std::to_string(fd);
   }
 }
 
@@ -61,7 +61,7 @@ bool PrinterFile::begin(const std::string& path, std::chrono::milliseconds waitL
   if (::fstat(fd_, &opened) != 0) return fail(std::strerror(errno));
   for (int own : kOwnStreams) {
     struct stat stream {};
-    if (::fstat(own, &stream) == 0 && sameFile(opened, stream) && !S_ISCHR(stream.st_mode)) {
+    if (own != fd_ && ::fstat(own, &stream) == 0 && sameFile(opened, stream) && !S_ISCHR(stream.st_mode)) {
       end(true);
       return fail(path + " is this program's " + streamName(own));
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "kernel/numeric/percent.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -51,9 +52,9 @@ bool durationIsPrecise(double y, double c, double n, double durationPeriods) {
 }  // namespace
 
 BondValueResults bondValue(const BondValueInputs& in) {
-  if (in.marketRatePercent == 0) return {.undefinedBecause = "MARKET RATE CANNOT BE 0"};
-  if (in.maturityValue == 0) return {.undefinedBecause = "MATURITY VALUE CANNOT BE 0"};
-  if (in.years < 0) return {.undefinedBecause = "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"};
+  if (in.marketRatePercent == 0) return {.refusal = undefinedResult("MARKET RATE CANNOT BE 0")};
+  if (in.maturityValue == 0) return {.refusal = undefinedResult("MATURITY VALUE CANNOT BE 0")};
+  if (in.years < 0) return {.refusal = undefinedResult("YEARS TO MATURITY (N) CANNOT BE NEGATIVE")};
   const bool semiannual = paysSemiannually(in);
   // Halving is exact, so a half year's fraction is the same double as percent x 0.005.
   const auto perPeriod = [semiannual](double percent) {
@@ -66,17 +67,21 @@ BondValueResults bondValue(const BondValueInputs& in) {
   const double c = coupon / in.maturityValue;                        // coupon rate per period, a fraction
 
   const std::optional<double> coupons = discountedCoupons(coupon, y, n);
-  if (!coupons) return {.undefinedBecause = "TOO MANY COUPON PERIODS TO SUM AT THIS RATE"};
+  if (!coupons) return {.refusal = undefinedResult("TOO MANY COUPON PERIODS TO SUM AT THIS RATE")};
   const double value = (in.maturityValue + in.callPenalty) / std::pow(1 + y, n) + *coupons;
   const double durationPeriods = closedFormDuration(y, c, n);
   if (std::isfinite(durationPeriods) && !durationIsPrecise(y, c, n, durationPeriods)) {
-    return {.undefinedBecause = "MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA"};
+    return {.refusal = undefinedResult("MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA")};
   }
-  return {.marketValue = value, .durationYears = semiannual ? durationPeriods * 0.5 : durationPeriods};
+  BondValueResults results{.marketValue = value,
+                           .durationYears = semiannual ? durationPeriods * 0.5 : durationPeriods};
+  results.refusal = unlessFinite({round3(results.marketValue), round3(results.durationYears)},
+                                 "NO FINITE VALUE AND DURATION FOR THESE FIGURES");
+  return results;
 }
 
 Report bondValueReport(const BondValueInputs& in, const BondValueResults& results) {
-  assert(results.undefinedBecause.empty());
+  assert(!results.refusal);
   return {
       textLine("***                       BOND VALUATION AND DURATION                    ***"),
       blankLine(),

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -20,14 +21,14 @@ struct BondValueInputs {
 };
 
 struct BondValueResults {
-  std::string undefinedBecause{};  // what to check when there is no result; empty otherwise
+  Refusal refusal{};
   double marketValue = 0;        // V, unrounded
   double durationYears = 0;      // D, unrounded
 };
 
 BondValueResults bondValue(const BondValueInputs& inputs);
 
-// results: defined (no undefinedBecause).
+// results: not refused.
 Report bondValueReport(const BondValueInputs& inputs, const BondValueResults& results);
 
 }  // namespace koba

@@ -38,7 +38,7 @@ ChartNotice bondValueChart(const BondValueInputs& inputs, const BondValueResults
     BondValueInputs at = inputs;
     at.marketRatePercent = step == kBondValueChartSteps ? high : low + (high - low) * step / kBondValueChartSteps;
     const BondValueResults value = bondValue(at);
-    if (value.undefinedBecause.empty()) chart.series[0].points.push_back({at.marketRatePercent, value.marketValue});
+    if (!value.refusal) chart.series[0].points.push_back({at.marketRatePercent, value.marketValue});
   }
   return chart;
 }

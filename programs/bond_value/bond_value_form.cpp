@@ -1,30 +1,11 @@
 #include "programs/bond_value/bond_value_form.hpp"
 
 #include "programs/bond_value/bond_value_chart.hpp"
-
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
-namespace {
-
-// The results are kept only when the value is defined (else its ERROR is shown).
-bool calculate(EngineLink& link, BondValueValues& v) {
-  const BondValueResults results = bondValue(v.inputs);
-  if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause) ||
-      undefinedUnlessFinite(link, {round3(results.marketValue), round3(results.durationYears)},
-                            "NO FINITE VALUE AND DURATION FOR THESE FIGURES")) {
-    return false;
-  }
-  v.results = results;
-  return true;
-}
-
-}  // namespace
-
-Form bondValueForm(Session& session, BondValueValues& v) {
+Form bondValueForm(Session&, BondValueValues& v) {
   BondValueInputs& in = v.inputs;
   return {
       .screen = "BNDVL.AID",
@@ -40,7 +21,7 @@ Form bondValueForm(Session& session, BondValueValues& v) {
       .clear = [&in] { in = BondValueInputs{}; },
       .calculation =
           {
-              .run = [&session, &v] { return calculate(session.link(), v); },
+              .run = keepIn(v.results, [&in] { return bondValue(in); }),
               .results = {{.field = "MKTVAL", .value = &v.results.marketValue, .rounding = round3},
                           {.field = "DURATION", .value = &v.results.durationYears, .rounding = round3}},
               .afterShow = [&v] { offerChart([&v] { return bondValueChart(v.inputs, v.results); }); },

@@ -44,8 +44,8 @@ double bondPrice(const BondYieldInputs& inputs, double periodYield) {
 }
 
 BondYieldResults bondYield(const BondYieldInputs& inputs) {
-  if (!(inputs.marketValue > 0)) return {.undefinedBecause = "MARKET VALUE (MKTVAL) MUST BE ABOVE 0"};
-  if (inputs.years < 0) return {.undefinedBecause = "YEARS TO MATURITY (N) CANNOT BE NEGATIVE"};
+  if (!(inputs.marketValue > 0)) return {.refusal = undefinedResult("MARKET VALUE (MKTVAL) MUST BE ABOVE 0")};
+  if (inputs.years < 0) return {.refusal = undefinedResult("YEARS TO MATURITY (N) CANNOT BE NEGATIVE")};
   const SearchResult search = stepDownSearch(
       kYieldSearch, [&inputs](double trial) { return bondPrice(inputs, trial) >= inputs.marketValue; });
   double t = search.value;
@@ -61,14 +61,17 @@ BondYieldResults bondYield(const BondYieldInputs& inputs) {
   const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
   const double currentYield =
       percentToFraction(inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue, RateScaling::TimesHundredth);
-  return {.periodYield = t,
-          .currentYieldPercent = round3(currentYield * 100),
-          .yieldToMaturityPercent = round3(yearlyYield * 100),
-          .limit = limit};
+  BondYieldResults results{.periodYield = t,
+                           .currentYieldPercent = round3(currentYield * 100),
+                           .yieldToMaturityPercent = round3(yearlyYield * 100),
+                           .limit = limit};
+  results.refusal = unlessFinite({results.currentYieldPercent, results.yieldToMaturityPercent},
+                                 "THE FIGURES ARE TOO LARGE FOR A YIELD");
+  return results;
 }
 
 Report bondYieldReport(const BondYieldInputs& inputs, const BondYieldResults& results) {
-  assert(results.undefinedBecause.empty());
+  assert(!results.refusal);
   return {
       textLine("***                           YIELD TO MATURITY                            ***"),
       blankLine(),

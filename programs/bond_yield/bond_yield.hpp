@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 #include "kernel/report/report_line.hpp"
 
@@ -24,7 +25,7 @@ struct BondYieldInputs {
 inline constexpr double kYieldCeilingPerPeriod = 0.41111;
 
 struct BondYieldResults {
-  std::string undefinedBecause{};  // what to check when there is no result; empty otherwise
+  Refusal refusal{};
   double periodYield = 0;        // t: the search result, a fraction per period
   double currentYieldPercent = 0;     // round3 of the current yield in %, as shown and printed
   double yieldToMaturityPercent = 0;  // round3 of the yearly yield in %, as shown and printed
@@ -39,7 +40,7 @@ double bondPrice(const BondYieldInputs& inputs, double periodYield);
 
 BondYieldResults bondYield(const BondYieldInputs& inputs);
 
-// results: defined (no undefinedBecause).
+// results: not refused.
 Report bondYieldReport(const BondYieldInputs& inputs, const BondYieldResults& results);
 
 }  // namespace koba

@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_state/analysis_state.hpp"
 #include "analysis/capm/capm_menu.hpp"
+#include "analysis/capm/linked_valuation.hpp"
 #include "analysis/capm/valuation_menu.hpp"
 #include "analysis/portfolio/deviation_form.hpp"
 #include "analysis/portfolio/performance_form.hpp"
@@ -27,6 +28,7 @@ MenuItem handOverItem(Session& session, int number, std::string_view program) {
 void runMainMenu(Session& session) {
   // The values the analysis calculators share, for the whole run of KOBAMENU.
   AnalysisState capm;
+  LinkedValuationMemory linked;
   RiskValues risk;
   PortfolioState portfolio;
   StatementState statements;
@@ -39,7 +41,7 @@ void runMainMenu(Session& session) {
               {2, [&session, &capm, &risk] { runRiskMenu(session, capm, risk); }},
               {3, [&session, &portfolio] { runForm(session, deviationForm(session, portfolio)); }},
               {4, [&session, &capm] { runValuationMenu(session, capm); }},
-              {5, [&session, &capm] { runCapmMenu(session, capm); }},
+              {5, [&session, &capm, &linked] { runCapmMenu(session, capm, linked); }},
               handOverItem(session, 6, "retcalc"),
               handOverItem(session, 7, "geomean"),
               {8, [&session, &statements] { runStatementAnalysis(session, statements); }},

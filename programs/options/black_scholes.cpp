@@ -28,19 +28,21 @@ CallSide callSide(const OptionValues& values, double standardDeviation) {
   return side;
 }
 
-std::string optionInputsUndefinedBecause(const OptionValues& values) {
-  if (values.yearsToExpiration <= 0) return "THE TIME UNTIL EXPIRATION T MUST BE ABOVE 0";
-  if (values.strikePrice == 0) return "THE STRIKE PRICE E CANNOT BE 0";
+Refusal optionInputsRefusal(const OptionValues& values) {
+  if (values.yearsToExpiration <= 0) return undefinedResult("THE TIME UNTIL EXPIRATION T MUST BE ABOVE 0");
+  if (values.strikePrice == 0) return undefinedResult("THE STRIKE PRICE E CANNOT BE 0");
   // Two negative prices have a positive ratio but are no prices at all.
-  if (values.stockPrice <= 0 || values.strikePrice < 0) return "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0";
+  if (values.stockPrice <= 0 || values.strikePrice < 0) {
+    return undefinedResult("STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0");
+  }
   return {};
 }
 
 BlackScholesResults blackScholes(const OptionValues& values) {
-  BlackScholesResults results{.undefinedBecause = optionInputsUndefinedBecause(values)};
-  if (!results.undefinedBecause.empty()) return results;
+  BlackScholesResults results{.refusal = optionInputsRefusal(values)};
+  if (results.refusal) return results;
   if (values.standardDeviation <= 0) {
-    results.undefinedBecause = "THE STANDARD DEVIATION MUST BE ABOVE 0";
+    results.refusal = undefinedResult("THE STANDARD DEVIATION MUST BE ABOVE 0");
     return results;
   }
   results.callSide = callSide(values, values.standardDeviation);
@@ -51,13 +53,13 @@ BlackScholesResults blackScholes(const OptionValues& values) {
   results.put = -values.stockPrice * results.nMinusD1 + discountedStrike(values) * results.nMinusD2;
   // A standard deviation or a time far out of scale overflows d1 or the prices.
   if (!allFinite({results.callSide.d1, results.callSide.d2, results.callSide.call, results.put})) {
-    results.undefinedBecause = "THE OPTION VALUES ARE TOO LARGE TO SHOW";
+    results.refusal = undefinedResult("THE OPTION VALUES ARE TOO LARGE TO SHOW");
   }
   return results;
 }
 
 Report blackScholesReport(const OptionValues& values, const BlackScholesResults& results) {
-  assert(results.undefinedBecause.empty());
+  assert(!results.refusal);
   const CallSide& call = results.callSide;
   return {
       textLine("***    B L A C K - S C H O L E S   O P T I O N   P R I C I N G     ***"),

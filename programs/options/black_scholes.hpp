@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 #include "programs/options/option_values.hpp"
 
@@ -23,7 +24,7 @@ struct CallSide {
 CallSide callSide(const OptionValues& values, double standardDeviation);
 
 struct BlackScholesResults {
-  std::string undefinedBecause{};  // what to check when there are no values; empty otherwise
+  Refusal refusal{};
   CallSide callSide{};
   double minusD1 = 0;
   double minusD2 = 0;
@@ -33,11 +34,11 @@ struct BlackScholesResults {
 };
 
 // What makes S, E and T unusable for an option value; empty when they are fine.
-std::string optionInputsUndefinedBecause(const OptionValues& values);
+Refusal optionInputsRefusal(const OptionValues& values);
 
 BlackScholesResults blackScholes(const OptionValues& values);
 
-// results: defined (no undefinedBecause).
+// results: not refused.
 Report blackScholesReport(const OptionValues& values, const BlackScholesResults& results);
 
 }  // namespace koba

@@ -37,7 +37,7 @@ std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const B
     OptionValues priced = values;
     priced.stockPrice = low + (high - low) * step / kOptionChartSteps;
     const BlackScholesResults r = blackScholes(priced);
-    if (!r.undefinedBecause.empty()) continue;
+    if (r.refusal) continue;
     chart.series[0].points.push_back({priced.stockPrice, r.callSide.call});
     chart.series[1].points.push_back({priced.stockPrice, r.put});
     chart.series[2].points.push_back({priced.stockPrice, std::max(priced.stockPrice - values.strikePrice, 0.0)});

@@ -6,7 +6,6 @@
 
 #include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "programs/options/black_scholes_chart.hpp"
 
 namespace koba {
@@ -32,9 +31,13 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
           {
               FormField{.name = "S", .number = &v.stockPrice},
               FormField{.name = "E", .number = &v.strikePrice},
-              FormField{.name = "R", .number = &v.riskFreeRate},
+              FormField{.name = "R",
+                        .number = &v.riskFreeRate,
+                        .afterStore = fractionReading(session.link(), v.riskFreeRate, kRiskFreeRateReading)},
               FormField{.name = "T", .number = &v.yearsToExpiration},
-              FormField{.name = "VARIANCE", .number = &v.standardDeviation},
+              FormField{.name = "VARIANCE",
+                        .number = &v.standardDeviation,
+                        .afterStore = fractionReading(session.link(), v.standardDeviation, kDeviationReading)},
           },
       // sigma and C stay: the implied volatility may have set sigma for this form.
       .clear =
@@ -46,13 +49,7 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
           },
       .calculation =
           {
-              .run =
-                  [&session, &dialogue] {
-                    const BlackScholesResults r = blackScholes(dialogue.values);
-                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
-                    dialogue.blackScholesShown = r;
-                    return true;
-                  },
+              .run = keepIn(dialogue.blackScholesShown, [&v] { return blackScholes(v); }),
               .results = bothSides(dialogue.blackScholesShown),
               .afterShow = [&dialogue] {
                 offerChart([&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });

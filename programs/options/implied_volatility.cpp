@@ -15,11 +15,11 @@ constexpr StepDownPlan kVolatilitySearch{.start = 2, .firstStep = 0.1, .stages =
 }  // namespace
 
 ImpliedVolatilityResults impliedVolatility(const OptionValues& values) {
-  ImpliedVolatilityResults results{.undefinedBecause = optionInputsUndefinedBecause(values)};
-  if (results.undefinedBecause.empty() && values.callPrice <= 0) {
-    results.undefinedBecause = "THE MARKET PRICE OF THE CALL C MUST BE ABOVE 0";
+  ImpliedVolatilityResults results{.refusal = optionInputsRefusal(values)};
+  if (!results.refusal && values.callPrice <= 0) {
+    results.refusal = undefinedResult("THE MARKET PRICE OF THE CALL C MUST BE ABOVE 0");
   }
-  if (!results.undefinedBecause.empty()) return results;
+  if (results.refusal) return results;
 
   // Strictly below: the call value grows with sigma, so the result is the
   // last grid point whose value is still under the market price.
@@ -31,13 +31,13 @@ ImpliedVolatilityResults impliedVolatility(const OptionValues& values) {
   results.limit = found.limit;
   const CallSide& last = results.lastEvaluation;
   if (!allFinite({last.d1, last.d2, last.call})) {
-    results.undefinedBecause = "THE OPTION VALUES ARE TOO LARGE TO SHOW";
+    results.refusal = undefinedResult("THE OPTION VALUES ARE TOO LARGE TO SHOW");
   }
   return results;
 }
 
 Report impliedVolatilityReport(const OptionValues& values, const ImpliedVolatilityResults& results) {
-  assert(results.undefinedBecause.empty());
+  assert(!results.refusal);
   const CallSide& last = results.lastEvaluation;
   return {
       textLine("***        IMPLIED VARIABILTY OF A CALL USING BLACK-SCHOLES MODEL         ***"),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/numeric/step_down_search.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 #include "programs/options/black_scholes.hpp"
 
@@ -16,7 +17,7 @@ namespace koba {
 inline constexpr double kVolatilityCeiling = 2.11111;
 
 struct ImpliedVolatilityResults {
-  std::string undefinedBecause{};  // what to check when there is no result; empty otherwise
+  Refusal refusal{};
   double standardDeviation = 0;    // sigma found, a fraction per year, truncated downwards
   CallSide lastEvaluation{};       // d1, d2, N(d1), N(d2) and the call value of the last trial evaluated
   // BelowZero: C is at or below the call value of every sigma, no volatility gives it;
@@ -26,7 +27,7 @@ struct ImpliedVolatilityResults {
 
 ImpliedVolatilityResults impliedVolatility(const OptionValues& values);
 
-// results: defined (no undefinedBecause).
+// results: not refused.
 Report impliedVolatilityReport(const OptionValues& values, const ImpliedVolatilityResults& results);
 
 }  // namespace koba

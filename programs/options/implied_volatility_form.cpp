@@ -4,9 +4,8 @@
 
 #include "programs/options/implied_volatility_form.hpp"
 
-#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
+#include "programs/options/black_scholes_form.hpp"
 
 namespace koba {
 namespace {
@@ -27,36 +26,36 @@ Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
           {
               FormField{.name = "S", .number = &v.stockPrice},
               FormField{.name = "E", .number = &v.strikePrice},
-              FormField{.name = "R", .number = &v.riskFreeRate},
+              FormField{.name = "R",
+                        .number = &v.riskFreeRate,
+                        .afterStore = fractionReading(session.link(), v.riskFreeRate, kRiskFreeRateReading)},
               FormField{.name = "T", .number = &v.yearsToExpiration},
               FormField{.name = "C", .number = &v.callPrice},
           },
       // sigma stays: it is the result the Black-Scholes form starts with.
       .clear =
-          [&session, &v] {
+          [&v] {
             v.stockPrice = 0;
             v.strikePrice = 0;
             v.riskFreeRate = 0;
             v.yearsToExpiration = 0;
             v.callPrice = 0;
-            session.clearLimitMessage();
           },
       .calculation =
           {
-              .run =
-                  [&session, &dialogue] {
-                    const ImpliedVolatilityResults r = impliedVolatility(dialogue.values);
-                    if (undefinedIf(session.link(), !r.undefinedBecause.empty(), r.undefinedBecause)) return false;
-                    dialogue.values.standardDeviation = r.standardDeviation;
-                    dialogue.impliedShown = r;
-                    return true;
-                  },
+              .run = keepWith([&v] { return impliedVolatility(v); },
+                              [&dialogue](const ImpliedVolatilityResults& r) {
+                                // sigma found is the one the Black-Scholes form starts with.
+                                dialogue.values.standardDeviation = r.standardDeviation;
+                                dialogue.impliedShown = r;
+                              }),
               .results = {{.field = "D1", .value = &shown.lastEvaluation.d1},
                           {.field = "D2", .value = &shown.lastEvaluation.d2},
                           {.field = "ND1", .value = &shown.lastEvaluation.nd1},
                           {.field = "ND2", .value = &shown.lastEvaluation.nd2},
                           {.field = "SD", .value = &shown.standardDeviation}},
-              .afterShow = [&session, &shown] { showSearchLimit(session, shown.limit, kSearchLimits); },
+              .searchLimit = [&shown] { return shown.limit; },
+              .limitMessages = kSearchLimits,
               .report = [&dialogue] { return impliedVolatilityReport(dialogue.values, dialogue.impliedShown); },
           },
   };

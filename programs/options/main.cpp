@@ -16,11 +16,6 @@ int main() {
   const Form implied = impliedVolatilityForm(session, dialogue);
   runHandingBack(session, Menu{.screen = "OPTIONM.AID",
                                .items = {{1, [&] { runForm(session, blackScholes); }},
-                                         {2,
-                                          [&] {
-                                            runForm(session, implied);
-                                            // A search-limit note belongs to the form just left.
-                                            session.clearLimitMessage();
-                                          }}},
+                                         {2, [&] { runForm(session, implied); }}},
                                .itemNumbers = ItemNumbers::Nearest});
 }

@@ -11,16 +11,16 @@ double annuityFactor(double periodRate, double periods) {
 AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs) {
   AnnuityYieldResults results{.periods = inputs.years * inputs.periodsPerYear};
   if (inputs.payment == 0) {
-    results.yield.undefinedBecause = "THE PAYMENT CANNOT BE 0";
+    results.yield.refusal = undefinedResult("THE PAYMENT CANNOT BE 0");
     return results;
   }
-  results.yield.undefinedBecause = periodsUndefinedBecause(inputs.periodsPerYear, results.periods);
-  if (!results.yield.undefinedBecause.empty()) return results;
+  results.yield.refusal = periodsRefusal(inputs.periodsPerYear, results.periods);
+  if (results.yield.refusal) return results;
 
   const double target = inputs.presentValue / inputs.payment;  // q = PV / PMT
   const double n = results.periods;
   // The annuity factor divides by the rate, so a trial of 0 ends its stage.
-  results.yield = searchReturn(ZeroTrial::EndsStage, inputs.periodsPerYear,
+  results.yield = searchReturn(ZeroTrial::EndsStage, inputs.periodsPerYear, above200Percent("YIELD", "PV AND/OR PMT"),
                                [target, n](double trial) { return annuityFactor(trial, n) >= target; });
   return results;
 }

@@ -3,15 +3,10 @@
 // made at the end of each of N = YRS x M periods, has the present value PV,
 // shown as the effective annual return; and its printed report.
 
-#include <string_view>
-
 #include "kernel/report/report_line.hpp"
 #include "programs/rate_of_return/return_search.hpp"
 
 namespace koba {
-
-inline constexpr std::string_view kAnnuityAbove200Percent =
-    "THE YIELD IS GREATER THAN 200% ... CHECK PV AND/OR PMT.";
 
 struct AnnuityYieldInputs {
   double periodsPerYear = 0;  // M
@@ -30,7 +25,7 @@ double annuityFactor(double periodRate, double periods);
 
 AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs);
 
-// annualReturnPercent: the return of a calculation that had one.
+// annualReturnPercent: the return of a calculation that was not refused.
 Report annuityYieldReport(const AnnuityYieldInputs& inputs, double annualReturnPercent);
 
 }  // namespace koba

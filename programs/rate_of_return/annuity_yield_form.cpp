@@ -2,10 +2,9 @@
 
 #include "programs/rate_of_return/annuity_yield_form.hpp"
 
-#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "programs/rate_of_return/annuity_yield.hpp"
+#include "programs/rate_of_return/return_values.hpp"
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
 namespace koba {
@@ -19,23 +18,6 @@ constexpr SearchLimitMessages kSearchLimits = {
 AnnuityYieldInputs inputsOf(const ReturnRecord& r) {
   return {.periodsPerYear = r.periodsPerYear, .years = r.years, .presentValue = r.presentValue,
           .payment = r.payment};
-}
-
-// Stores N and r as the calculation forms them; the return only when there is one.
-bool calculate(Session& session, ReturnValues& v) {
-  EngineLink& link = session.link();
-  session.showWaitMessage();
-  const AnnuityYieldResults results = annuityYield(inputsOf(v.record));
-  v.record.periods = results.periods;
-  const ReturnResults& yield = results.yield;
-  if (undefinedIf(link, !yield.undefinedBecause.empty(), yield.undefinedBecause)) return false;
-  v.record.periodRate = yield.periodRate;
-  if (yield.aboveLimit) {
-    link.error(kAnnuityAbove200Percent);
-    return false;
-  }
-  v.annuityShown = yield;
-  return true;
 }
 
 }  // namespace
@@ -60,16 +42,19 @@ Form annuityYieldForm(Session& session, ReturnValues& v) {
                               link.display("PMT1", fixedElement(3), r.payment);
                             }},
           },
-      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .clear = [&r] { resetEntries(r); },
       .calculation =
           {
-              .run = [&session, &v] { return calculate(session, v); },
+              .waits = true,
+              .run = keepIn(v.annuityShown,
+                            [&r] {
+                              const AnnuityYieldResults results = annuityYield(inputsOf(r));
+                              r.periods = results.periods;  // N is formed whatever the outcome
+                              return results.yield;
+                            }),
               .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
-              .afterShow =
-                  [&session, &v] {
-                    showSearchLimit(session, v.annuityShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
-                                    kSearchLimits);
-                  },
+              .searchLimit = [&v] { return v.annuityShown.limit; },
+              .limitMessages = kSearchLimits,
               .report = [&v] { return annuityYieldReport(inputsOf(v.record), v.annuityShown.annualReturnPercent); },
           },
   };

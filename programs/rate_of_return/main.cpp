@@ -9,31 +9,19 @@
 #include "programs/rate_of_return/unequal_yield_form.hpp"
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
-namespace {
-
-using namespace koba;
-
-MenuItem formItem(Session& session, int number, const Form& form) {
-  return {number, [&session, &form] {
-            runForm(session, form);
-            // A search-limit note belongs to the form just left, not to the menu.
-            session.clearLimitMessage();
-          }};
-}
-
-}  // namespace
-
 int main() {
+  using namespace koba;
   Session session({.name = "RETCALC", .library = "KOBA2.LBR"});
   ReturnValues values;
   const Form annuity = annuityYieldForm(session, values);
   const Form unequal = unequalYieldForm(session, values);
   // The growth rate works on RETCALC's record, r standing for its rate.
   GrowthRateDialogue growthDialogue{.record = growthRateRecord(values.record),
-                                    .clear = [&] { clearReturnEntries(session, values.record); }};
+                                    .clear = [&] { resetEntries(values.record); }};
   const Form growth = growthRateForm(session, growthDialogue);
   runHandingBack(session, Menu{.screen = "RETCALC.AID",
-                               .items = {formItem(session, 1, annuity), formItem(session, 2, unequal),
-                                         formItem(session, 3, growth)},
+                               .items = {{1, [&] { runForm(session, annuity); }},
+                                         {2, [&] { runForm(session, unequal); }},
+                                         {3, [&] { runForm(session, growth); }}},
                                .itemNumbers = ItemNumbers::Nearest});
 }

@@ -18,9 +18,4 @@ struct ReturnValues {
   ReturnResults unequalShown;
 };
 
-class Session;
-
-// FK5 on any of RETCALC's forms: the record's reset, and no search-limit note stays.
-void clearReturnEntries(Session& session, ReturnRecord& record);
-
 }  // namespace koba

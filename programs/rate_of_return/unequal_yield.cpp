@@ -15,6 +15,10 @@ std::span<const double> paymentsInUse(const UnequalYieldInputs& inputs) {
 
 bool unequalPeriodsAboveLimit(double periods) { return periods > 50; }
 
+Refusal unequalPeriodsRefusal(double periods) {
+  return unequalPeriodsAboveLimit(periods) ? failedCheck(kUnequalPeriodsAbove50) : Refusal{};
+}
+
 double paymentsPresentValue(const UnequalYieldInputs& inputs, double periodRate) {
   double sum = 0;
   int period = 0;
@@ -22,16 +26,12 @@ double paymentsPresentValue(const UnequalYieldInputs& inputs, double periodRate)
   return sum;
 }
 
-UnequalYieldResults unequalYield(const UnequalYieldInputs& inputs) {
-  // The table holds 50 payments; a larger N left by another calculator is refused.
-  if (unequalPeriodsAboveLimit(inputs.periods)) return {.periodsAboveLimit = true};
-  UnequalYieldResults results;
-  results.yield.undefinedBecause = periodsUndefinedBecause(inputs.periodsPerYear, inputs.periods);
-  if (!results.yield.undefinedBecause.empty()) return results;
-  results.yield = searchReturn(ZeroTrial::Evaluate, inputs.periodsPerYear, [&inputs](double trial) {
-    return paymentsPresentValue(inputs, trial) - inputs.presentValue >= 0;
-  });
-  return results;
+ReturnResults unequalYield(const UnequalYieldInputs& inputs) {
+  // The table holds 50 payments.
+  if (Refusal refusal = unequalPeriodsRefusal(inputs.periods)) return {.refusal = refusal};
+  if (Refusal refusal = periodsRefusal(inputs.periodsPerYear, inputs.periods)) return {.refusal = refusal};
+  return searchReturn(ZeroTrial::Evaluate, inputs.periodsPerYear, above200Percent("RETURN", "PV AND/OR PMTS"),
+                      [&inputs](double trial) { return paymentsPresentValue(inputs, trial) - inputs.presentValue >= 0; });
 }
 
 Report unequalYieldReport(const UnequalYieldInputs& inputs, double annualYieldPercent) {

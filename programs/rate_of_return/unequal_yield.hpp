@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 #include "programs/rate_of_return/return_search.hpp"
 
@@ -13,10 +14,9 @@ namespace koba {
 
 inline constexpr std::string_view kUnequalPeriodsAbove50 =
     "THE VALUE OF N (i.e., PERIODS x YRS) CANNOT BE GREATER THAN 50.";
-inline constexpr std::string_view kUnequalAbove200Percent =
-    "THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR PMTS.";
 
 bool unequalPeriodsAboveLimit(double periods);  // N > 50
+Refusal unequalPeriodsRefusal(double periods);  // its ERROR when N > 50
 
 struct UnequalYieldInputs {
   double presentValue = 0;    // PV
@@ -26,18 +26,14 @@ struct UnequalYieldInputs {
   std::span<const double> payments{};  // entry j - 1 is the payment at the end of period j
 };
 
-struct UnequalYieldResults {
-  // N is above 50: the calculation is refused with the N ERROR.
-  bool periodsAboveLimit = false;
-  ReturnResults yield{};
-};
 
 // The present value at `periodRate` per period of the payments 1 to N.
 double paymentsPresentValue(const UnequalYieldInputs& inputs, double periodRate);
 
-UnequalYieldResults unequalYield(const UnequalYieldInputs& inputs);
+// N above 50 (a larger N left by another calculator) is refused with its ERROR.
+ReturnResults unequalYield(const UnequalYieldInputs& inputs);
 
-// annualYieldPercent: the yield of a calculation that had one.
+// annualYieldPercent: the yield of a calculation that was not refused.
 Report unequalYieldReport(const UnequalYieldInputs& inputs, double annualYieldPercent);
 
 }  // namespace koba

@@ -26,25 +26,36 @@ double largestCharted(const UnequalYieldInputs& inputs) {
   return 2 * total;
 }
 
-}  // namespace
+// The net present value at every charted rate (a fraction per period).
+std::vector<ChartPoint> valuesAtEachRate(const UnequalYieldInputs& inputs) {
+  std::vector<ChartPoint> values;
+  for (int step = 0; step <= kNpvChartSteps; ++step) values.push_back({rateAt(step), netPresentValue(inputs, rateAt(step))});
+  return values;
+}
 
-std::vector<double> netPresentValueZeros(const UnequalYieldInputs& inputs) {
+// Each sign change between two neighbouring rates, halved down to its zero.
+std::vector<double> zerosBetween(const UnequalYieldInputs& inputs, const std::vector<ChartPoint>& values) {
   std::vector<double> zeros;
-  for (int step = 0; step < kNpvChartSteps; ++step) {
-    double low = rateAt(step);
-    double high = rateAt(step + 1);
-    const double atLow = netPresentValue(inputs, low);
-    const double atHigh = netPresentValue(inputs, high);
-    if (atLow == 0) zeros.push_back(low);
-    if (atLow == 0 || atHigh == 0 || (atLow < 0) == (atHigh < 0)) continue;
-    for (int halving = 0; halving < 80 && high - low > 1e-13; ++halving) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i].y == 0) zeros.push_back(values[i].x);
+    if (i + 1 == values.size() || values[i].y == 0 || values[i + 1].y == 0) continue;
+    const bool lowIsNegative = values[i].y < 0;
+    if (lowIsNegative == (values[i + 1].y < 0)) continue;
+    double low = values[i].x;
+    double high = values[i + 1].x;
+    while (high - low > 1e-13) {
       const double middle = (low + high) / 2;
-      ((netPresentValue(inputs, middle) < 0) == (atLow < 0) ? low : high) = middle;
+      ((netPresentValue(inputs, middle) < 0) == lowIsNegative ? low : high) = middle;
     }
     zeros.push_back((low + high) / 2);
   }
-  if (netPresentValue(inputs, rateAt(kNpvChartSteps)) == 0) zeros.push_back(rateAt(kNpvChartSteps));
   return zeros;
+}
+
+}  // namespace
+
+std::vector<double> netPresentValueZeros(const UnequalYieldInputs& inputs) {
+  return zerosBetween(inputs, valuesAtEachRate(inputs));
 }
 
 ChartNotice unequalYieldChart(const UnequalYieldInputs& inputs, const ReturnResults& shown) {
@@ -70,13 +81,12 @@ ChartNotice unequalYieldChart(const UnequalYieldInputs& inputs, const ReturnResu
       .marks = {},
   };
   const double largest = largestCharted(inputs);
-  for (int step = 0; step <= kNpvChartSteps; ++step) {
-    const double rate = rateAt(step);
-    const double value = netPresentValue(inputs, rate);
-    if (std::isfinite(value) && std::fabs(value) <= largest) chart.series[0].points.push_back({rate * 100, value});
+  const std::vector<ChartPoint> values = valuesAtEachRate(inputs);
+  for (const ChartPoint& value : values) {
+    if (std::isfinite(value.y) && std::fabs(value.y) <= largest) chart.series[0].points.push_back({value.x * 100, value.y});
   }
   chart.series[1].points = {{kLowestChartedRate * 100, 0}, {kMostRatePerPeriod * 100, 0}};
-  for (double zero : netPresentValueZeros(inputs)) chart.marks.push_back({.at = {zero * 100, 0}, .name = "zero"});
+  for (double zero : zerosBetween(inputs, values)) chart.marks.push_back({.at = {zero * 100, 0}, .name = "zero"});
   chart.marks.push_back(
       {.at = {shown.periodRate * 100, netPresentValue(inputs, shown.periodRate)}, .name = "found"});
   return chart;

@@ -5,10 +5,9 @@
 
 #include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rows_in_use.hpp"
-#include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/engine_link/number_text.hpp"
+#include "programs/rate_of_return/return_values.hpp"
 #include "programs/rate_of_return/unequal_yield.hpp"
 #include "programs/rate_of_return/unequal_yield_chart.hpp"
 
@@ -29,26 +28,6 @@ UnequalYieldInputs inputsOf(const ReturnRecord& r) {
 void labelRows(EngineLink& link, const ReturnRecord& r) {
   const auto rows = static_cast<long long>(rowsInUse(r.periods, r.payments.size()));
   for (long long row = 1; row <= rows; ++row) link.displayText("PMTSTRING", element(row), indexText(row) + ": ");
-}
-
-// Stores the rate and A2 only when there is a return.
-bool calculate(Session& session, ReturnValues& v) {
-  EngineLink& link = session.link();
-  const UnequalYieldInputs inputs = inputsOf(v.record);
-  // N can still hold up to 72 from another calculator; the table has 50 payments.
-  if (unequalPeriodsAboveLimit(inputs.periods)) {
-    link.error(kUnequalPeriodsAbove50);
-    return false;
-  }
-  session.showWaitMessage();
-  const ReturnResults yield = unequalYield(inputs).yield;
-  if (undefinedIf(link, !yield.undefinedBecause.empty(), yield.undefinedBecause)) return false;
-  if (yield.aboveLimit) {
-    link.error(kUnequalAbove200Percent);
-    return false;
-  }
-  v.unequalShown = yield;
-  return true;
 }
 
 }  // namespace
@@ -76,17 +55,17 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
                         .afterStore = [&r] { r.periods = r.years * r.periodsPerYear; }},
               RowBlock{.count = &r.periods, .columns = {{.name = "PMT1", .elements = r.payments}}},
           },
-      .clear = [&session, &r] { clearReturnEntries(session, r); },
+      .clear = [&r] { resetEntries(r); },
       .calculation =
           {
-              .run = [&session, &v] { return calculate(session, v); },
+              // N can still hold up to 72 from another calculator: refused before the search.
+              .checkFirst = [&r] { return unequalPeriodsRefusal(r.periods); },
+              .waits = true,
+              .run = keepIn(v.unequalShown, [&r] { return unequalYield(inputsOf(r)); }),
               .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
-              .afterShow =
-                  [&session, &v] {
-                    showSearchLimit(session, v.unequalShown.belowZero ? SearchLimit::BelowZero : SearchLimit::None,
-                                    kSearchLimits);
-                    offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); });
-                  },
+              .searchLimit = [&v] { return v.unequalShown.limit; },
+              .limitMessages = kSearchLimits,
+              .afterShow = [&v] { offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); }); },
               .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
           },
   };

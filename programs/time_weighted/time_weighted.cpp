@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 
 namespace koba {
@@ -45,12 +46,14 @@ TimeWeightedResult timeWeightedReturn(const TimeWeightedValues& v) {
   const int years = static_cast<int>(v.years);
   double product = 1;
   for (int year = 1; year <= years; ++year) {
-    if (std::string fault = priceFault(v, year); !fault.empty()) return {.undefinedBecause = std::move(fault)};
+    if (std::string fault = priceFault(v, year); !fault.empty()) return {.refusal = undefinedResult(std::move(fault))};
     product *= relative(v, year);
   }
   // A negative product has no real root of the power 1 / N.
-  if (product < 0) return {.undefinedBecause = "A YEAR LOSES MORE THAN 100% OF ITS PRICE"};
-  return {.geometricMean = std::pow(product, 1.0 / years) - 1};
+  if (product < 0) return {.refusal = undefinedResult("A YEAR LOSES MORE THAN 100% OF ITS PRICE")};
+  const double geometricMean = std::pow(product, 1.0 / years) - 1;
+  return {.refusal = unlessFinite({round3(geometricMean * 100)}, "PRICES TOO FAR APART FOR A FINITE RETURN"),
+          .geometricMean = geometricMean};
 }
 
 void clearYears(TimeWeightedValues& v) {

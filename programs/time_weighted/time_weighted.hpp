@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -26,7 +27,7 @@ struct TimeWeightedValues {
 bool isYearCount(double years);
 
 struct TimeWeightedResult {
-  std::string undefinedBecause{};  // what to check when there is no result; empty otherwise
+  Refusal refusal{};
   double geometricMean = 0;      // G, a fraction per year
 };
 

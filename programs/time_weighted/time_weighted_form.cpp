@@ -1,7 +1,6 @@
 #include "programs/time_weighted/time_weighted_form.hpp"
 
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/engine_link/number_text.hpp"
 #include "kernel/numeric/rounding.hpp"
 
@@ -25,19 +24,6 @@ void prepareRows(EngineLink& link, TimeWeightedValues& v) {
   }
 }
 
-// G is kept only when the return is defined (else its ERROR is shown).
-bool calculate(EngineLink& link, TimeWeightedValues& v) {
-  const TimeWeightedResult result = timeWeightedReturn(v);
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause) ||
-      undefinedUnlessFinite(link, {round3(result.geometricMean * 100)},
-                            "PRICES TOO FAR APART FOR A FINITE RETURN")) {
-    return false;
-  }
-  v.geometricMean = result.geometricMean;
-  v.geometricMeanPercent = v.geometricMean * 100;
-  return true;
-}
-
 }  // namespace
 
 Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
@@ -58,7 +44,11 @@ Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
       .clear = [&v] { clearYears(v); },
       .calculation =
           {
-              .run = [&session, &v] { return calculate(session.link(), v); },
+              .run = keepWith([&v] { return timeWeightedReturn(v); },
+                               [&v](const TimeWeightedResult& result) {
+                                 v.geometricMean = result.geometricMean;
+                                 v.geometricMeanPercent = v.geometricMean * 100;
+                               }),
               .results = {{.field = "GMEAN", .value = &v.geometricMeanPercent, .rounding = round3}},
               .report = [&v] { return timeWeightedReport(v); },
           },

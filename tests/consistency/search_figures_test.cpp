@@ -137,7 +137,7 @@ void expectExactGrowthRate(const GrowthCase& c) {
     const GrowthRateResults results =
         growthRate({.periodsPerYear = double(c.periodsPerYear), .years = double(c.years),
                     .presentValue = c.presentValue, .futureValue = c.futureValue});
-    ASSERT_TRUE(hasGrowthRate(results));
+    ASSERT_FALSE(results.refusal) << results.refusal.message;
     expectGridPoint(results.periodRate, j, c.binaryRefusesExactRoot);
     const long long found = std::llround(results.periodRate * kUnitsPerOne);
     {
@@ -162,8 +162,7 @@ TEST(SearchFigures, GrowthAbove200PercentIsRefused) {
   for (const GrowthRateInputs inputs : {GrowthRateInputs{1, 1, 100, 300.01}, GrowthRateInputs{1, 5, 100, 1000000}}) {
     SCOPED_TRACE(inputs.futureValue);
     const GrowthRateResults results = growthRate(inputs);
-    EXPECT_TRUE(results.aboveLimit);
-    EXPECT_FALSE(hasGrowthRate(results));
+    EXPECT_EQ(results.refusal, failedCheck("THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR FV."));
   }
 }
 
@@ -171,8 +170,7 @@ TEST(SearchFigures, GrowthAbove200PercentIsRefused) {
 // from the grid point it found.
 void expectReturn(const ReturnResults& yield, long long exactUnits, bool binaryRefusesExactRoot, int periodsPerYear,
                   const char* rate) {
-  ASSERT_EQ(yield.undefinedBecause, "");
-  ASSERT_FALSE(yield.aboveLimit);
+  ASSERT_FALSE(yield.refusal) << yield.refusal.message;
   expectGridPoint(yield.periodRate, exactUnits, binaryRefusesExactRoot);
   const long long found = std::llround(yield.periodRate * kUnitsPerOne);
   expectReads(yield.annualReturnPercent, compoundedPercent(found, periodsPerYear, 3), rate);
@@ -258,10 +256,10 @@ TEST(SearchFigures, UnequalPaymentYieldAgreesWithExactDecimalArithmetic) {
       return sum >= units(c.presentValue) * power(Whole(kUnitsPerOne + j), periods);
     };
     const long long j = largestAccepted(2'111'110, accepts).value_or(0);
-    const UnequalYieldResults results =
+    const ReturnResults results =
         unequalYield({.presentValue = c.presentValue, .periodsPerYear = double(c.periodsPerYear),
                       .years = double(periods) / c.periodsPerYear, .periods = double(periods), .payments = c.payments});
-    expectReturn(results.yield, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
+    expectReturn(results, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
   }
 }
 

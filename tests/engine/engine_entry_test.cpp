@@ -109,5 +109,77 @@ TEST(EngineEntry, RefusedKeysAndErrorsRingTheBell) {
   EXPECT_EQ(engine.bellCount(), 2) << "the letter is refused; Left on a selected content is not";
 }
 
+// A key a number field cannot take rings, says why on the message line until
+// the next key, and leaves the content as it was; the field then sends what it
+// shows. RATE is #####.####, VALUE ####.##, N ## (whole numbers).
+TEST(EngineEntry, ARefusedKeySaysWhyAndTheFieldSendsWhatItShows) {
+  struct RefusalCase {
+    const char* field;                // the INPUT's field
+    std::vector<std::string> keys;    // up to the refused key
+    const char* message;              // row 24 after it
+    std::vector<std::string> finish;  // the keys that end the entry
+    const char* reply;
+  };
+  const RefusalCase cases[] = {
+      {"RATE", {"=1.2."}, "A NUMBER HAS ONE DECIMAL POINT", {"=3", "Enter"}, "RET\n1.23\n"},
+      {"RATE", {"=5-"}, "A SIGN GOES ONLY AT THE START (OR RIGHT AFTER AN E)", {"Enter"},
+       "RET\n5\n"},
+      {"RATE", {"=1x"}, "THIS FIELD TAKES NUMBERS ONLY", {"=2", "Enter"}, "RET\n12\n"},
+      {"VALUE, 1", {"=12345678"}, "THIS FIELD HOLDS AT MOST 7 CHARACTERS", {"Enter"}, "RET\n1234567\n"},
+      // A held text longer than the field, with more decimals, is edited back to its own length.
+      {"RESULT", {"End", "Backspace", "=12"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n3.333333333333331\n"},
+      {"RESULT", {"Home", "=1"}, "THIS FIELD HOLDS AT MOST 6 CHARACTERS", {"Enter"}, "RET\n3.333333333333333\n"},
+      {"RESULT", {"=1.234"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n1.23\n"},  // typed over: its own limits
+      {"N", {"=2."}, "THIS FIELD TAKES WHOLE NUMBERS", {"Enter"}, "RET\n2\n"},
+      {"VALUE, 1", {"=5e-3"}, "AT MOST 2 DECIMALS HERE", {"=2", "Enter"}, "RET\n5e-2\n"},
+      {"VALUE, 1", {"=1.234"}, "AT MOST 2 DECIMALS HERE", {"Enter"}, "RET\n1.23\n"},
+      {"RATE", {"=1e400"}, "RATE CANNOT HOLD A NUMBER THIS LARGE (AT MOST 1.79E308)", {"F5"}, "FK5\n1e40\n"},
+      {"RATE", {"=1,0000"}, "A GROUP OF THOUSANDS HAS THREE DIGITS (1,000)", {"Enter"}, "RET\n1000\n"},
+      {"RATE", {"=6,5."}, "USE A POINT FOR DECIMALS (6.5); A COMMA SEPARATES THOUSANDS (1,000)",
+       {"Backspace", "Backspace", "=.5", "Enter"}, "RET\n6.5\n"},
+      {"RATE", {"=6,5", "Enter"}, "USE A POINT FOR DECIMALS (6.5); A COMMA SEPARATES THOUSANDS (1,000)",
+       {"=00", "Enter"}, "RET\n6500\n"},
+      {"RATE", {"=6%5"}, "THE % SIGN GOES AT THE END OF THE NUMBER", {"Tab"}, "TAB\n6\n"},
+      {"RATE", {"=1E", "Enter"}, "FINISH THE NUMBER OR DELETE IT", {"=3", "Enter"}, "RET\n1E3\n"},
+      {"RATE", {"=1 000 00", "Enter"}, "A BLANK ONLY SEPARATES THOUSANDS (1 000)", {"=0", "Enter"},
+       "RET\n1000000\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.keys.front());
+    Engine engine(KOBA_TEST_SCREEN_DIR);
+    executeAll(engine, kForm);
+    engine.execute("DISPLAY,RESULT,= 3.333333333333333 ");
+    engine.execute("INPUT," + std::string(c.field) + ",RC");
+    const int bells = engine.bellCount();
+    EXPECT_EQ(pressAll(engine, c.keys), std::nullopt);
+    EXPECT_EQ(engine.bellCount(), bells + 1);
+    EXPECT_EQ(koba::testing::shownRow(engine, 24), c.message);
+    EXPECT_EQ(pressAll(engine, c.finish), c.reply);
+  }
+}
+
+TEST(EngineEntry, SeparatorsAndAPercentSignAreTakenAndNotSent) {
+  const struct {
+    const char* typed;
+    const char* sent;
+    const char* shown;  // row 5, RATE #####.#### at column 30
+  } cases[] = {
+      {"1,000", "1000", "    Rate %                    1000.0000"},
+      {"1 000.5", "1000.5", "    Rate %                    1000.5000"},
+      {"6%", "6", "    Rate %                       6.0000"},
+      // Too wide for four decimals, the figure gives up the decimals it does not need.
+      {"-12,345.25", "-12345.25", "    Rate %                   -12345.250"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Engine engine(KOBA_TEST_SCREEN_DIR);
+    executeAll(engine, kForm);
+    engine.execute("INPUT,RATE,RC");
+    EXPECT_EQ(pressAll(engine, {std::string("=") + c.typed, "Enter"}), std::string("RET\n") + c.sent + "\n");
+    EXPECT_EQ(engine.bellCount(), 0);
+    EXPECT_EQ(koba::testing::shownRow(engine, 5), c.shown) << "after Enter the field shows what it sent";
+  }
+}
+
 }  // namespace
 }  // namespace koba::engine

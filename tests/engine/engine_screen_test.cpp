@@ -151,7 +151,7 @@ TEST(EngineScreen, FieldsShowTheirPictureAndLabels) {
                       "DISPLAY,RETSTRING, 1,= 9:", "DISPLAY,RETSTRING, 2,= 10:", "DISPLAY,VALUE, 1,= 123456.7 ", "DISPLAY,RESULT,= 99.995 "});
   EXPECT_EQ(shownRow(engine, 4), "    Count                     3");
   EXPECT_EQ(shownRow(engine, 5), "    Rate %                       0.0625");
-  EXPECT_EQ(shownRow(engine, 9), "      9:  *******");
+  EXPECT_EQ(shownRow(engine, 9), "      9:   123457") << "too wide for its two decimals, it gives them up";
   EXPECT_EQ(shownRow(engine, 10), "     10:") << "labels line up on their colons";
   EXPECT_EQ(shownRow(engine, 13), "    Result                   100.00");
 }

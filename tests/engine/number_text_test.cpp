@@ -1,4 +1,5 @@
 #include "engine/core/number_text.hpp"
+#include "engine/core/number_fit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,23 @@ TEST(NumberText, CompleteNumbersAndTheirPrefixes) {
     EXPECT_FALSE(isNumberText(text));
     EXPECT_FALSE(isNumberPrefix(text));
   }
+}
+
+// A figure too wide for its picture gives up decimals, then takes the exponent
+// form; asterisks only where not even one digit and its exponent fit.
+TEST(FitNumber, AFigureTooWideGivesUpDecimalsThenTakesTheExponentForm) {
+  EXPECT_EQ(fitNumber("12.5", {7, 3}), " 12.500");                  // fits: the picture's own form
+  EXPECT_EQ(fitNumber("99999", {7, 3}), "99999.0");                 // the longest loan's years
+  EXPECT_EQ(fitNumber("-100", {7, 3}), "-100.00");
+  EXPECT_EQ(fitNumber("99.999", {5, 2}), "100.0");                  // rounds up past the width first
+  EXPECT_EQ(fitNumber("1D+20", {13, 3}), "        1E+20");
+  EXPECT_EQ(fitNumber("-1.25D+20", {10, 2}), " -1.25E+20");
+  EXPECT_EQ(fitNumber("123456789012345678", {6, 0}), " 1E+17");    // 1.2E+17 is a digit too wide
+  EXPECT_EQ(fitNumber("1.7976931348623157D+308", {7, 3}), " 2E+308");  // rounding carries into the first digit
+  EXPECT_EQ(fitNumber("9.96E+20", {7, 2}), "  1E+21");              // 9.96 rounded to two digits carries
+  EXPECT_EQ(fitNumber("1.2499999999999999D+20", {7, 2}), "1.3E+20");  // 15 digits first: 1.25, then 1.3
+    EXPECT_EQ(fitNumber("12345", {3, 0}), "***");
+  EXPECT_EQ(fitNumber("-.001", {5, 2}), " 0.00");                   // small figures round to zero as before
 }
 
 }  // namespace

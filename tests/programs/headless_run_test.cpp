@@ -25,6 +25,8 @@ TEST(ProgramsHeadless, EachMenuProgramFromTheMainMenuAndBack) {
   } cases[] = {
       {"retcalc.keys", "RETCALC/headless_from_main_menu.screens"},
       {"callput.keys", "CALLPUT/headless_from_main_menu.screens"},
+      // R typed as 10 and the deviation as 20: read as fractions, and a MESSAGE says so.
+      {"callput_percent_read.keys", "CALLPUT/headless_percent_read.screens"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

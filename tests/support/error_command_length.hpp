@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine_contract/command_frame.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/refusal.hpp"
 
 namespace koba {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
 
@@ -66,19 +67,19 @@ static_assert(std::size(kKinds) == static_cast<std::size_t>(Annuity::PaymentDue)
 const AnnuityKind& kindOf(Annuity annuity) { return kKinds[static_cast<int>(annuity)]; }
 
 TimeValueFigure annuity(Annuity annuity, const TimeValueState& state) {
-  if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
+  if (state.periodsPerYear == 0) return {.refusal = undefinedResult(kPeriodsPerYearZero)};
   const DerivedRates rates = deriveRates(state, RateScaling::TimesHundredth);
   const AnnuityKind& kind = kindOf(annuity);
   const bool payment = kind.figure == AnnuityFigure::Payment;
   // The payment over 0 periods divides by N, or by (1 + i)^0 - 1.
-  if (payment && rates.periods == 0) return {.undefinedBecause = kYearsZero};
+  if (payment && rates.periods == 0) return {.refusal = undefinedResult(kYearsZero)};
   double value = 0;
   if (state.nominalRatePercent == 0) {
     value = payment ? state.futureValue / rates.periods : state.payment * rates.periods;
   } else {
     value = kind.interestBearing(state, rates.periodRate, std::pow(1 + rates.periodRate, rates.periods));
   }
-  if (!allFinite({value})) return {.undefinedBecause = kNoFiniteResult};
+  if (!allFinite({value})) return {.refusal = undefinedResult(kNoFiniteResult)};
   return {.rates = rates, .value = value};
 }
 

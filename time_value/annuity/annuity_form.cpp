@@ -1,7 +1,6 @@
 #include "time_value/annuity/annuity_form.hpp"
 
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
@@ -35,20 +34,16 @@ Form annuityForm(Session& session, TimeValueState& state, Annuity annuity) {
       .clear = [&state] { clearTimeValues(state); },
       .calculation =
           {
-              .run =
+              .run = keepWith(
                   [&session, &state, annuity, paymentIsResult] {
-                    EngineLink& link = session.link();
                     // The payment entered shows again in its other two places first.
                     if (!paymentIsResult) {
-                      link.display("PMT1", fixedElement(2), state.payment);
-                      link.display("PMT1", fixedElement(3), state.payment);
+                      session.link().display("PMT1", fixedElement(2), state.payment);
+                      session.link().display("PMT1", fixedElement(3), state.payment);
                     }
-                    const TimeValueFigure figure = koba::annuity(annuity, state);
-                    if (undefinedIf(link, !figure.undefinedBecause.empty(), figure.undefinedBecause)) return false;
-                    storeRates(state, figure.rates);
-                    state.*kindOf(annuity).result = figure.value;
-                    return true;
+                    return koba::annuity(annuity, state);
                   },
+                  [&state, annuity](const TimeValueFigure& f) { keepFigure(state, f, state.*kindOf(annuity).result); }),
               .results = resultFieldsOf(annuity, state),
               .report = [&state, annuity] { return annuityReport(annuity, state); },
           },

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "kernel/numeric/compound_rate.hpp"
-#include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
@@ -16,13 +15,12 @@ namespace {
 // decimals, truncated downwards. A trial of 0 is tested like any other (the
 // test does not divide by it), so equal values give a rate of exactly 0.
 constexpr StepDownPlan kGrowthSearch{.start = 2, .firstStep = 0.1, .stages = 6};
-constexpr double kMostRatePerPeriod = 2;
 
-std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
-  if (std::string why = periodsUndefinedBecause(inputs.periodsPerYear, periods); !why.empty()) return why;
-  if (inputs.presentValue == 0) return "THE PRESENT VALUE CANNOT BE 0";
+Refusal entriesRefusal(const GrowthRateInputs& inputs, double periods) {
+  if (Refusal refusal = periodsRefusal(inputs.periodsPerYear, periods)) return refusal;
+  if (inputs.presentValue == 0) return undefinedResult("THE PRESENT VALUE CANNOT BE 0");
   // No real rate turns a sum into one of the other sign.
-  if (inputs.futureValue / inputs.presentValue < 0) return "PV AND FV MUST HAVE THE SAME SIGN";
+  if (inputs.futureValue / inputs.presentValue < 0) return undefinedResult("PV AND FV MUST HAVE THE SAME SIGN");
   return {};
 }
 
@@ -30,12 +28,16 @@ std::string undefinedBecause(const GrowthRateInputs& inputs, double periods) {
 
 bool growthPeriodsAboveLimit(double periods) { return periods > 72; }
 
-std::string periodsUndefinedBecause(double periodsPerYear, double periods) {
-  if (periodsPerYear == 0) return "PERIODS PER YEAR CANNOT BE 0";
+Refusal above200Percent(std::string_view figure, std::string_view entries) {
+  return failedCheck("THE " + std::string(figure) + " IS GREATER THAN 200% ... CHECK " + std::string(entries) + ".");
+}
+
+Refusal periodsRefusal(double periodsPerYear, double periods) {
+  if (periodsPerYear == 0) return undefinedResult("PERIODS PER YEAR CANNOT BE 0");
   // M and YRS both negative give a positive N, but no number of periods a year.
-  if (periodsPerYear < 0 || periods < 0) return "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE";
+  if (periodsPerYear < 0 || periods < 0) return undefinedResult("PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE");
   // Over 0 periods (1 + i)^0 is 1 at every rate: no rate can be found.
-  if (periods == 0) return "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0";
+  if (periods == 0) return undefinedResult("THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0");
   return {};
 }
 
@@ -48,8 +50,8 @@ GrowthRateInputs growthRateInputs(const GrowthRateRecord& record) {
 
 GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   GrowthRateResults results{.periods = inputs.years * inputs.periodsPerYear};
-  results.undefinedBecause = undefinedBecause(inputs, results.periods);
-  if (!results.undefinedBecause.empty()) return results;
+  results.refusal = entriesRefusal(inputs, results.periods);
+  if (results.refusal) return results;
 
   const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
   const double n = results.periods;
@@ -59,24 +61,20 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   // ends it on the first grid point below 0 and gives a rate of 0.
   results.periodRate = found.limit == SearchLimit::BelowZero ? 0 : found.value;
   if (results.periodRate > kMostRatePerPeriod) {
-    results.aboveLimit = true;
+    results.refusal = above200Percent("RETURN", "PV AND/OR FV");
     return results;
   }
   results.effectiveAnnualPercent = round3(effectiveAnnualRate(results.periodRate, inputs.periodsPerYear) * 100);
   results.periodRatePercent = round3(results.periodRate * 100);
+  // Told from the values, not from the search's end: FV equal to PV is a true 0%.
+  if (growthFactor < 1) results.limit = SearchLimit::BelowZero;
   // Many periods a year can carry the yearly figure beyond a double's range.
-  if (!allFinite({results.effectiveAnnualPercent})) {
-    results.undefinedBecause = "THE GROWTH RATE IS TOO LARGE TO SHOW";
-  }
+  results.refusal = unlessFinite({results.effectiveAnnualPercent}, "THE GROWTH RATE IS TOO LARGE TO SHOW");
   return results;
 }
 
-bool hasGrowthRate(const GrowthRateResults& results) {
-  return results.undefinedBecause.empty() && !results.aboveLimit;
-}
-
 Report growthRateReport(const GrowthRateInputs& inputs, const GrowthRateResults& results) {
-  assert(hasGrowthRate(results));
+  assert(!results.refusal);
   return framedReport({
       .title = "***                              GROWTH RATE                                ***",
       .given =

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/numeric/refusal.hpp"
+#include "kernel/numeric/step_down_search.hpp"
 #include "kernel/report/report_line.hpp"
 
 namespace koba {
@@ -36,14 +38,18 @@ GrowthRateRecord growthRateRecord(Record& record) {
 // The YRS field refuses N = M x YRS above 72 with this ERROR text.
 inline constexpr std::string_view kGrowthPeriodsAbove72 =
     "THE VALUE OF N (i.e., PERIODS x YRS) CANNOT BE GREATER THAN 72.";
-inline constexpr std::string_view kGrowthAbove200Percent =
-    "THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR FV.";
+
+// The rate searches from 2 (200% per period) down stop at 2.11111 at most: a
+// rate per period above 2 is no result. The refusal names the figure and the
+// entries to check: "THE <figure> IS GREATER THAN 200% ... CHECK <entries>."
+inline constexpr double kMostRatePerPeriod = 2;
+Refusal above200Percent(std::string_view figure, std::string_view entries);
 
 bool growthPeriodsAboveLimit(double periods);  // N > 72
 
 // What makes M and N = YRS x M unusable for a rate found over N periods (this
-// growth rate and RETCALC's yields); empty when they are fine.
-std::string periodsUndefinedBecause(double periodsPerYear, double periods);
+// growth rate and RETCALC's yields); none when they are fine.
+Refusal periodsRefusal(double periodsPerYear, double periods);
 
 struct GrowthRateInputs {
   double periodsPerYear = 0;  // M
@@ -56,21 +62,19 @@ GrowthRateInputs growthRateInputs(const GrowthRateRecord& record);
 
 struct GrowthRateResults {
   double periods = 0;  // N = M x YRS, formed whatever the outcome
-  // What to check when no rate is defined (for undefinedMessage); empty otherwise.
-  std::string undefinedBecause{};
-  // The search stopped above 2 (200% per period): the 200% ERROR, no result.
-  bool aboveLimit = false;
+  // No rate defined, or the search stopped above 2 (200% per period).
+  Refusal refusal{};
   double periodRate = 0;              // i: where the search stopped, a fraction per period
   double effectiveAnnualPercent = 0;  // RATE: round3((1 + i)^M x 100 - 100), % per year
   double periodRatePercent = 0;       // round3(i x 100), % per period, as printed
+  // BelowZero when FV is below PV (FV / PV under 1): the sum shrinks, no rate of
+  // 0% or more gives it. FV = PV is a true 0% and meets no limit.
+  SearchLimit limit = SearchLimit::None;
 };
 
 GrowthRateResults growthRate(const GrowthRateInputs& inputs);
 
-// True when the results hold a rate to show, store and print.
-bool hasGrowthRate(const GrowthRateResults& results);
-
-// results: hasGrowthRate.
+// results: not refused.
 Report growthRateReport(const GrowthRateInputs& inputs, const GrowthRateResults& results);
 
 }  // namespace koba

@@ -1,31 +1,14 @@
 #include "time_value/growth_rate/growth_rate_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
 
-// Searches and stores the rate; false after the ERROR when there is none.
-bool findGrowthRate(Session& session, GrowthRateDialogue& dialogue) {
-  session.showWaitMessage();
-  GrowthRateRecord& record = dialogue.record;
-  const GrowthRateResults results = growthRate(growthRateInputs(record));
-  record.periods = results.periods;
-  EngineLink& link = session.link();
-  if (undefinedIf(link, !results.undefinedBecause.empty(), results.undefinedBecause)) return false;
-  // The search stops at 2.11111 at most: that is no rate to show or print.
-  if (results.aboveLimit) {
-    link.error(kGrowthAbove200Percent);
-    return false;
-  }
-  record.periodRate = results.periodRate;
-  dialogue.results = results;
-  return true;
-}
+constexpr SearchLimitMessages kSearchLimits = {
+    .belowZero = "NO GROWTH RATE ABOVE 0% WAS FOUND ... CHECK PV AND FV.",
+};
 
 }  // namespace
-
 FormField growthYearsField(GrowthRateRecord record) {
   return {.name = "YRS",
           .number = &record.years,
@@ -35,7 +18,7 @@ FormField growthYearsField(GrowthRateRecord record) {
           .afterStore = [record] { record.periods = record.years * record.periodsPerYear; }};
 }
 
-Form growthRateForm(Session& session, GrowthRateDialogue& dialogue) {
+Form growthRateForm(Session&, GrowthRateDialogue& dialogue) {
   GrowthRateRecord& r = dialogue.record;
   return {
       .screen = "TVYLD3.AID",
@@ -49,8 +32,20 @@ Form growthRateForm(Session& session, GrowthRateDialogue& dialogue) {
       .clear = [&dialogue] { dialogue.clear(); },
       .calculation =
           {
-              .run = [&session, &dialogue] { return findGrowthRate(session, dialogue); },
+              .waits = true,
+              .run = keepWith(
+                  [&r] {
+                    const GrowthRateResults results = growthRate(growthRateInputs(r));
+                    r.periods = results.periods;  // N is formed whatever the outcome
+                    return results;
+                  },
+                  [&dialogue](const GrowthRateResults& results) {
+                    dialogue.record.periodRate = results.periodRate;
+                    dialogue.results = results;
+                  }),
               .results = {{.field = "RATE", .value = &dialogue.results.effectiveAnnualPercent}},
+              .searchLimit = [&dialogue] { return dialogue.results.limit; },
+              .limitMessages = kSearchLimits,
               .report = [&dialogue] {
                 return growthRateReport(growthRateInputs(dialogue.record), dialogue.results);
               },

@@ -4,7 +4,6 @@
 #include "kernel/dialogue/print_choice.hpp"
 #include "kernel/dialogue/row_pages.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
 #include "time_value/loan/loan_chart.hpp"
 #include "time_value/loan/loan_payment.hpp"
@@ -30,17 +29,10 @@ ResultFields storedValueFields(const TimeValueState& state) {
   return fields;
 }
 
-bool computePayment(Session& session, TimeValueState& state) {
-  const TimeValueFigure payment = loanPayment(state);
-  if (undefinedIf(session.link(), !payment.undefinedBecause.empty(), payment.undefinedBecause)) return false;
-  storeRates(state, payment.rates);
-  state.payment = payment.value;
-  return true;
-}
-
 // Compute the payment: FK3, RET on PV, and first of all on FK9 and PgDn.
-Calculation paymentCalculation(Session& session, TimeValueState& state) {
-  return {.run = [&session, &state] { return computePayment(session, state); },
+Calculation paymentCalculation(TimeValueState& state) {
+  return {.run = keepWith([&state] { return loanPayment(state); },
+                          [&state](const TimeValueFigure& f) { keepFigure(state, f, state.payment); }),
           .results = paymentFields(state),
           .afterShow = [&state] { offerChart([&state] { return loanChart(state); }); }};
 }
@@ -51,7 +43,7 @@ PrintChoice printChoice(Session& session, const TimeValueState& state) {
           .declaresExit = false,
           .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
                     {2, [&session, &state] {
-                       if (undefinedIf(session.link(), scheduleTooLongToPrint(state), kScheduleTooLong)) return;
+                       if (scheduleTooLongToPrint(state)) return session.link().error(undefinedMessage(kScheduleTooLong));
                        session.printReport([&state](const ReportSink& emit) { paymentSchedule(state, emit); });
                      }}}};
 }
@@ -104,27 +96,28 @@ void runLoanCalculator(Session& session, TimeValueState& state) {
               FormField{.name = "PV", .number = &state.presentValue},
           },
       .clear = [&state] { clearTimeValues(state); },
-      .calculation = paymentCalculation(session, state),
+      .calculation = paymentCalculation(state),
       .keyOverrides =
           {
               {Key::Fk9,
                [&session, &state](const StepAt&) {
                  // No print choice after a payment that could not be computed.
-                 if (!computeAndShow(session, paymentCalculation(session, state))) return StepOutcome(Move::SameField);
+                 if (!computeAndShow(session, paymentCalculation(state))) return StepOutcome(Move::SameField);
                  runPrintChoice(session, printChoice(session, state));
                  displayResults(session.link(), storedValueFields(state));
                  return StepOutcome(Move::SameField);
                }},
               {Key::PgDn,
                [&session, &state](const StepAt&) {
-                 if (!computeAndShow(session, paymentCalculation(session, state))) return StepOutcome(Move::SameField);
+                 if (!computeAndShow(session, paymentCalculation(state))) return StepOutcome(Move::SameField);
                  showSchedule(session, state);
                  return StepOutcome(Move::Restart);
                }},
           },
       .onShow =
           [&session, &state] {
-            if (state.returningFlag) displayResults(session.link(), storedValueFields(state));
+            // The entries show themselves as held values; the payment comes with them.
+            if (state.returningFlag) displayResults(session.link(), paymentFields(state));
             if (state.returningFlag) offerChart([&state] { return loanChart(state); });
           },
   };

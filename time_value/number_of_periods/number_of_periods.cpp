@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
 
 namespace koba {
@@ -19,13 +20,13 @@ constexpr const char* kPaymentAboveFuture = "THE PAYMENT CANNOT BE GREATER THAN 
 // to a number of periods of 0. Values of opposite signs are refused after.
 
 // TVPMT1 and TVPMT3 check the values as entered, before any rate is derived;
-// empty when they pass (and always for TVPMT2).
-std::string valueRefusal(PeriodsFrom from, const TimeValueState& s) {
+// none when they pass (and always for TVPMT2).
+Refusal valueRefusal(PeriodsFrom from, const TimeValueState& s) {
   if (from == PeriodsFrom::PresentAndFutureValue && std::fabs(s.futureValue) < std::fabs(s.presentValue)) {
-    return kFutureBelowPresent;
+    return failedCheck(kFutureBelowPresent);
   }
   if (from == PeriodsFrom::SavingsPayment && std::fabs(s.payment) > std::fabs(s.futureValue)) {
-    return kPaymentAboveFuture;
+    return failedCheck(kPaymentAboveFuture);
   }
   return {};
 }
@@ -34,10 +35,10 @@ std::string valueRefusal(PeriodsFrom from, const TimeValueState& s) {
 // order. The interest is taken in the payment's direction: its size for a loan
 // and payment of one sign, while a negative rate, whose interest lowers the
 // loan, refuses no payment.
-std::string interestRefusal(const TimeValueState& s, double i) {
+Refusal interestRefusal(const TimeValueState& s, double i) {
   const double interest = s.payment < 0 ? -(s.presentValue * i) : s.presentValue * i;
-  if (interest > std::fabs(s.payment)) return kPaymentBelowInterest;
-  if (interest == std::fabs(s.payment)) return kPaymentEqualsInterest;
+  if (interest > std::fabs(s.payment)) return failedCheck(kPaymentBelowInterest);
+  if (interest == std::fabs(s.payment)) return failedCheck(kPaymentEqualsInterest);
   return {};
 }
 
@@ -47,24 +48,24 @@ bool oppositeSigns(double value, double payment) {
   return value != 0 && payment != 0 && std::signbit(value) != std::signbit(payment);
 }
 
-// The logarithm's argument, or what to check when it has none that is positive.
+// The logarithm's argument, or its refusal when it has none that is positive.
 struct LogArgument {
   double value = 0;
-  const char* undefinedBecause = nullptr;
+  Refusal refusal{};
 };
 
 LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
   switch (from) {
     case PeriodsFrom::PresentAndFutureValue: {
-      if (s.presentValue == 0) return {.undefinedBecause = "THE PRESENT VALUE CANNOT BE 0"};
+      if (s.presentValue == 0) return {.refusal = undefinedResult("THE PRESENT VALUE CANNOT BE 0")};
       const double ratio = s.futureValue / s.presentValue;
-      if (ratio <= 0) return {.undefinedBecause = "FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"};
+      if (ratio <= 0) return {.refusal = undefinedResult("FV AND PV MUST BOTH BE ABOVE 0 OR BOTH BELOW 0")};
       return {.value = ratio};
     }
     case PeriodsFrom::LoanPayment: {
-      if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      if (s.payment == 0) return {.refusal = undefinedResult("THE PAYMENT CANNOT BE 0")};
       if (oppositeSigns(s.presentValue, s.payment)) {
-        return {.undefinedBecause = "PV AND PMT MUST BOTH BE ABOVE 0 OR BOTH BELOW 0"};
+        return {.refusal = undefinedResult("PV AND PMT MUST BOTH BE ABOVE 0 OR BOTH BELOW 0")};
       }
       // The number of ordinary-annuity payments that repay PV, in the order
       // of its terms, with the absolute value taken before the logarithm.
@@ -72,9 +73,9 @@ LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
       return {.value = std::fabs(x)};
     }
     case PeriodsFrom::SavingsPayment: {
-      if (s.payment == 0) return {.undefinedBecause = "THE PAYMENT CANNOT BE 0"};
+      if (s.payment == 0) return {.refusal = undefinedResult("THE PAYMENT CANNOT BE 0")};
       const double argument = s.futureValue * i / s.payment + 1;
-      if (argument <= 0 || oppositeSigns(s.futureValue, s.payment)) return {.undefinedBecause = "THESE PAYMENTS NEVER REACH THIS FUTURE VALUE"};
+      if (argument <= 0 || oppositeSigns(s.futureValue, s.payment)) return {.refusal = undefinedResult("THESE PAYMENTS NEVER REACH THIS FUTURE VALUE")};
       return {.value = argument};
     }
   }
@@ -95,28 +96,24 @@ const char* titleOf(PeriodsFrom from) {
 
 }  // namespace
 
-bool hasPeriods(const PeriodsResult& result) {
-  return result.refusedWith.empty() && result.undefinedBecause.empty();
-}
-
 PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state) {
-  if (std::string refused = valueRefusal(from, state); !refused.empty()) return {.refusedWith = refused};
+  if (Refusal refused = valueRefusal(from, state)) return {.refusal = refused};
   // A rate per period needs M.
-  if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
+  if (state.periodsPerYear == 0) return {.refusal = undefinedResult(kPeriodsPerYearZero)};
   const DerivedRates rates = deriveRates(state, RateScaling::OverHundred);
   const double i = rates.periodRate;
   if (from == PeriodsFrom::LoanPayment) {
-    if (std::string refused = interestRefusal(state, i); !refused.empty()) return {.refusedWith = refused};
+    if (Refusal refused = interestRefusal(state, i)) return {.refusal = refused};
   }
   // Without interest ln(1 + i) is 0: N has no value.
-  if (state.nominalRatePercent == 0) return {.undefinedBecause = "THE NOMINAL RATE CANNOT BE 0"};
+  if (state.nominalRatePercent == 0) return {.refusal = undefinedResult("THE NOMINAL RATE CANNOT BE 0")};
   // At -100% a period (NOM = -100 x M) ln(1 + i) is the logarithm of 0, below it of a negative number.
-  if (1 + i <= 0) return {.undefinedBecause = "THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%"};
+  if (1 + i <= 0) return {.refusal = undefinedResult("THE RATE PER PERIOD (NOM/M) MUST BE ABOVE -100%")};
   const LogArgument argument = logArgument(from, state, i);
-  if (argument.undefinedBecause != nullptr) return {.undefinedBecause = argument.undefinedBecause};
+  if (argument.refusal) return {.refusal = argument.refusal};
   const double periods = std::log(argument.value) / std::log(1 + i);
   const double yearsShown = periods / state.periodsPerYear;
-  if (!allFinite({periods, yearsShown})) return {.undefinedBecause = kNoFiniteResult};
+  if (!allFinite({periods, yearsShown})) return {.refusal = undefinedResult(kNoFiniteResult)};
   return {.rates = rates, .periods = periods, .yearsShown = yearsShown};
 }
 

@@ -18,14 +18,11 @@ enum class PeriodsFrom {
 };
 
 struct PeriodsResult {
-  std::string refusedWith{};       // the ERROR text of a failed check; empty otherwise
-  std::string undefinedBecause{};  // what to check when N is undefined; empty otherwise
+  Refusal refusal{};  // a failed check or an undefined N
   DerivedRates rates{};            // annualRate and i (N = M x YRS is not used)
   double periods = 0;              // N found
   double yearsShown = 0;           // N / M: shown in YRS, not stored
 };
-
-bool hasPeriods(const PeriodsResult& result);
 
 PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state);
 

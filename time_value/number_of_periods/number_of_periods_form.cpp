@@ -3,7 +3,6 @@
 #include "kernel/dialogue/form.hpp"
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 #include "time_value/number_of_periods/number_of_periods.hpp"
 
 namespace koba {
@@ -41,22 +40,6 @@ std::vector<FormItem> fieldsOf(Session& session, TimeValueState& state, PeriodsF
   return fields;
 }
 
-// Finds and stores N; a failed check or an undefined N leaves N as it was.
-bool findPeriods(Session& session, TimeValueState& state, PeriodsFrom from, double& yearsShown) {
-  const PeriodsResult result = numberOfPeriods(from, state);
-  EngineLink& link = session.link();
-  if (!result.refusedWith.empty()) {
-    link.error(result.refusedWith);
-    return false;
-  }
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
-  state.annualRate = result.rates.annualRate;
-  state.periodRate = result.rates.periodRate;
-  state.periods = result.periods;
-  yearsShown = result.yearsShown;
-  return true;
-}
-
 const char* screenOf(PeriodsFrom from) {
   switch (from) {
     case PeriodsFrom::PresentAndFutureValue:
@@ -76,7 +59,14 @@ Form periodsForm(Session& session, TimeValueState& state, PeriodsFrom from, doub
       .clear = [&state] { clearTimeValues(state); },
       .calculation =
           {
-              .run = [&session, &state, from, &yearsShown] { return findPeriods(session, state, from, yearsShown); },
+              // A refused N leaves N as it was.
+              .run = keepWith([&state, from] { return numberOfPeriods(from, state); },
+                              [&state, &yearsShown](const PeriodsResult& r) {
+                                state.annualRate = r.rates.annualRate;
+                                state.periodRate = r.rates.periodRate;
+                                state.periods = r.periods;
+                                yearsShown = r.yearsShown;
+                              }),
               // The years are shown, not stored: YRS keeps its value.
               .results = {{.field = "N", .value = &state.periods}, {.field = "YRS", .value = &yearsShown}},
               .report = [&state, from] { return numberOfPeriodsReport(from, state); },

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
 
 namespace koba {
@@ -15,15 +16,11 @@ int paymentsInUse(double periods) {
   return static_cast<int>(std::floor(std::fmin(periods, kMostUnequalPayments)));
 }
 
-bool hasStreamValue(const StreamResult& result) {
-  return result.refusedWith.empty() && result.undefinedBecause.empty();
-}
-
 StreamResult streamValue(StreamValue which, const TimeValueState& state) {
-  if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
+  if (state.periodsPerYear == 0) return {.refusal = undefinedResult(kPeriodsPerYearZero)};
   const DerivedRates rates = deriveRates(state, RateScaling::OverHundred);
   // A compute from NOM or M can come with M and YRS that the YRS field never checked.
-  if (streamPeriodsAboveLimit(rates.periods)) return {.refusedWith = std::string(kStreamPeriodsAbove50)};
+  if (streamPeriodsAboveLimit(rates.periods)) return {.refusal = failedCheck(kStreamPeriodsAbove50)};
   const double i = rates.periodRate;
   const double n = rates.periods;
   double atEnd = 0;
@@ -34,12 +31,12 @@ StreamResult streamValue(StreamValue which, const TimeValueState& state) {
                                           : atEnd + payment * std::pow(1 + i, n - j);
   }
   const double atBeginning = (1 + i) * atEnd;
-  if (!allFinite({atEnd, atBeginning})) return {.undefinedBecause = kNoFiniteResult};
+  if (!allFinite({atEnd, atBeginning})) return {.refusal = undefinedResult(kNoFiniteResult)};
   return {.rates = rates, .paymentsAtEnd = atEnd, .paymentsAtBeginning = atBeginning};
 }
 
 Report streamValueReport(StreamValue which, const TimeValueState& state, const StreamResult& result) {
-  assert(hasStreamValue(result));
+  assert(!result.refusal);
   const bool present = which == StreamValue::Present;
   TimeValueReport report{
       .title = present ? "***                     PRESENT VALUE - UNEQUAL PAYMENT                    ***"

@@ -25,14 +25,11 @@ bool streamPeriodsAboveLimit(double periods);  // N > 50
 int paymentsInUse(double periods);
 
 struct StreamResult {
-  std::string refusedWith{};       // the N above 50 ERROR text; empty otherwise
-  std::string undefinedBecause{};  // what to check when there is no value; empty otherwise
+  Refusal refusal{};  // N above 50, or no value
   DerivedRates rates{};
   double paymentsAtEnd = 0;        // stored in PV or FV
   double paymentsAtBeginning = 0;  // (1 + i) times that, shown and printed only
 };
-
-bool hasStreamValue(const StreamResult& result);
 
 StreamResult streamValue(StreamValue which, const TimeValueState& state);
 

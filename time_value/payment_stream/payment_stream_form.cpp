@@ -1,29 +1,19 @@
 #include "time_value/payment_stream/payment_stream_form.hpp"
 
-#include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
 
 namespace koba {
 namespace {
 
-bool findStreamValue(Session& session, StreamDialogue& dialogue, StreamValue which) {
-  const StreamResult result = streamValue(which, dialogue.state);
-  EngineLink& link = session.link();
-  if (!result.refusedWith.empty()) {
-    link.error(result.refusedWith);
-    return false;
-  }
-  if (undefinedIf(link, !result.undefinedBecause.empty(), result.undefinedBecause)) return false;
+// The value found goes to PV or FV; the whole result stays for the screen and the report.
+void keepStreamValue(StreamDialogue& dialogue, StreamValue which, const StreamResult& result) {
   TimeValueState& state = dialogue.state;
   storeRates(state, result.rates);
   (which == StreamValue::Present ? state.presentValue : state.futureValue) = result.paymentsAtEnd;
   dialogue.result = result;
-  return true;
 }
 
 }  // namespace
-
-Form streamValueForm(Session& session, StreamDialogue& dialogue, StreamValue which) {
+Form streamValueForm(Session&, StreamDialogue& dialogue, StreamValue which) {
   TimeValueState& s = dialogue.state;
   const bool present = which == StreamValue::Present;
   return {
@@ -51,7 +41,8 @@ Form streamValueForm(Session& session, StreamDialogue& dialogue, StreamValue whi
       .clear = [&s] { clearTimeValues(s); },
       .calculation =
           {
-              .run = [&session, &dialogue, which] { return findStreamValue(session, dialogue, which); },
+              .run = keepWith([&s, which] { return streamValue(which, s); },
+                              [&dialogue, which](const StreamResult& r) { keepStreamValue(dialogue, which, r); }),
               .results = {{.field = present ? "PVEND" : "FVEND", .value = &dialogue.result.paymentsAtEnd},
                           {.field = present ? "PVBEG" : "FVBEG", .value = &dialogue.result.paymentsAtBeginning}},
               .report = [&dialogue, which] { return streamValueReport(which, dialogue.state, dialogue.result); },

@@ -3,18 +3,19 @@
 #include <cmath>
 
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
 
 namespace koba {
 
 TimeValueFigure singleSum(SingleSum which, const TimeValueState& state) {
-  if (state.periodsPerYear == 0) return {.undefinedBecause = kPeriodsPerYearZero};
+  if (state.periodsPerYear == 0) return {.refusal = undefinedResult(kPeriodsPerYearZero)};
   const DerivedRates rates = deriveRates(state, RateScaling::TimesHundredth);
   const double growth = std::pow(1 + rates.periodRate, rates.periods);
   const double value =
       which == SingleSum::FutureValue ? state.presentValue * growth : state.futureValue / growth;
-  if (!allFinite({value})) return {.undefinedBecause = kNoFiniteResult};
+  if (!allFinite({value})) return {.refusal = undefinedResult(kNoFiniteResult)};
   return {.rates = rates, .value = value};
 }
 

@@ -1,11 +1,9 @@
 #include "time_value/single_sum/single_sum_form.hpp"
 
-#include "kernel/dialogue/undefined_result.hpp"
-#include "kernel/dialogue/session.hpp"
 
 namespace koba {
 
-Form singleSumForm(Session& session, TimeValueState& state, SingleSum which) {
+Form singleSumForm(Session&, TimeValueState& state, SingleSum which) {
   const bool future = which == SingleSum::FutureValue;
   double& result = future ? state.futureValue : state.presentValue;
   return {
@@ -22,16 +20,8 @@ Form singleSumForm(Session& session, TimeValueState& state, SingleSum which) {
       .clear = [&state] { clearTimeValues(state); },
       .calculation =
           {
-              .run =
-                  [&session, &state, &result, which] {
-                    const TimeValueFigure figure = singleSum(which, state);
-                    if (undefinedIf(session.link(), !figure.undefinedBecause.empty(), figure.undefinedBecause)) {
-                      return false;
-                    }
-                    storeRates(state, figure.rates);
-                    result = figure.value;
-                    return true;
-                  },
+              .run = keepWith([&state, which] { return singleSum(which, state); },
+                              [&state, &result](const TimeValueFigure& f) { keepFigure(state, f, result); }),
               .results = {{.field = future ? "FV" : "PV", .value = &result}},
               .report = [&state, which] { return singleSumReport(which, state); },
           },

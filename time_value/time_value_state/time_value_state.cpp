@@ -23,4 +23,9 @@ void storeRates(TimeValueState& state, const DerivedRates& rates) {
   state.periodRate = rates.periodRate;
 }
 
+void keepFigure(TimeValueState& state, const TimeValueFigure& figure, double& result) {
+  storeRates(state, figure.rates);
+  result = figure.value;
+}
+
 }  // namespace koba

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernel/numeric/percent.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "time_value/growth_rate/growth_rate.hpp"
 
 namespace koba {
@@ -42,13 +43,16 @@ struct DerivedRates {
 DerivedRates deriveRates(const TimeValueState& state, RateScaling scaling);
 void storeRates(TimeValueState& state, const DerivedRates& rates);
 
-// One calculated figure and the rates it was derived with; when the figure is
-// undefined, undefinedBecause names what to check and nothing is stored.
+// One calculated figure and the rates it was derived with; a refused figure
+// stores nothing.
 struct TimeValueFigure {
-  std::string undefinedBecause{};
+  Refusal refusal{};
   DerivedRates rates{};
   double value = 0;
 };
+
+// Keeps a figure that was not refused: its rates in the state, its value in `result`.
+void keepFigure(TimeValueState& state, const TimeValueFigure& figure, double& result);
 
 // What to check when a calculation with these values has no defined result.
 inline constexpr const char* kPeriodsPerYearZero = "PERIODS PER YEAR CANNOT BE 0";

@@ -38,7 +38,6 @@ constexpr std::array kScalars = {
     ScalarMember{"VAL", &AnalysisState::VAL, false, false},
     ScalarMember{"YEARS", &AnalysisState::YEARS, false, false},
     ScalarMember{"PRICE", &AnalysisState::PRICE, false, false},
-    ScalarMember{"shownYears", &AnalysisState::shownYears, false, false},
 };
 
 // Every member holds a value of its own, none of them 0.
@@ -49,9 +48,7 @@ AnalysisState filledState() {
   for (double& x : state.X) x = next++;
   for (double& y : state.Y) y = next++;
   for (double& dividend : state.DIVIDEND) dividend = next++;
-  state.growthMode = GrowthMode::Supernormal;
-  state.returningFlag = true;
-  state.printing = true;
+  state.clears = 7;
   return state;
 }
 
@@ -83,11 +80,9 @@ TEST(AnalysisState, EachClearingRoutineZeroesExactlyItsMembers) {
       EXPECT_EQ(state.X[i], c.clearsTablesAndFlag ? 0.0 : before.X[i]);
       EXPECT_EQ(state.Y[i], c.clearsTablesAndFlag ? 0.0 : before.Y[i]);
     }
-    EXPECT_EQ(state.returningFlag, !c.clearsTablesAndFlag);
+    EXPECT_EQ(state.clears, c.clearsTablesAndFlag ? 8u : 7u);  // a clear of the whole record is counted
     EXPECT_EQ(state.X.data(), firstX);  // a form's rows stay bound to the table
     EXPECT_EQ(state.DIVIDEND, before.DIVIDEND);
-    EXPECT_EQ(state.growthMode, GrowthMode::Supernormal);
-    EXPECT_TRUE(state.printing);
   }
 }
 
@@ -100,9 +95,7 @@ TEST(AnalysisState, StartsAtZero) {
   EXPECT_EQ(state.X, (std::array<double, kMaxObservations>{}));
   EXPECT_EQ(state.Y, (std::array<double, kMaxObservations>{}));
   EXPECT_EQ(state.DIVIDEND, (std::array<double, kMaxDividendYears>{}));
-  EXPECT_EQ(state.growthMode, GrowthMode::Constant);
-  EXPECT_FALSE(state.returningFlag);
-  EXPECT_FALSE(state.printing);
+  EXPECT_EQ(state.clears, 0u);
 }
 
 }  // namespace

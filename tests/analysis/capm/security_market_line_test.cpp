@@ -63,7 +63,7 @@ TEST(SecurityMarketLine, BetaReportIsTheRegressionReportWithItsOwnTitleAndSlopeL
   capm.N = 3;
   capm.X = {1, 2, 3};
   capm.Y = {2, 4, 6};
-  ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+  ASSERT_EQ(calculateRegression(capm), Refusal{});
 
   std::string expected = printedText(regressionReport(capm));
   const std::string regressionTitle =

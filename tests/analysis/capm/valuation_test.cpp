@@ -9,7 +9,7 @@
 #include "analysis/capm/constant_growth.hpp"
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_rates.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "tests/support/printed_text.hpp"
 
 namespace koba {
@@ -34,15 +34,15 @@ TEST(ConstantGrowth, ValueOfTheGrowingDividend) {
   for (const ConstantGrowthCase& c : cases) {
     SCOPED_TRACE(c.source);
     const ConstantGrowthValue result = constantGrowthValue(c.dividend, c.required, c.growth);
-    EXPECT_EQ(result.undefinedBecause, "");
+    EXPECT_EQ(result.refusal, Refusal{});
     EXPECT_NEAR(result.value, c.value, 1e-9);
   }
 }
 
 TEST(ConstantGrowth, EqualRatesOrHugeFiguresGiveNoValue) {
-  EXPECT_EQ(constantGrowthValue(2, 0, 0).undefinedBecause, kRatesEqual);  // a freshly cleared form
-  EXPECT_EQ(constantGrowthValue(2, 9.5, 9.5).undefinedBecause, kRatesEqual);
-  EXPECT_EQ(constantGrowthValue(1e308, 20, 10).undefinedBecause, kValueOutOfRange);
+  EXPECT_EQ(constantGrowthValue(2, 0, 0).refusal, undefinedResult(kRatesEqual));  // a freshly cleared form
+  EXPECT_EQ(constantGrowthValue(2, 9.5, 9.5).refusal, undefinedResult(kRatesEqual));
+  EXPECT_EQ(constantGrowthValue(1e308, 20, 10).refusal, undefinedResult(kValueOutOfRange));
   EXPECT_LE(kRateNotAboveGrowth.size(), 78u);
 }
 
@@ -95,7 +95,7 @@ TEST(SupernormalGrowth, PriceOfTheDividendTableAndTheGrowthAfterIt) {
   for (const SupernormalCase& c : cases) {
     SCOPED_TRACE(c.source);
     const SupernormalPrice result = supernormalPrice(c.required, c.years, c.dividends, c.growth);
-    EXPECT_EQ(result.undefinedBecause, "");
+    EXPECT_EQ(result.refusal, Refusal{});
     EXPECT_NEAR(result.dividendsPresentValue, c.presentValue, 1e-9);
     EXPECT_NEAR(result.terminalPresentValue, c.terminal, 1e-9);
     EXPECT_NEAR(result.price, c.price, 1e-9);
@@ -122,7 +122,7 @@ TEST(SupernormalGrowth, EntriesWithoutAPrice) {
   for (const NoPriceCase& c : cases) {
     SCOPED_TRACE(c.source);
     const std::vector<double> dividends(10, c.dividend);
-    EXPECT_EQ(supernormalPrice(c.required, c.years, dividends, c.growth).undefinedBecause, c.because);
+    EXPECT_EQ(supernormalPrice(c.required, c.years, dividends, c.growth).refusal, undefinedResult(c.because));
     // The ERROR fits the engine's message line.
     EXPECT_LE(undefinedMessage(c.because).size(), 78u);
   }
@@ -161,21 +161,18 @@ TEST(SupernormalGrowth, ClearingKeepsTheRequiredRate) {
   capm.REQRATE = 12;
   capm.RRET = 12;
   capm.YEARS = 3;
-  capm.shownYears = 3;
   capm.GRATE = 5;
   capm.DIVIDEND.fill(2);
   capm.PRICE = 30;
-  capm.returningFlag = true;
   capm.DIV = 4;
   clearSupernormal(capm);
   EXPECT_EQ(capm.REQRATE, 12);
   EXPECT_EQ(capm.RRET, 12);
   EXPECT_EQ(capm.DIV, 4);
   EXPECT_EQ(capm.YEARS, 0);
-  EXPECT_EQ(capm.shownYears, 0);
   EXPECT_EQ(capm.GRATE, 0);
   EXPECT_EQ(capm.PRICE, 0);
-  EXPECT_FALSE(capm.returningFlag);
+  EXPECT_EQ(capm.clears, 1u);
   for (double dividend : capm.DIVIDEND) EXPECT_EQ(dividend, 0);
 }
 

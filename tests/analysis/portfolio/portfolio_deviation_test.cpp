@@ -56,7 +56,7 @@ TEST(PortfolioDeviation, DeviationFromWeightsDeviationsAndCorrelation) {
   for (const DeviationCase& c : cases) {
     SCOPED_TRACE(c.source);
     const DeviationResult result = portfolioDeviation(c.inputs);
-    EXPECT_EQ(result.undefinedBecause, c.undefinedBecause);
+    EXPECT_EQ(result.refusal, c.undefinedBecause.empty() ? Refusal{} : undefinedResult(c.undefinedBecause));
     EXPECT_NEAR(result.deviation, c.deviation, 1e-12);
   }
   EXPECT_TRUE(fitsAnErrorCommand(kCorrelationOutOfRange));

@@ -12,7 +12,8 @@ namespace koba::testing {
 namespace {
 
 TEST(PortfolioHeadless, EachFormRunsInTheEngine) {
-  for (const std::string name : {"deviation", "performance"}) {
+  // performance_percent_read: a deviation of 22 is read as the fraction it is, and a MESSAGE says so.
+  for (const std::string name : {"deviation", "performance", "performance_percent_read"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / (name + ".keys"),
                                   std::filesystem::path(KOBA_GOLDEN_DIR) / "KOBAMENU" /

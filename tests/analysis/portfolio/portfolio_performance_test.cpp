@@ -17,7 +17,7 @@ struct IndexCase {
   const char* source;
   PortfolioState inputs;
   double marketRatePercent;
-  IndexOutcome outcome;
+  Refusal outcome;
   double jensen, sharpe, treynor;
 };
 
@@ -27,14 +27,14 @@ TEST(PortfolioPerformance, IndexesAsFractions) {
       {"worked example",
        {.PORTRET = 15, .RISKFREE = 5, .STDDEV = 0.2, .BETA = 1.2},
        12,
-       IndexOutcome::Computed,
+       Refusal{},
        0.016,
        0.5,
        0.1 / 1.2},
       {"STDDEV is used as entered",
        {.PORTRET = 15, .RISKFREE = 5, .STDDEV = 20, .BETA = 1.2},
        12,
-       IndexOutcome::Computed,
+       Refusal{},
        0.016,
        0.005,
        0.1 / 1.2},
@@ -42,28 +42,28 @@ TEST(PortfolioPerformance, IndexesAsFractions) {
       {"a portfolio below the market line",
        {.PORTRET = 8, .RISKFREE = 5, .STDDEV = 0.2, .BETA = 1.2},
        12,
-       IndexOutcome::Computed,
+       Refusal{},
        -0.054,
        0.15,
        0.025},
       {"no standard deviation",
        {.PORTRET = 15, .RISKFREE = 5, .STDDEV = 0, .BETA = 1.2},
        12,
-       IndexOutcome::ZeroRisk,
+       failedCheck(kNoMeaningfulIndexes),
        0,
        0,
        0},
       {"no beta",
        {.PORTRET = 15, .RISKFREE = 5, .STDDEV = 0.2, .BETA = 0},
        12,
-       IndexOutcome::ZeroRisk,
+       failedCheck(kNoMeaningfulIndexes),
        0,
        0,
        0},
       {"a deviation too small for a finite Sharpe index",
        {.PORTRET = 1e300, .STDDEV = 1e-300, .BETA = 1},
        0,
-       IndexOutcome::TooLarge,
+       undefinedResult(kIndexesTooLarge),
        0,
        0,
        0},
@@ -71,7 +71,7 @@ TEST(PortfolioPerformance, IndexesAsFractions) {
   for (const IndexCase& c : cases) {
     SCOPED_TRACE(c.source);
     const PerformanceIndexes indexes = performanceIndexes(c.inputs, c.marketRatePercent);
-    EXPECT_EQ(indexes.outcome, c.outcome);
+    EXPECT_EQ(indexes.refusal, c.outcome);
     EXPECT_NEAR(indexes.jensen, c.jensen, 1e-12);
     EXPECT_NEAR(indexes.sharpe, c.sharpe, 1e-12);
     EXPECT_NEAR(indexes.treynor, c.treynor, 1e-12);

@@ -37,7 +37,7 @@ TEST(HistoricSeries, CompleteCalculations) {
     SCOPED_TRACE(c.source);
     HistoricState state = stateWith(c.returnsPercent);
     const HistoricCalculation calculation = calculateHistoric(state);
-    EXPECT_EQ(calculation.outcome, HistoricOutcome::Computed);
+    EXPECT_EQ(calculation.refusal, Refusal{});
     EXPECT_EQ(calculation.noMeaningfulCv, c.noMeaningfulCv);
     EXPECT_NEAR(state.arithmeticMeanPercent, c.mean, 1e-9);
     EXPECT_NEAR(state.geometricMeanPercent, c.geometricMeanPercent, 1e-8);
@@ -50,27 +50,27 @@ TEST(HistoricSeries, CompleteCalculations) {
 struct UndefinedCase {
   const char* source;
   std::vector<double> returnsPercent;
-  HistoricOutcome outcome;
+  Refusal outcome;
 };
 
 TEST(HistoricSeries, UndefinedSeriesKeepTheEarlierResults) {
   const UndefinedCase cases[] = {
-      {"no returns: the mean divides by 0", {}, HistoricOutcome::TooFewReturns},
-      {"one return: the sample variance divides by 0", {12}, HistoricOutcome::TooFewReturns},
+      {"no returns: the mean divides by 0", {}, undefinedResult(kTooFewReturns)},
+      {"one return: the sample variance divides by 0", {12}, undefinedResult(kTooFewReturns)},
       {"one return below -100 % makes the growth factor negative", {-150, 10},
-       HistoricOutcome::GrowthFactorBelowZero},
-      {"results beyond a double", {1e308, 1e308}, HistoricOutcome::TooLarge},
+       undefinedResult(kGrowthFactorBelowZero)},
+      {"results beyond a double", {1e308, 1e308}, undefinedResult(kHistoricTooLarge)},
   };
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.source);
     HistoricState state = stateWith({10, 20, 30});
-    ASSERT_EQ(calculateHistoric(state).outcome, HistoricOutcome::Computed);
+    ASSERT_EQ(calculateHistoric(state).refusal, Refusal{});
     const HistoricState before = state;
     const HistoricState entered = stateWith(c.returnsPercent);
     state.count = entered.count;
     state.returnsPercent = entered.returnsPercent;
 
-    EXPECT_EQ(calculateHistoric(state).outcome, c.outcome);
+    EXPECT_EQ(calculateHistoric(state).refusal, c.outcome);
     EXPECT_EQ(state.arithmeticMeanPercent, before.arithmeticMeanPercent);
     EXPECT_EQ(state.geometricMeanPercent, before.geometricMeanPercent);
     EXPECT_EQ(state.variancePercentSquared, before.variancePercentSquared);
@@ -82,14 +82,14 @@ TEST(HistoricSeries, UndefinedSeriesKeepTheEarlierResults) {
 TEST(HistoricSeries, TheMeansDivideByTheCountAsEntered) {
   HistoricState state = stateWith({10, 20});
   state.count = 2.5;  // rows 1 and 2; the sums are divided by 2.5 and 1.5
-  ASSERT_EQ(calculateHistoric(state).outcome, HistoricOutcome::Computed);
+  ASSERT_EQ(calculateHistoric(state).refusal, Refusal{});
   EXPECT_DOUBLE_EQ(state.arithmeticMeanPercent, 12);
   EXPECT_DOUBLE_EQ(state.variancePercentSquared, (4.0 + 64.0) / 1.5);
 }
 
 TEST(HistoricSeries, EntryAndFk5ClearTheInputsAndKeepTheResults) {
   HistoricState state = stateWith({10, 20, 30});
-  ASSERT_EQ(calculateHistoric(state).outcome, HistoricOutcome::Computed);
+  ASSERT_EQ(calculateHistoric(state).refusal, Refusal{});
   clearHistoricInputs(state);
   EXPECT_EQ(state.count, 0);
   for (const double r : state.returnsPercent) EXPECT_EQ(r, 0);

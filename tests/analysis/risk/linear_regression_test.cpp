@@ -37,7 +37,7 @@ TEST(LinearRegression, FitsTheWorkedExamples) {
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.source);
     AnalysisState capm = stateWith(c.x, c.y);
-    EXPECT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+    EXPECT_EQ(calculateRegression(capm), Refusal{});
     EXPECT_NEAR(capm.BETA, c.beta, 1e-12);
     EXPECT_NEAR(capm.YINTCPT, c.intercept, 1e-12);
     EXPECT_NEAR(capm.R, c.r, 1e-12);
@@ -55,36 +55,36 @@ struct NoLineCase {
   const char* source;
   double n;
   std::vector<double> x, y;
-  RegressionOutcome outcome;
+  Refusal outcome;
 };
 
 TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
   const NoLineCase cases[] = {
-      {"N = 0", 0, {}, {}, RegressionOutcome::TooFewObservations},
-      {"N below 1 asks no rows", 0.5, {}, {}, RegressionOutcome::TooFewObservations},
+      {"N = 0", 0, {}, {}, undefinedResult(kTooFewObservations)},
+      {"N below 1 asks no rows", 0.5, {}, {}, undefinedResult(kTooFewObservations)},
       {"one observation: no line, and the variances divide by N - 1 = 0", 1, {4}, {7},
-       RegressionOutcome::TooFewObservations},
-      {"N = 1.5 uses one row", 1.5, {4, 5}, {7, 8}, RegressionOutcome::TooFewObservations},
-      {"all X equal", 3, {2, 2, 2}, {1, 2, 3}, RegressionOutcome::NoSpreadInX},
-      {"all Y equal", 3, {1, 2, 3}, {5, 5, 5}, RegressionOutcome::NoSpreadInY},
+       undefinedResult(kTooFewObservations)},
+      {"N = 1.5 uses one row", 1.5, {4, 5}, {7, 8}, undefinedResult(kTooFewObservations)},
+      {"all X equal", 3, {2, 2, 2}, {1, 2, 3}, undefinedResult(kNoSpreadInX)},
+      {"all Y equal", 3, {1, 2, 3}, {5, 5, 5}, undefinedResult(kNoSpreadInY)},
       // Three times 0.1 leaves Sxx at -3.5e-18 in binary arithmetic, seven times 0.1 at
       // +1.4e-17 (which gave BETA 32 and R 2.25D-08): either sign is no spread.
-      {"X equal up to rounding, below 0", 3, {0.1, 0.1, 0.1}, {1, 2, 3}, RegressionOutcome::NoSpreadInX},
+      {"X equal up to rounding, below 0", 3, {0.1, 0.1, 0.1}, {1, 2, 3}, undefinedResult(kNoSpreadInX)},
       {"X equal up to rounding, above 0", 7, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, {1, 2, 3, 4, 5, 6, 7},
-       RegressionOutcome::NoSpreadInX},
-      {"Y equal up to rounding, below 0", 3, {1, 2, 3}, {0.1, 0.1, 0.1}, RegressionOutcome::NoSpreadInY},
+       undefinedResult(kNoSpreadInX)},
+      {"Y equal up to rounding, below 0", 3, {1, 2, 3}, {0.1, 0.1, 0.1}, undefinedResult(kNoSpreadInY)},
       {"Y equal up to rounding, above 0", 7, {1, 2, 3, 4, 5, 6, 7}, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
-       RegressionOutcome::NoSpreadInY},
-      {"results beyond a double", 2, {0, 1e200}, {0, 1}, RegressionOutcome::OutOfRange},
+       undefinedResult(kNoSpreadInY)},
+      {"results beyond a double", 2, {0, 1e200}, {0, 1}, undefinedResult(kRegressionOutOfRange)},
       {"a product of spreads that overflows", 3, {1e100, 2e100, 3e100}, {1e100, 2e100, 3e100},
-       RegressionOutcome::OutOfRange},
+       undefinedResult(kRegressionOutOfRange)},
       {"a product of spreads that underflows", 3, {1e-100, 2e-100, 3e-100}, {1e-100, 2e-100, 3e-100},
-       RegressionOutcome::OutOfRange},
+       undefinedResult(kRegressionOutOfRange)},
   };
   for (const NoLineCase& c : cases) {
     SCOPED_TRACE(c.source);
     AnalysisState capm = stateWith({1, 2, 3}, {2, 4, 6});
-    ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+    ASSERT_EQ(calculateRegression(capm), Refusal{});
     const AnalysisState before = capm;
     const AnalysisState entered = stateWith(c.x, c.y);
     capm.N = c.n;
@@ -104,11 +104,9 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
 }
 
 TEST(LinearRegression, EveryStopReasonFitsAnErrorLine) {
-  for (const RegressionOutcome outcome : {RegressionOutcome::TooFewObservations, RegressionOutcome::NoSpreadInX,
-                                          RegressionOutcome::NoSpreadInY, RegressionOutcome::OutOfRange}) {
-    SCOPED_TRACE(regressionStopReason(outcome));
-    EXPECT_FALSE(regressionStopReason(outcome).empty());
-    EXPECT_TRUE(fitsAnErrorCommand(regressionStopReason(outcome)));
+  for (const std::string_view because : {kTooFewObservations, kNoSpreadInX, kNoSpreadInY, kRegressionOutOfRange}) {
+    SCOPED_TRACE(because);
+    EXPECT_TRUE(fitsAnErrorCommand(because));
   }
 }
 
@@ -117,7 +115,7 @@ TEST(LinearRegression, ASmallButRealSpreadStillFitsItsLine) {
   // far above its rounding error of about 4e-10. Y rises 1 per 0.001 of X; the
   // sums' cancellation costs the slope about seven of its digits.
   AnalysisState capm = stateWith({100, 100.001, 100.002}, {1, 2, 3});
-  ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+  ASSERT_EQ(calculateRegression(capm), Refusal{});
   EXPECT_NEAR(capm.BETA, 1000, 0.01);
   EXPECT_NEAR(capm.R, 1, 1e-6);
 }
@@ -127,7 +125,7 @@ TEST(LinearRegression, LeavesTheCapmInputsAlone) {
   capm.RFRATE = 6;
   capm.MKTRATE = 12;
   capm.REQRATE = 9;
-  ASSERT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+  ASSERT_EQ(calculateRegression(capm), Refusal{});
   EXPECT_EQ(capm.RFRATE, 6);
   EXPECT_EQ(capm.MKTRATE, 12);
   EXPECT_EQ(capm.REQRATE, 9);

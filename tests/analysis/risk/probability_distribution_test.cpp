@@ -46,7 +46,7 @@ TEST(ProbabilityDistribution, CompleteCalculations) {
     SCOPED_TRACE(c.source);
     ProbabilityState state = stateWith(c.outcomes);
     const ProbabilityCalculation calculation = calculateProbability(state);
-    EXPECT_EQ(calculation.outcome, ProbabilityOutcome::Computed);
+    EXPECT_EQ(calculation.refusal, Refusal{});
     EXPECT_EQ(calculation.noMeaningfulCv, c.noMeaningfulCv);
     EXPECT_NEAR(state.expectedValuePercent, c.expectedValue, 1e-9);
     EXPECT_NEAR(state.variancePercentSquared, c.variance, 1e-8);
@@ -58,28 +58,28 @@ TEST(ProbabilityDistribution, CompleteCalculations) {
 struct StoppedCase {
   const char* source;
   std::vector<Outcome> outcomes;
-  ProbabilityOutcome outcome;
+  Refusal outcome;
 };
 
 TEST(ProbabilityDistribution, AStoppedCalculationKeepsTheLastResults) {
   const StoppedCase cases[] = {
-      {"99.9 % is rejected", {{10, 33.3}, {20, 33.3}, {30, 33.3}}, ProbabilityOutcome::NotTotal100},
-      {"100.1 % is rejected", {{10, 50.1}, {20, 50}}, ProbabilityOutcome::NotTotal100},
-      {"no outcomes total 0 %", {}, ProbabilityOutcome::NotTotal100},
+      {"99.9 % is rejected", {{10, 33.3}, {20, 33.3}, {30, 33.3}}, failedCheck(kNotTotal100)},
+      {"100.1 % is rejected", {{10, 50.1}, {20, 50}}, failedCheck(kNotTotal100)},
+      {"no outcomes total 0 %", {}, failedCheck(kNotTotal100)},
       // -100 % on 0 and 200 % on 10: mean 20, variance -400 + 200.
       {"negative probabilities give a negative variance", {{0, -100}, {10, 200}},
-       ProbabilityOutcome::NegativeVariance},
+       undefinedResult(kNegativeVariance)},
   };
   for (const StoppedCase& c : cases) {
     SCOPED_TRACE(c.source);
     ProbabilityState state = stateWith({{10, 50}, {20, 50}});
-    ASSERT_EQ(calculateProbability(state).outcome, ProbabilityOutcome::Computed);
+    ASSERT_EQ(calculateProbability(state).refusal, Refusal{});
     const ProbabilityState entered = stateWith(c.outcomes);
     state.count = entered.count;
     state.returnsPercent = entered.returnsPercent;
     state.probabilityFractions = entered.probabilityFractions;
 
-    EXPECT_EQ(calculateProbability(state).outcome, c.outcome);
+    EXPECT_EQ(calculateProbability(state).refusal, c.outcome);
     EXPECT_EQ(state.expectedValuePercent, 15);
     EXPECT_EQ(state.variancePercentSquared, 25);
     EXPECT_EQ(state.stdDevPercent, 5);
@@ -89,7 +89,7 @@ TEST(ProbabilityDistribution, AStoppedCalculationKeepsTheLastResults) {
 
 TEST(ProbabilityDistribution, OverflowingResultsAreNotStored) {
   ProbabilityState state = stateWith({{1e300, 50}, {-1e300, 50}});
-  EXPECT_EQ(calculateProbability(state).outcome, ProbabilityOutcome::TooLarge);
+  EXPECT_EQ(calculateProbability(state).refusal, undefinedResult(kProbabilityTooLarge));
   EXPECT_EQ(state.variancePercentSquared, 0);
   EXPECT_EQ(state.stdDevPercent, 0);
 }
@@ -97,7 +97,7 @@ TEST(ProbabilityDistribution, OverflowingResultsAreNotStored) {
 TEST(ProbabilityDistribution, TheCountIsUsedAsEnteredUpToTheRowsThatExist) {
   ProbabilityState state = stateWith({{10, 50}, {20, 50}, {99, 99}});
   state.count = 2.5;  // rows 1 and 2
-  EXPECT_EQ(calculateProbability(state).outcome, ProbabilityOutcome::Computed);
+  EXPECT_EQ(calculateProbability(state).refusal, Refusal{});
   EXPECT_EQ(state.expectedValuePercent, 15);
 }
 

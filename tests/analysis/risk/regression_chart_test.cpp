@@ -16,7 +16,7 @@ AnalysisState fitted(std::initializer_list<std::pair<double, double>> observatio
     capm.Y[static_cast<std::size_t>(capm.N)] = y;
     capm.N += 1;
   }
-  EXPECT_EQ(calculateRegression(capm), RegressionOutcome::Computed);
+  EXPECT_EQ(calculateRegression(capm), Refusal{});
   return capm;
 }
 

@@ -105,18 +105,24 @@ TEST(FieldStep, AnArrayElementAskedAsAFieldOfItsOwn) {
                        {"USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,PMT1,1,RC",
                         "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ", "INPUT,PMT1,1,RC",
                         "DISPLAY,PMT1,2,= 250 ", "DISPLAY,PMT1,3,= 250 ",
-                        // FK5 on a form with nothing to clear shows it again.
-                        "USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,PMT1,1,RC"},
+                        // FK5 on a form with nothing to clear shows it again, with the value it holds.
+                        "USE,ELEMENT.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "DISPLAY,PMT1,1,= 250 ",
+                        "INPUT,PMT1,1,RC"},
                        kMenuAgain}));
 }
 
 TEST(FieldStep, EscLeavesTheVariableAtItsOldValueAndValuesSurviveAVisit) {
   // X(1) = 5 is stored; the 7 typed into Y(1) is never read because ESC came with it.
   const ScriptedRun run = runFormTest(
-      {"RET", "1", "TAB", "", "RET", "10", "RET", "1", "RET", "5", "ESC", "RET", "1", "FK3", "", "ESC", "ESC"});
+      {"RET", "1", "TAB", "Q", "RET", "10", "RET", "1", "RET", "5", "ESC", "RET", "1", "FK3", "Q", "ESC", "ESC"});
   ASSERT_EQ(run.fault, "");
-  const Lines tail(run.commands.end() - 6, run.commands.end());
-  EXPECT_EQ(tail, join({{"INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"}, kMenuAgain}));
+  // Shown again, the form shows every value it holds (CODE's text, RATE as entered, in
+  // percent), its row labels and the rows up to N; the Y(1) still 0 stays blank.
+  const Lines tail(run.commands.end() - 13, run.commands.end());
+  EXPECT_EQ(tail, join({kFormShown,
+                        {"DISPLAY,CODE,=Q", "DISPLAY,RATE,= 10 ", "DISPLAY,N,= 1 ", "DISPLAY,ROWLABEL, 1,= 1: ",
+                         "DISPLAY,X, 1,= 5 ", "INPUT,CODE,RC", "DISPLAY,TOTAL,= 5.555555555555555 ", "INPUT,CODE,RC"},
+                        kMenuAgain}));
 }
 
 TEST(Pages, ForwardCheckReturningFlagAndRedisplay) {
@@ -159,7 +165,7 @@ TEST(Pages, AResultPageAmongFormPagesAndPgdOnTheLastPageWrapsToTheFirst) {
                        // The result page refuses to be entered before B: the user stays on B, unshown.
                        {"INPUT,B,RC", "ERROR,ENTER B FIRST.", "INPUT,B,RC"}, kWrap3,
                        {"DISPLAY,THIRD,= 4 ", "INPUT,RESUME,RC"},
-                       // Wrapping goes back onto a form page: returningFlag re-displays its value.
+                       // Wrapping goes back onto a form page, which shows the value it holds.
                        kWrap1, {"DISPLAY,A,= 5 ", "INPUT,A,RC"}, kMenuAgain}));
 }
 
@@ -169,8 +175,8 @@ TEST(Pages, PguOntoAFormPageRedisplaysAndFk5GoesBackToTheFirstPage) {
                        // A stopped calculation displays none of the page's results.
                        {"ERROR,A + B ABOVE 100 ... CHECK YOUR ENTRIES.", "INPUT,RESUME,RC"}, kWrap2,
                        {"DISPLAY,B,= 50 ", "INPUT,B,RC"},
-                       // FK5 on B clears it and the flag, then shows the first page with nothing re-displayed.
-                       kWrap1, {"INPUT,A,RC"}, kMenuAgain}));
+                       // FK5 on B clears it and the flag, then shows the first page with the A it still holds.
+                       kWrap1, {"DISPLAY,A,= 60 ", "INPUT,A,RC"}, kMenuAgain}));
 }
 
 // KEYS.AID declares its EXIT before its USE.
@@ -206,7 +212,7 @@ TEST(KeyMeanings, AFormWidePrintChoiceAndThePageKeysItLeavesInForce) {
             join({kStart, kKeysShown, {"INPUT,M,RC"},
                   // Item 0.6 is item 1; the pop-up is closed by name before printing, the
                   // form's page keys declared again after it, and a stopped calculation prints nothing.
-                  popup, closed, {"ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
+                  popup, closed, {"DISPLAY,TOTAL,= ", "ERROR,PERIODS PER YEAR CANNOT BE 0 ... CHECK YOUR ENTRIES.", "INPUT,M,RC"},
                   // PGU, in force but not the form's own page key, acts as RET.
                   {"INPUT,YRS,RC", "DISPLAY,N,= 1 ", "INPUT,PTINC,RC", "INPUT,TAX,RC", "INPUT,DIV, 1,RC",
                    "DISPLAY,TOTAL,= 5 ", "INPUT,M,RC"},
@@ -216,6 +222,11 @@ TEST(KeyMeanings, AFormWidePrintChoiceAndThePageKeysItLeavesInForce) {
 
 TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
   const Lines form = {"USE,SCHEDFORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V", "INPUT,ROWS,RC"};
+  // Back from the schedule, the form shows the ROWS it holds.
+  const auto formHolding = [](const char* rows) {
+    return Lines{"USE,SCHEDFORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V", std::string("DISPLAY,ROWS,= ") + rows + " ",
+                 "INPUT,ROWS,RC"};
+  };
   const Lines page = {"USE,SCHEDULE.AID", "EXIT,ESC=A,FK5=V,FK9=V,PGD=V,PGU=V"};
   const ScriptedRun run = runFormTest({"RET", "7", "PGD", "4", "FK9", "", "PGD", "", "RET", "", "PGD", "2", "PGU", "",
                                        "PGD", "2", "FK5", "", "PGD", "0", "ESC", "ESC"});
@@ -228,8 +239,8 @@ TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
                    "INPUT,EXIT,RC"},
                   page, {"DISPLAY,FIRST,= 4 ", "DISPLAY,K, 1,= 4 ", "INPUT,EXIT,RC"},
                   // Paging past the last row ends the schedule; PGU leaves it too.
-                  back, form, page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
-                  back, form, page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
+                  back, formHolding("4"), page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
+                  back, formHolding("2"), page, {"DISPLAY,FIRST,= 1 ", "DISPLAY,K, 1,= 1 ", "DISPLAY,K, 2,= 2 ", "INPUT,EXIT,RC"},
                   // FK5 on the schedule: the form starts afresh; no rows at all show no page.
                   form, back, form, kMenuAgain}));
   EXPECT_EQ(run.printed, Lines{"ROWS SHOWN  3"});
@@ -241,12 +252,24 @@ TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt
   expectCommands({"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
                   "ESC"},
                  join({kStart, form,
-                       {"MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.", "DISPLAY,RATE,= 1.11 ",
-                        "INPUT,ROOT,RC", "MESSAGE, ", "DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
-                        "INPUT,ROOT,RC", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.", "DISPLAY,RATE,=-.001 ",
+                       {"DISPLAY,RATE,= 1.11 ", "MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,= .5 ", "MESSAGE, ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                        "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
                         "INPUT,ROOT,RC", "MESSAGE, "},
                        form, kMenuAgain}));
+}
+
+// No figure that is not finite is sent or printed: a kept result whose
+// rounding overflows is refused with blank fields, and FK9 prints nothing.
+TEST(ComputeStep, AResultItsRoundingCarriesPastTheLargestDoubleIsRefused) {
+  const Lines form = {"USE,HUGE.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,X,RC"};
+  const Lines refused = {"DISPLAY,HUGE,= ", "ERROR,THE RESULTS ARE TOO LARGE TO SHOW ... CHECK YOUR ENTRIES.",
+                         "INPUT,X,RC"};
+  const ScriptedRun run = runFormTest({"RET", "11", "FK3", "0.5", "FK3", "1", "FK9", "1", "ESC", "ESC"});
+  EXPECT_EQ(run.commands, join({kStart, form, {"DISPLAY,HUGE,= 8.98846567431158D+307 ", "INPUT,X,RC"}, refused,
+                                refused, kMenuAgain}));
+  EXPECT_EQ(run.printed, Lines{});
 }
 
 TEST(Menu, ItemNumbersExactOrRoundedAndAMenuThatReturnsAfterOneChoice) {

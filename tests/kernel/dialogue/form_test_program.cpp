@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -15,7 +16,7 @@
 #include "kernel/dialogue/row_pages.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/undefined_result.hpp"
+#include "kernel/numeric/refusal.hpp"
 #include "kernel/numeric/rounding.hpp"
 #include "kernel/numeric/step_down_search.hpp"
 
@@ -45,13 +46,16 @@ struct MoreValues {
   int rowsShown = 0;
 
   double root = 0, rate = 0;
+  SearchLimit limit = SearchLimit::None;
+  double x = 0, huge = 0;
 };
 
 double fractionOfPercent(double percent) { return percent / 100; }
+double percentOfFraction(double fraction) { return fraction * 100; }
 
 void compute(Session& session, TestValues& v) {
   const double sum = std::accumulate(v.x.begin(), v.x.end(), 0.0) + std::accumulate(v.y.begin(), v.y.end(), 0.0);
-  if (undefinedIf(session.link(), v.rate == 1, "RATE CANNOT BE 100%")) return;
+  if (v.rate == 1) return session.link().error(undefinedMessage("RATE CANNOT BE 100%"));
   v.total = sum / (1 - v.rate);
   session.link().display("TOTAL", v.total);
 }
@@ -72,6 +76,7 @@ Form countForm(Session& session, TestValues& v) {
               FormField{.name = "RATE",
                         .number = &v.rate,
                         .storeAs = fractionOfPercent,
+                        .shownAs = percentOfFraction,
                         .checks = {{[&v] { return v.rate >= 0; }, "RATE CANNOT BE NEGATIVE.", ""}},
                         .keyOverrides = {{Key::Fk5, [&session](const StepAt&) {
                                             session.link().error("FK5 DOES NOT CLEAR ON RATE.");
@@ -109,7 +114,7 @@ std::vector<Page> pages(Session& session, TestValues& v) {
                       session.link().error("ENTER A FIRST.");
                       return false;
                     }},
-       .redisplay = [&session, &v] { session.link().display("A", v.pageA); }},
+      },
       FormPage{.form = {.screen = "PAGE2.AID",
                 .exitKeys = exit_keys::kLastPage,
                 .items = {FormField{.name = "B", .number = &v.pageB}},
@@ -144,8 +149,7 @@ PagedForm wrappingPages(Session& session, MoreValues& v) {
               FormPage{.form = {.screen = "WRAP1.AID",
                                 .exitKeys = exit_keys::kFirstPage,
                                 .items = {FormField{.name = "A", .number = &v.a}},
-                                .clear = [&v] { v.a = 0, v.returningFlag = false; }},
-                       .redisplay = [&link, &v] { link.display("A", v.a); }},
+                                .clear = [&v] { v.a = 0, v.returningFlag = false; }}},
               FormPage{.form = {.screen = "WRAP2.AID",
                                 .exitKeys = exit_keys::kMiddlePage,
                                 .items = {FormField{.name = "B",
@@ -155,12 +159,14 @@ PagedForm wrappingPages(Session& session, MoreValues& v) {
                                                                         v.b = 0, v.returningFlag = false;
                                                                         return Move::FirstPage;
                                                                       }}}}},
-                                .clear = [&v] { v.b = 0; }},
-                       .redisplay = [&link, &v] { link.display("B", v.b); }},
+                                .clear = [&v] { v.b = 0; }}},
               ResultPage{.screen = "WRAP3.AID",
                          .calculate =
                              [&link, &v] {
-                               if (undefinedIf(link, v.a + v.b > 100, "A + B ABOVE 100")) return false;
+                               if (v.a + v.b > 100) {
+                                 link.error(undefinedMessage("A + B ABOVE 100"));
+                                 return false;
+                               }
                                v.third = (v.a + v.b) / 3;
                                return true;
                              },
@@ -185,12 +191,12 @@ Report keysReport(const MoreValues& v) {
 // exitFirst, a calculation as data and a print choice with its options.
 Form keysForm(Session& session, MoreValues& v) {
   EngineLink& link = session.link();
-  auto runCalculation = [&link, &v] {
-    if (undefinedIf(link, v.m == 0, "PERIODS PER YEAR CANNOT BE 0")) return false;
+  auto runCalculation = [&v] {
+    if (v.m == 0) return undefinedResult("PERIODS PER YEAR CANNOT BE 0");
     double sum = v.tax;
     for (double dividend : v.dividends) sum += dividend;
     v.total = sum / v.m;
-    return true;
+    return Refusal{};
   };
   const Calculation calculation{.run = runCalculation,
                                 .results = {{.field = "TOTAL", .value = &v.total, .rounding = round3}},
@@ -285,17 +291,32 @@ Form searchForm(Session& session, MoreValues& v) {
             session.clearLimitMessage();
           },
       .calculation = {.run =
-                          [&session, &v] {
+                          [&v] {
                             const SearchResult found = stepDownSearch(
                                 {.start = 1, .firstStep = 0.1, .stages = 3}, [&v](double t) { return t <= v.root; });
                             v.rate = found.value;
-                            showSearchLimit(session, found.limit,
-                                            {.belowZero = "NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
-                                             .ceiling = "RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER."});
-                            return true;
+                            v.limit = found.limit;
+                            return Refusal{};
                           },
-                      .results = {{.field = "RATE", .value = &v.rate, .rounding = round3}}},
+                      .results = {{.field = "RATE", .value = &v.rate, .rounding = round3}},
+                      .searchLimit = [&v] { return v.limit; },
+                      .limitMessages = {.belowZero = "NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                                        .ceiling = "RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER."}},
   };
+}
+
+// X times the largest double, shown and printed to the cent: X = 1 gives a
+// finite result that its rounding carries past the largest double.
+Form hugeForm(MoreValues& v) {
+  return {.screen = "HUGE.AID",
+          .items = {FormField{.name = "X", .number = &v.x}},
+          .calculation = {.run =
+                              [&v] {
+                                v.huge = v.x * std::numeric_limits<double>::max();
+                                return Refusal{};
+                              },
+                          .results = {{.field = "HUGE", .value = &v.huge, .rounding = round2}},
+                          .report = [&v] { return Report{maskLine("HUGE = ####.##", {round2(v.huge)})}; }}};
 }
 
 // A sub-menu that rounds its item number and returns after one choice.
@@ -342,6 +363,7 @@ int main() {
                             {8, [&] { runForm(session, search); }},
                             {9, [&] { runMenuLoop(session, rounding); }},
                             {10, [&] { runForm(session, elementForm(session, values)); }},
+                            {11, [&] { runForm(session, hugeForm(more)); }},
                         }});
   return EXIT_SUCCESS;
 }

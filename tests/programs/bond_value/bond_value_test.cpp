@@ -35,7 +35,7 @@ TEST(BondValue, ShowsTheFiguresOfTheWorkedExamples) {
   for (const ValueCase& c : kValueCases) {
     SCOPED_TRACE(c.what);
     const BondValueResults results = bondValue(c.inputs);
-    EXPECT_EQ(results.undefinedBecause, "");
+    EXPECT_EQ(results.refusal, Refusal{});
     EXPECT_DOUBLE_EQ(round3(results.marketValue), c.marketValue);
     EXPECT_DOUBLE_EQ(round3(results.durationYears), c.durationYears);
   }
@@ -60,7 +60,7 @@ TEST(BondValue, ZeroDivisorsAndFiguresBeyondDoublePrecisionAreUndefined) {
   };
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.because);
-    EXPECT_EQ(bondValue(c.inputs).undefinedBecause, c.because);
+    EXPECT_EQ(bondValue(c.inputs).refusal, undefinedResult(c.because));
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
@@ -68,7 +68,7 @@ TEST(BondValue, ZeroDivisorsAndFiguresBeyondDoublePrecisionAreUndefined) {
 TEST(BondValue, ASmallButHonestMarketRateStillGivesItsDuration) {
   // At 0.01 % a year the 8 % bond's duration is just below its 7.99... limit for y -> 0.
   const BondValueResults results = bondValue({0.01, 8, 10, 1000, 0, ""});
-  EXPECT_EQ(results.undefinedBecause, "");
+  EXPECT_EQ(results.refusal, Refusal{});
   EXPECT_NEAR(results.durationYears, 7.99, 0.01);
 }
 

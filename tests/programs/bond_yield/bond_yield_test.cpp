@@ -47,7 +47,7 @@ TEST(BondYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const YieldCase& c : kYieldCases) {
     SCOPED_TRACE(c.what);
     const BondYieldResults results = bondYield(c.inputs);
-    EXPECT_EQ(results.undefinedBecause, "");
+    EXPECT_EQ(results.refusal, Refusal{});
     EXPECT_DOUBLE_EQ(results.currentYieldPercent, c.currentYieldPercent);
     EXPECT_DOUBLE_EQ(results.yieldToMaturityPercent, c.yieldToMaturityPercent);
     EXPECT_EQ(results.limit, c.limit);
@@ -85,7 +85,7 @@ TEST(BondYield, APriceOfZeroOrBelowAndNegativeYearsHaveNoYield) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
-    EXPECT_EQ(bondYield(c.inputs).undefinedBecause, c.because);
+    EXPECT_EQ(bondYield(c.inputs).refusal, undefinedResult(c.because));
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }

@@ -21,6 +21,7 @@ TEST(HeadlessRun, EachOneFormProgramFromTheMainMenuAndBack) {
   } cases[] = {
       {"bondrate", "BONDRATE/headless_from_main_menu.screens"},
       {"durcalc", "DURCALC/headless_from_main_menu.screens"},
+      {"durcalc_refused", "DURCALC/headless_refused_blanks.screens"},
       {"geomean", "GEOMEAN/headless_from_main_menu.screens"},
   };
   for (const auto& c : cases) {

@@ -29,7 +29,7 @@ TEST(BlackScholes, ShowsTheFiguresOfTheWorkedExamples) {
   for (const BlackScholesCase& c : kCases) {
     SCOPED_TRACE(c.what);
     const BlackScholesResults r = blackScholes(c.values);
-    ASSERT_EQ(r.undefinedBecause, "");
+    ASSERT_EQ(r.refusal, Refusal{});
     EXPECT_NEAR(r.callSide.d1, c.d1, 5e-7);
     EXPECT_NEAR(r.callSide.d2, c.d2, 5e-7);
     EXPECT_NEAR(r.callSide.nd1, c.nd1, 5e-7);
@@ -66,8 +66,8 @@ TEST(BlackScholes, EntriesWithoutValuesNameWhatToCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
     const BlackScholesResults r = blackScholes(c.values);
-    EXPECT_EQ(r.undefinedBecause, c.because);
-    EXPECT_TRUE(fitsAnErrorCommand(r.undefinedBecause));
+    EXPECT_EQ(r.refusal, undefinedResult(c.because));
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 

@@ -27,7 +27,7 @@ TEST(ImpliedVolatility, TruncatesToTheMillionthBelowTheImpliedValue) {
   for (const ImpliedCase& c : kCases) {
     SCOPED_TRACE(c.what);
     const ImpliedVolatilityResults r = impliedVolatility(c.values);
-    ASSERT_EQ(r.undefinedBecause, "");
+    ASSERT_EQ(r.refusal, Refusal{});
     EXPECT_NEAR(r.standardDeviation, c.standardDeviation, 1e-9);
     EXPECT_EQ(r.limit, SearchLimit::None);
     EXPECT_LT(callSide(c.values, r.standardDeviation).call, c.values.callPrice);
@@ -69,7 +69,7 @@ TEST(ImpliedVolatility, EntriesWithoutAResultNameWhatToCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
-    EXPECT_EQ(impliedVolatility(c.values).undefinedBecause, c.because);
+    EXPECT_EQ(impliedVolatility(c.values).refusal, undefinedResult(c.because));
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }

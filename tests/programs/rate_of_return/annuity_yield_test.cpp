@@ -35,11 +35,10 @@ TEST(AnnuityYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const AnnuityCase& c : kAnnuityCases) {
     SCOPED_TRACE(c.what);
     const AnnuityYieldResults results = annuityYield(c.inputs);
-    ASSERT_EQ(results.yield.undefinedBecause, "");
-    ASSERT_FALSE(results.yield.aboveLimit);
+    ASSERT_FALSE(results.yield.refusal) << results.yield.refusal.message;
     EXPECT_DOUBLE_EQ(results.periods, c.inputs.years * c.inputs.periodsPerYear);
     EXPECT_DOUBLE_EQ(results.yield.annualReturnPercent, c.annualReturnPercent);
-    EXPECT_EQ(results.yield.belowZero, c.belowZero);
+    EXPECT_EQ(results.yield.limit == SearchLimit::BelowZero, c.belowZero);
   }
 }
 
@@ -60,7 +59,7 @@ TEST(AnnuityYield, BelowZeroTheRateIsZero) {
   for (const AnnuityYieldInputs& inputs : {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200, 100}}) {
     SCOPED_TRACE(inputs.presentValue);
     const ReturnResults yield = annuityYield(inputs).yield;
-    EXPECT_TRUE(yield.belowZero);
+    EXPECT_EQ(yield.limit, SearchLimit::BelowZero);
     EXPECT_EQ(yield.periodRate, 0);
     EXPECT_EQ(yield.annualReturnPercent, 0);
     EXPECT_FALSE(std::signbit(yield.annualReturnPercent));
@@ -79,7 +78,7 @@ TEST(AnnuityYield, RatesAbove200PercentPerPeriodHaveNoResult) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const ReturnResults yield = annuityYield(c.inputs).yield;
-    EXPECT_TRUE(yield.aboveLimit);
+    EXPECT_EQ(yield.refusal, failedCheck("THE YIELD IS GREATER THAN 200% ... CHECK PV AND/OR PMT."));
     EXPECT_GT(yield.periodRate, 2);
     EXPECT_LT(yield.periodRate, 2.111111);
   }
@@ -102,8 +101,9 @@ TEST(AnnuityYield, EntriesWithoutAYieldNameWhatToCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
     const AnnuityYieldResults results = annuityYield(c.inputs);
-    EXPECT_EQ(results.yield.undefinedBecause, c.because);
-    EXPECT_TRUE(fitsAnErrorCommand(results.yield.undefinedBecause));
+    EXPECT_EQ(results.yield.refusal, undefinedResult(c.because));
+    EXPECT_TRUE(results.yield.refusal);
+    EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }
 

@@ -38,8 +38,8 @@ TEST(UnequalYieldChart, EveryZeroOfAStreamWithTwoRootsIsMarked) {
 
 TEST(UnequalYieldChart, TheFoundMarkIsTheYieldShownAndPointsTheNetPresentValue) {
   const UnequalYieldInputs inputs = twoRootStream();
-  const ReturnResults shown = unequalYield(inputs).yield;
-  ASSERT_TRUE(shown.undefinedBecause.empty() && !shown.aboveLimit);
+  const ReturnResults shown = unequalYield(inputs);
+  ASSERT_FALSE(shown.refusal) << shown.refusal.message;
   const ChartNotice chart = unequalYieldChart(inputs, shown);
   ASSERT_EQ(chart.marks.size(), 3u);
   EXPECT_EQ(chart.marks.back().name, "found");

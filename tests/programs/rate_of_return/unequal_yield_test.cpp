@@ -45,11 +45,10 @@ const UnequalCase kUnequalCases[] = {
 TEST(UnequalYield, ShowsTheFiguresOfTheWorkedExamples) {
   for (const UnequalCase& c : kUnequalCases) {
     SCOPED_TRACE(c.what);
-    const UnequalYieldResults results = unequalYield(inputsOf(c));
-    ASSERT_EQ(results.yield.undefinedBecause, "");
-    ASSERT_FALSE(results.yield.aboveLimit);
-    EXPECT_DOUBLE_EQ(results.yield.annualReturnPercent, c.annualYieldPercent);
-    EXPECT_EQ(results.yield.belowZero, c.belowZero);
+    const ReturnResults results = unequalYield(inputsOf(c));
+    ASSERT_FALSE(results.refusal) << results.refusal.message;
+    EXPECT_DOUBLE_EQ(results.annualReturnPercent, c.annualYieldPercent);
+    EXPECT_EQ(results.limit == SearchLimit::BelowZero, c.belowZero);
   }
 }
 
@@ -58,7 +57,7 @@ TEST(UnequalYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
     if (c.belowZero) continue;
     SCOPED_TRACE(c.what);
     const UnequalYieldInputs inputs = inputsOf(c);
-    const double r = unequalYield(inputs).yield.periodRate;
+    const double r = unequalYield(inputs).periodRate;
     EXPECT_GE(paymentsPresentValue(inputs, r), c.presentValue);
     EXPECT_LT(paymentsPresentValue(inputs, r + 0.000001), c.presentValue);
   }
@@ -77,31 +76,32 @@ TEST(UnequalYield, RefusesWhatHasNoYield) {
   std::vector<double> table(50, 100);
   const UnequalYieldInputs base{.presentValue = 1000, .periodsPerYear = 12, .years = 4, .periods = 48,
                                 .payments = table};
-  EXPECT_EQ(unequalYield(base).yield.undefinedBecause, "") << "N = 48 is within the table";
+  EXPECT_FALSE(unequalYield(base).refusal) << "N = 48 is within the table";
 
   UnequalYieldInputs n54 = base;
   n54.periods = 54;  // left by the annuity calculator: more than the table holds
-  EXPECT_TRUE(unequalYield(n54).periodsAboveLimit);
-  EXPECT_FALSE(unequalYield({.periods = 50, .payments = table}).periodsAboveLimit);
+  EXPECT_EQ(unequalYield(n54).refusal,
+            failedCheck("THE VALUE OF N (i.e., PERIODS x YRS) CANNOT BE GREATER THAN 50."));
+  EXPECT_NE(unequalYield({.periods = 50, .payments = table}).refusal, unequalPeriodsRefusal(54));
 
   const std::vector<double> fiveHundred{500};
   const ReturnResults above = unequalYield({.presentValue = 100, .periodsPerYear = 1, .years = 1, .periods = 1,
-                                            .payments = fiveHundred})
-                                  .yield;
-  EXPECT_TRUE(above.aboveLimit) << "400 % per period";
+                                            .payments = fiveHundred});
+  EXPECT_EQ(above.refusal, failedCheck("THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR PMTS."))
+      << "400 % per period";
 
   UnequalYieldInputs noM = base;
   noM.periodsPerYear = 0;
-  EXPECT_EQ(unequalYield(noM).yield.undefinedBecause, "PERIODS PER YEAR CANNOT BE 0");
-  EXPECT_TRUE(fitsAnErrorCommand(unequalYield(noM).yield.undefinedBecause));
+  EXPECT_EQ(unequalYield(noM).refusal, undefinedResult("PERIODS PER YEAR CANNOT BE 0"));
+  EXPECT_TRUE(fitsAnErrorCommand("PERIODS PER YEAR CANNOT BE 0"));
 
   UnequalYieldInputs noPayments = base;
   noPayments.periods = 0;  // as FK5 leaves it
-  EXPECT_EQ(unequalYield(noPayments).yield.undefinedBecause, "THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0");
+  EXPECT_EQ(unequalYield(noPayments).refusal, undefinedResult("THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"));
 
   UnequalYieldInputs negativeM = base;
   negativeM.periodsPerYear = -12;  // N = 48 as it stands, but M negative
-  EXPECT_EQ(unequalYield(negativeM).yield.undefinedBecause, "PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE");
+  EXPECT_EQ(unequalYield(negativeM).refusal, undefinedResult("PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"));
 }
 
 TEST(UnequalYieldReport, ListsFourPaymentsToALine) {

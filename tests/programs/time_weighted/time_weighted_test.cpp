@@ -40,7 +40,7 @@ TEST(TimeWeightedReturn, ShowsTheFiguresOfTheWorkedExamples) {
   for (const ReturnCase& c : cases) {
     SCOPED_TRACE(c.what);
     const TimeWeightedResult result = timeWeightedReturn(c.values);
-    EXPECT_EQ(result.undefinedBecause, "");
+    EXPECT_EQ(result.refusal, Refusal{});
     EXPECT_DOUBLE_EQ(round3(result.geometricMean * 100), c.shownPercent);
   }
 }
@@ -72,7 +72,7 @@ TEST(TimeWeightedReturn, PricesThatAreNoPricesAndLossesBeyondAllAreUndefined) {
   };
   for (const UndefinedCase& c : cases) {
     SCOPED_TRACE(c.because);
-    EXPECT_EQ(timeWeightedReturn(c.values).undefinedBecause, c.because);
+    EXPECT_EQ(timeWeightedReturn(c.values).refusal, undefinedResult(c.because));
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }

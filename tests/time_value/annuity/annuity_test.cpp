@@ -45,7 +45,7 @@ TEST(Annuity, GivesTheFiguresOfTheWorkedCases) {
     SCOPED_TRACE(static_cast<int>(c.annuity));
     SCOPED_TRACE(c.state.nominalRatePercent);
     const TimeValueFigure figure = annuity(c.annuity, c.state);
-    EXPECT_EQ(figure.undefinedBecause, "");
+    EXPECT_EQ(figure.refusal, Refusal{});
     EXPECT_DOUBLE_EQ(round2(figure.value), c.cents);
   }
 }
@@ -72,7 +72,7 @@ TEST(Annuity, UndefinedEntriesNameWhatToCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
-    EXPECT_EQ(annuity(c.annuity, c.state).undefinedBecause, c.because);
+    EXPECT_EQ(annuity(c.annuity, c.state).refusal, undefinedResult(c.because));
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
   }
 }

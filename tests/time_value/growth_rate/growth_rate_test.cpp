@@ -33,7 +33,7 @@ TEST(GrowthRate, ShowsTheFiguresOfTheWorkedCases) {
   for (const RateCase& c : kRateCases) {
     SCOPED_TRACE(c.what);
     const GrowthRateResults results = growthRate(c.inputs);
-    ASSERT_TRUE(hasGrowthRate(results));
+    ASSERT_FALSE(results.refusal) << results.refusal.message;
     EXPECT_DOUBLE_EQ(results.periods, c.inputs.periodsPerYear * c.inputs.years);
     EXPECT_DOUBLE_EQ(results.effectiveAnnualPercent, c.effectiveAnnualPercent);
     EXPECT_DOUBLE_EQ(results.periodRatePercent, c.periodRatePercent);
@@ -55,15 +55,14 @@ TEST(GrowthRate, TruncatesTheRatePerPeriodToTheMillionthBelowIt) {
 TEST(GrowthRate, ARateAbove200PercentStopsWithNoResult) {
   // 10000-fold in 5 years is 530.96% a year; the search reaches no higher than 2.11111.
   const GrowthRateResults tooHigh = growthRate({1, 5, 100, 1000000});
-  EXPECT_TRUE(tooHigh.aboveLimit);
-  EXPECT_FALSE(hasGrowthRate(tooHigh));
+  EXPECT_EQ(tooHigh.refusal, failedCheck("THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR FV."));
   EXPECT_NEAR(tooHigh.periodRate, 2.11111, 1e-9);
   EXPECT_DOUBLE_EQ(tooHigh.periods, 5);
 
   // Just above 200% per period (the true rate 2.05) also stops; exactly 200% does not.
-  EXPECT_TRUE(growthRate({1, 1, 100, 305}).aboveLimit);
+  EXPECT_TRUE(growthRate({1, 1, 100, 305}).refusal);
   const GrowthRateResults at200 = growthRate({1, 1, 100, 300});
-  ASSERT_TRUE(hasGrowthRate(at200));
+  ASSERT_FALSE(at200.refusal) << at200.refusal.message;
   EXPECT_DOUBLE_EQ(at200.effectiveAnnualPercent, 200);
 }
 
@@ -88,9 +87,32 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
     const GrowthRateResults results = growthRate(c.inputs);
-    EXPECT_EQ(results.undefinedBecause, c.because);
+    EXPECT_EQ(results.refusal, undefinedResult(c.because));
     EXPECT_TRUE(fitsAnErrorCommand(c.because));
-    EXPECT_FALSE(hasGrowthRate(results));
+    EXPECT_TRUE(results.refusal);
+  }
+}
+
+// FV below PV has no rate of 0% or more: RATE stays at the search's end with
+// the below-zero limit told. Equal values end the search a hair below 0 too,
+// yet they are a true 0% and meet no limit.
+TEST(GrowthRate, FvBelowPvMeetsTheBelowZeroLimit) {
+  const struct {
+    const char* what;
+    GrowthRateInputs inputs;
+    SearchLimit limit;
+  } cases[] = {
+      {"FV below PV", {12, 3, 1000, 500}, SearchLimit::BelowZero},
+      {"FV a cent below PV", {1, 1, 1000, 999.99}, SearchLimit::BelowZero},
+      {"both negative, FV nearer 0", {1, 10, -1000, -500}, SearchLimit::BelowZero},
+      {"FV equal to PV", {12, 5, 1000, 1000}, SearchLimit::None},
+      {"FV above PV", {1, 10, 1000, 2000}, SearchLimit::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GrowthRateResults results = growthRate(c.inputs);
+    ASSERT_FALSE(results.refusal) << results.refusal.message;
+    EXPECT_EQ(results.limit, c.limit);
   }
 }
 

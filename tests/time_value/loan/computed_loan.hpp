@@ -14,7 +14,7 @@ inline TimeValueState loan(double nom, double m, double yrs, double pv) {
   s.years = yrs;
   s.presentValue = pv;
   const TimeValueFigure payment = loanPayment(s);
-  EXPECT_EQ(payment.undefinedBecause, "");
+  EXPECT_EQ(payment.refusal, Refusal{});
   storeRates(s, payment.rates);
   s.payment = payment.value;
   return s;

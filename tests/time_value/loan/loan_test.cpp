@@ -71,12 +71,12 @@ TEST(LoanPayment, UndefinedEntriesNameWhatToCheck) {
   s.nominalRatePercent = 12;
   s.presentValue = 1000;
   s.years = 1;
-  EXPECT_EQ(loanPayment(s).undefinedBecause, "PERIODS PER YEAR CANNOT BE 0");
+  EXPECT_EQ(loanPayment(s).refusal, undefinedResult("PERIODS PER YEAR CANNOT BE 0"));
   s.periodsPerYear = 12;
   s.years = 0;
-  EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
+  EXPECT_EQ(loanPayment(s).refusal, undefinedResult("YEARS CANNOT BE 0"));
   s.nominalRatePercent = 0;
-  EXPECT_EQ(loanPayment(s).undefinedBecause, "YEARS CANNOT BE 0");
+  EXPECT_EQ(loanPayment(s).refusal, undefinedResult("YEARS CANNOT BE 0"));
   EXPECT_TRUE(fitsAnErrorCommand(kScheduleTooLong));
   EXPECT_TRUE(fitsAnErrorCommand(kNoFiniteResult));
 }

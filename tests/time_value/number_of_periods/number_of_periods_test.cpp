@@ -47,7 +47,7 @@ TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const PeriodsResult result = numberOfPeriods(c.from, c.state);
-    ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+    ASSERT_FALSE(result.refusal) << result.refusal.message;
     EXPECT_NEAR(result.periods, c.periods, 1e-9);
     EXPECT_NEAR(result.yearsShown, c.periods / 12, 1e-9);
     EXPECT_DOUBLE_EQ(result.rates.periodRate, 0.01);
@@ -57,7 +57,7 @@ TEST(NumberOfPeriods, GivesTheFiguresOfTheWorkedCases) {
 TEST(NumberOfPeriods, ANegativeRateLowersTheLoanAndRefusesNoPayment) {
   // python3: x = 1 / ((1 / -0.01 - 10000 / 50) * -0.01) = 1/3; log(1/3) / log(0.99) = 109.31100260548634
   const PeriodsResult result = numberOfPeriods(PeriodsFrom::LoanPayment, values(-12, 12, 10000, 0, 50));
-  ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+  ASSERT_FALSE(result.refusal) << result.refusal.message;
   EXPECT_NEAR(result.periods, 109.31100260548634, 1e-9);
 }
 
@@ -65,7 +65,7 @@ TEST(NumberOfPeriods, ANegativeRateLowersTheLoanAndRefusesNoPayment) {
 TEST(NumberOfPeriods, ScalesNomByOverHundred) {
   for (PeriodsFrom from : {PeriodsFrom::PresentAndFutureValue, PeriodsFrom::LoanPayment, PeriodsFrom::SavingsPayment}) {
     const PeriodsResult result = numberOfPeriods(from, values(35, 4, 1000, 2000, 500));
-    ASSERT_TRUE(hasPeriods(result)) << result.refusedWith << result.undefinedBecause;
+    ASSERT_FALSE(result.refusal) << result.refusal.message;
     EXPECT_EQ(result.rates.annualRate, 0.35);
   }
 }
@@ -131,13 +131,12 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.refused) + c.undefined);
     const PeriodsResult result = numberOfPeriods(c.from, c.state);
-    EXPECT_EQ(result.refusedWith, c.refused);
-    EXPECT_EQ(result.undefinedBecause, c.undefined);
+    EXPECT_EQ(result.refusal, *c.refused ? failedCheck(c.refused) : undefinedResult(c.undefined));
     if (*c.undefined) {
       EXPECT_TRUE(fitsAnErrorCommand(c.undefined));
     }
     EXPECT_LE(std::string("ERROR,").size() + std::string(c.refused).size(), kMaxCommandTextLength);
-    EXPECT_FALSE(hasPeriods(result));
+    EXPECT_TRUE(result.refusal);
   }
 }
 

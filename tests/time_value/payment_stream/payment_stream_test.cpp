@@ -38,7 +38,7 @@ TEST(PaymentStream, ValuesAtTheEndAndAtTheBeginning) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const StreamResult result = streamValue(c.which, c.state);
-    ASSERT_TRUE(hasStreamValue(result));
+    ASSERT_FALSE(result.refusal) << result.refusal.message;
     EXPECT_NEAR(result.paymentsAtEnd, c.atEnd, 1e-9);
     EXPECT_NEAR(result.paymentsAtBeginning, c.atBeginning, 1e-9);
   }
@@ -52,11 +52,12 @@ TEST(PaymentStream, ScalesNomByOverHundred) {
 }
 
 TEST(PaymentStream, RefusesMoreThan50PaymentsAndMZero) {
-  EXPECT_TRUE(hasStreamValue(streamValue(StreamValue::Present, stream(12, 12, 4, {}))));  // N = 48
-  EXPECT_TRUE(hasStreamValue(streamValue(StreamValue::Present, stream(12, 10, 5, {}))));  // N = 50
-  EXPECT_EQ(streamValue(StreamValue::Future, stream(12, 12, 5, {})).refusedWith,
-            "THE VALUE OF  N  CANNOT BE GREATER THAN 50");
-  EXPECT_EQ(streamValue(StreamValue::Future, stream(12, 0, 5, {})).undefinedBecause, "PERIODS PER YEAR CANNOT BE 0");
+  EXPECT_FALSE(streamValue(StreamValue::Present, stream(12, 12, 4, {})).refusal);  // N = 48
+  EXPECT_FALSE(streamValue(StreamValue::Present, stream(12, 10, 5, {})).refusal);  // N = 50
+  EXPECT_EQ(streamValue(StreamValue::Future, stream(12, 12, 5, {})).refusal,
+            failedCheck("THE VALUE OF  N  CANNOT BE GREATER THAN 50"));
+  EXPECT_EQ(streamValue(StreamValue::Future, stream(12, 0, 5, {})).refusal,
+            undefinedResult("PERIODS PER YEAR CANNOT BE 0"));
   EXPECT_EQ(paymentsInUse(2.5), 2);
   EXPECT_EQ(paymentsInUse(-3), 0);
 }

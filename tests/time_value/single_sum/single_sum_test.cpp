@@ -35,7 +35,7 @@ TEST(SingleSum, GrowsAndDiscountsOverFractionalPeriods) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TimeValueFigure figure = singleSum(c.which, c.state);
-    EXPECT_EQ(figure.undefinedBecause, "");
+    EXPECT_EQ(figure.refusal, Refusal{});
     EXPECT_NEAR(figure.value, c.expected, 1e-9);
     EXPECT_DOUBLE_EQ(figure.rates.periods, c.state.periodsPerYear * c.state.years);
   }
@@ -49,13 +49,13 @@ TEST(SingleSum, ScalesNomByTimesHundredth) {
 }
 
 TEST(SingleSum, UndefinedEntriesNameWhatToCheck) {
-  EXPECT_EQ(singleSum(SingleSum::FutureValue, sums(10, 0, 2, 1000, 0)).undefinedBecause,
-            "PERIODS PER YEAR CANNOT BE 0");
+  EXPECT_EQ(singleSum(SingleSum::FutureValue, sums(10, 0, 2, 1000, 0)).refusal,
+            undefinedResult("PERIODS PER YEAR CANNOT BE 0"));
   // -100% a period discounts by 0^N.
-  EXPECT_EQ(singleSum(SingleSum::PresentValue, sums(-100, 1, 2, 0, 1000)).undefinedBecause,
-            "THE RESULT IS TOO LARGE OR HAS NO VALUE");
-  EXPECT_EQ(singleSum(SingleSum::FutureValue, sums(100, 1, 5000, 1000, 0)).undefinedBecause,
-            "THE RESULT IS TOO LARGE OR HAS NO VALUE");
+  EXPECT_EQ(singleSum(SingleSum::PresentValue, sums(-100, 1, 2, 0, 1000)).refusal,
+            undefinedResult("THE RESULT IS TOO LARGE OR HAS NO VALUE"));
+  EXPECT_EQ(singleSum(SingleSum::FutureValue, sums(100, 1, 5000, 1000, 0)).refusal,
+            undefinedResult("THE RESULT IS TOO LARGE OR HAS NO VALUE"));
 }
 
 TEST(SingleSum, ReportRoundsTheResultToCents) {

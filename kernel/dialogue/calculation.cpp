@@ -1,0 +1,80 @@
+#include "kernel/dialogue/calculation.hpp"
+
+#include <cmath>
+
+#include "kernel/dialogue/session.hpp"
+
+namespace koba {
+namespace {
+
+// True when a result field or a figure of the report would show a value that
+// is not finite: an overflow, or a rounding that carries a huge value past
+// the largest double.
+bool showsNonFinite(const Calculation& calculation) {
+  for (const ResultField& result : calculation.results) {
+    if (!std::isfinite(shownValue(result))) return true;
+  }
+  if (!calculation.report) return false;
+  for (const ReportLine& line : calculation.report()) {
+    for (const double value : line.values) {
+      if (!std::isfinite(value)) return true;
+    }
+  }
+  return false;
+}
+
+// The calculation's refusal, or none once its results are kept. No figure
+// that is not finite is ever sent or printed: such results are refused too.
+Refusal refusalOfRun(Session& session, const Calculation& calculation) {
+  if (calculation.checkFirst) {
+    if (Refusal refusal = calculation.checkFirst()) return refusal;
+  }
+  if (calculation.waits) session.showWaitMessage();
+  if (calculation.run) {
+    if (Refusal refusal = calculation.run()) return refusal;
+  }
+  if (showsNonFinite(calculation)) return undefinedResult(kResultsTooLarge);
+  return {};
+}
+
+// True when the results stand. A refusal blanks the result fields, so that
+// nothing of an earlier run stands beside its ERROR (the earlier results stay
+// in their variables).
+bool runStep(Session& session, const Calculation& calculation) {
+  const Refusal refusal = refusalOfRun(session, calculation);
+  if (!refusal) return true;
+  blankResults(session.link(), calculation.results);
+  session.link().error(refusal.message);
+  return false;
+}
+
+void showResults(Session& session, const Calculation& calculation) {
+  if (calculation.showFirst) calculation.showFirst();
+  displayResults(session.link(), calculation.results);
+  if (calculation.searchLimit) showSearchLimit(session, calculation.searchLimit(), calculation.limitMessages);
+  if (calculation.afterShow) calculation.afterShow();
+}
+
+}  // namespace
+
+void computeAndPrintOnly(Session& session, Calculation calculation) {
+  calculation.results.clear();
+  calculation.showFirst = nullptr;
+  calculation.afterShow = nullptr;
+  calculation.printShowsResults = false;
+  computeAndPrint(session, calculation);
+}
+
+bool computeAndShow(Session& session, const Calculation& calculation) {
+  if (!runStep(session, calculation)) return false;
+  showResults(session, calculation);
+  return true;
+}
+
+void computeAndPrint(Session& session, const Calculation& calculation) {
+  if (!runStep(session, calculation)) return;
+  if (calculation.printShowsResults) showResults(session, calculation);
+  if (calculation.report) session.printReport(calculation.report());
+}
+
+}  // namespace koba

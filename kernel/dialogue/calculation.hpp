@@ -1,0 +1,70 @@
+#pragma once
+// The one compute step of every calculator: run the calculation; when it is
+// refused, show its ERROR; else keep its results, display them and say what
+// its search met. FK3 and FK9 of every form go through here.
+
+#include <functional>
+
+#include "kernel/dialogue/result_fields.hpp"
+#include "kernel/dialogue/search_limit_message.hpp"
+#include "kernel/numeric/refusal.hpp"
+#include "kernel/numeric/step_down_search.hpp"
+#include "kernel/report/report_line.hpp"
+
+namespace koba {
+
+class Session;
+
+struct Calculation {
+  // Checks of the entries made before the wait message and the run.
+  std::function<Refusal()> checkFirst{};
+  bool waits = false;  // a search: "PLEASE WAIT" is shown before the run
+  // Computes and keeps its results in the calculator's variables, or refuses
+  // (a failed check, no defined result) and keeps nothing: the earlier
+  // results stay in their variables and nothing is displayed or printed.
+  // Kept results that would show or print a figure that is not finite (a
+  // rounding carried past the largest double) are refused after keeping:
+  // they stay in the variables but are never sent or printed.
+  std::function<Refusal()> run{};
+  ResultFields results{};  // displayed after a run that kept its results
+  std::function<void()> showFirst{};  // displays before the result fields (the entries as used)
+  // The limit the kept results' search met, and the MESSAGE said at each.
+  std::function<SearchLimit()> searchLimit{};
+  SearchLimitMessages limitMessages{};
+  std::function<void()> afterShow{};  // after the results and the limit MESSAGE are shown (a chart offered)
+  std::function<Report()> report{};  // printed by FK9 after a run that kept its results
+  bool printShowsResults = true;     // FK9 also displays the results before printing
+};
+
+// The run of a calculation whose results come as one record with a
+// `refusal`: computes the record and, unless it is refused, hands it to
+// `keep` (which stores what the calculator keeps of it).
+template <class Compute, class Keep>
+std::function<Refusal()> keepWith(Compute compute, Keep keep) {
+  return [compute, keep] {
+    const auto results = compute();
+    if (results.refusal) return results.refusal;
+    keep(results);
+    return Refusal{};
+  };
+}
+
+// The same, keeping the whole record in `kept`.
+template <class Results, class Compute>
+std::function<Refusal()> keepIn(Results& kept, Compute compute) {
+  return keepWith(compute, [&kept](const Results& results) { kept = results; });
+}
+
+// Runs the calculation and displays its results; false when it was refused
+// (its result fields then blank, its ERROR shown).
+bool computeAndShow(Session& session, const Calculation& calculation);
+
+// Runs the calculation and prints its report (displaying the results first
+// when printShowsResults); a refused calculation prints nothing.
+void computeAndPrint(Session& session, const Calculation& calculation);
+
+// Runs the calculation and prints its report without touching a field: for a
+// print choice whose pop-up covers a screen that may lack the result fields.
+void computeAndPrintOnly(Session& session, Calculation calculation);
+
+}  // namespace koba
