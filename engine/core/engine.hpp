@@ -46,6 +46,10 @@ class Engine {
   // fuzz target runs them, read each library once).
   explicit Engine(std::shared_ptr<LibraryShelf> shelf);
 
+  // Reads the library most programs MEMO first while the first program
+  // starts, so that its first screen does not wait for the reading.
+  void preloadLibrary() { shelf_->preload(kDefaultLibrary); }
+
   // Carries out one command text; throws ProtocolFault. Must not be called
   // while an entry waits for keys.
   void execute(std::string_view commandText);

@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     koba::engine::Engine engine(screenDirectory(options));
     engine.setChartGlyphs(chartGlyphsOfLocale());
     ChildProcess program(*executable, *name);
+    engine.preloadLibrary();
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
                               : runInTerminal(conversation, engine, signals);
