@@ -6,11 +6,15 @@ std::string frameCommand(std::string_view commandText) {
   std::string line;
   line.reserve(kCommandPrefix.size() + commandText.size() + kCommandTerminator.size() +
                kConsoleLineEnd.size());
-  line.append(kCommandPrefix);
-  line.append(commandText);
-  line.append(kCommandTerminator);
-  line.append(kConsoleLineEnd);
+  appendFramedCommand(line, commandText);
   return line;
+}
+
+void appendFramedCommand(std::string& lines, std::string_view commandText) {
+  lines.append(kCommandPrefix);
+  lines.append(commandText);
+  lines.append(kCommandTerminator);
+  lines.append(kConsoleLineEnd);
 }
 
 std::optional<std::string> unframeCommand(std::string_view line) {

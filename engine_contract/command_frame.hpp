@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxCommandTextLength = 78;
 
 // The whole output line for one command text, ready to be written in one piece.
 std::string frameCommand(std::string_view commandText);
+// The same line added to the end of `lines`, the output gathered for one write.
+void appendFramedCommand(std::string& lines, std::string_view commandText);
 
 // The command text of one output line (with or without its line end), or
 // nothing when the line is not a well-formed command line.

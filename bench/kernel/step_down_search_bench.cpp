@@ -25,7 +25,8 @@ double subtractingSearch(const StepDownPlan& plan, const std::function<bool(doub
   for (int stage = 1; stage <= plan.stages; ++stage) {
     if (stage > 1) trial += plan.firstStep / std::pow(10.0, stage - 2);
     const double step = plan.firstStep / std::pow(10.0, stage - 1);
-    while (trial >= 0 && !(trial == 0 && plan.zeroTrial == ZeroTrial::EndsStage) && !accepts(trial)) trial -= step;
+    while (trial >= 0 && !(trial == 0 && plan.zeroTrial == ZeroTrial::EndsStage) && !accepts(trial))
+      trial -= step;
   }
   return trial;
 }
@@ -33,7 +34,8 @@ double subtractingSearch(const StepDownPlan& plan, const std::function<bool(doub
 // Roots spread over the searched range, so that every stage takes its share of steps.
 std::array<double, 64> spreadRoots() {
   std::array<double, 64> roots{};
-  for (std::size_t i = 0; i < roots.size(); ++i) roots[i] = 2.0 * std::fmod((i + 1) * 0.6180339887498949, 1.0);
+  for (std::size_t i = 0; i < roots.size(); ++i)
+    roots[i] = 2.0 * std::fmod((i + 1) * 0.6180339887498949, 1.0);
   return roots;
 }
 
@@ -63,13 +65,15 @@ void compareSearches(benchmark::State& state, MakeTest makeTest) {
 void BM_GrowthRateSearchGridOverSubtraction(benchmark::State& state) {
   compareSearches(state, [](double root) {
     const double growthFactor = std::pow(1 + root, 60);
-    return std::function<bool(double)>([growthFactor](double t) { return std::pow(1 + t, 60) <= growthFactor; });
+    return std::function<bool(double)>(
+        [growthFactor](double t) { return std::pow(1 + t, 60) <= growthFactor; });
   });
 }
 BENCHMARK(BM_GrowthRateSearchGridOverSubtraction);
 
 void BM_BareSearchGridOverSubtraction(benchmark::State& state) {
-  compareSearches(state, [](double root) { return std::function<bool(double)>([root](double t) { return t <= root; }); });
+  compareSearches(
+      state, [](double root) { return std::function<bool(double)>([root](double t) { return t <= root; }); });
 }
 BENCHMARK(BM_BareSearchGridOverSubtraction);
 

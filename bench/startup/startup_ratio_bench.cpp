@@ -5,10 +5,6 @@
 //   hand-over  KOBAMENU -> BONDRATE -> ESC -> KOBAMENU -> ESC, start to exit, against
 //              bare_exchange replacing itself twice (three programs, three replies)
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/pipe_peer.hpp"
 
 namespace {
 
@@ -32,81 +28,27 @@ struct Timing {
   double wholeRunMicros = 0;    // start to exit
 };
 
-// Counts framed lines that ask for a reply: their command text ends in ",RC"
-// just before the terminator "\r\x1e\x1e\x1e\x1e\x1e\x01".
-class ReplyRequests {
- public:
-  int feed(const char* bytes, std::size_t count) {
-    int requests = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      tail_ = (tail_ + bytes[i]).substr(tail_.size() + 1 > kWindow ? 1 : 0);
-      if (tail_.size() == kWindow && tail_.compare(0, 3, ",RC") == 0 && tail_.compare(3, 7, kTerminator) == 0) {
-        ++requests;
-      }
-    }
-    return requests;
-  }
-
- private:
-  static constexpr std::size_t kWindow = 10;
-  static constexpr const char* kTerminator = "\r\x1e\x1e\x1e\x1e\x1e\x01";
-  std::string tail_;
-};
-
 Timing runOnce(const Peer& peer) {
-  int toChild[2], fromChild[2];
-  if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) std::exit(2);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-  for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) posix_spawn_file_actions_addclose(&actions, fd);
-  std::vector<char*> argv;
-  for (const std::string& argument : peer.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::exit(2);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(toChild[0]);
-  ::close(fromChild[1]);
-
   Timing timing;
-  ReplyRequests requests;
-  std::size_t answered = 0;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fromChild[0], buffer, sizeof buffer)) > 0;) {
-    for (int asked = requests.feed(buffer, static_cast<std::size_t>(n)); asked > 0; --asked) {
-      if (answered == 0) {
-        timing.firstReplyMicros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-      }
-      if (answered >= peer.replies.size()) continue;
-      std::string lines;
-      for (const std::string& line : peer.replies[answered]) lines += line + "\r\n";
-      ++answered;
-      if (::write(toChild[1], lines.data(), lines.size()) < 0) std::exit(2);
-    }
+  const auto start = Clock::now();
+  koba::bench::PipePeer program(peer.arguments);
+  for (std::size_t answered = 0; answered < peer.replies.size(); ++answered) {
+    if (program.untilAsked().empty()) break;
+    if (answered == 0) timing.firstReplyMicros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    std::string lines;
+    for (const std::string& line : peer.replies[answered]) lines += line + "\r\n";
+    program.answer(lines);
   }
-  ::close(toChild[1]);
-  ::close(fromChild[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  const int status = program.finish();
   timing.wholeRunMicros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s ended with status %d\n", argv[0], status);
+  if (status != 0) {
+    std::fprintf(stderr, "%s ended with status %d\n", peer.arguments.front().c_str(), status);
     std::exit(2);
   }
   return timing;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using koba::bench::median;
 
 void compare(const char* what, const Peer& suite, const Peer& bare, double Timing::*figure, int runs) {
   std::vector<double> suiteMicros, bareMicros, ratios;

@@ -54,6 +54,10 @@ class Engine {
   // of a program whose top menu ends the run (ZZZKOBA2).
   void askBeforeLeavingFirstMenu() { askOnFirstMenu_ = true; }
 
+  // Reads the library most programs MEMO first while the first program
+  // starts, so that its first screen does not wait for the reading.
+  void preloadLibrary() { shelf_->preload(kDefaultLibrary); }
+
   // Carries out one command text; throws ProtocolFault. Must not be called
   // while an entry waits for keys.
   void execute(std::string_view commandText);

@@ -19,4 +19,12 @@ const screens::ScreenLibrary& LibraryShelf::load(std::string_view fileName) {
                               directory_.string());
 }
 
+void LibraryShelf::preload(std::string_view fileName) {
+  try {
+    load(fileName);
+  } catch (const screens::LibraryError&) {
+    // The MEMO reads it again and names the fault.
+  }
+}
+
 }  // namespace koba::engine

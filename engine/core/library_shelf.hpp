@@ -21,6 +21,10 @@ class LibraryShelf {
   // case. Throws screens::LibraryError when it is missing or has a fault.
   const screens::ScreenLibrary& load(std::string_view fileName);
 
+  // Reads the library ahead of the MEMO that will ask for it, while the
+  // program is still starting; a fault is left for that MEMO to report.
+  void preload(std::string_view fileName);
+
   const std::filesystem::path& directory() const { return directory_; }
 
  private:

@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     if (endsRunAtTopMenu(*name)) engine.askBeforeLeavingFirstMenu();
     engine.setChartGlyphs(chartGlyphsOfLocale());
     ChildProcess program(*executable, *name);
+    engine.preloadLibrary();
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
                               : runInTerminal(conversation, engine, signals);

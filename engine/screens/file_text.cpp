@@ -1,5 +1,6 @@
 #include "engine/screens/file_text.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,18 +17,31 @@ std::string UnreadFile::reason() const {
   return "cannot be read";
 }
 
-std::variant<std::string, UnreadFile> readBounded(int fd) {
-  std::string text;
-  char bytes[4096];
+namespace {
+
+// Reads straight into the text, sized for what is expected and one byte
+// more, so that a regular file takes one read and one more that finds the end.
+std::variant<std::string, UnreadFile> readUpTo(int fd, std::size_t expectedSize) {
+  constexpr std::size_t kFirstSize = 4096;
+  std::string text(std::min(std::max(expectedSize + 1, kFirstSize), kLargestReadFile + 1), '\0');
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, bytes, sizeof bytes);
+    if (got == text.size()) text.resize(std::min(2 * text.size(), kLargestReadFile + 1));
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
-    if (n == 0) return text;
-    if (text.size() + static_cast<std::size_t>(n) > kLargestReadFile) return UnreadFile{UnreadFile::Kind::TooLarge};
-    text.append(bytes, static_cast<std::size_t>(n));
+    if (n == 0) {
+      text.resize(got);
+      return text;
+    }
+    got += static_cast<std::size_t>(n);
+    if (got > kLargestReadFile) return UnreadFile{UnreadFile::Kind::TooLarge};
   }
 }
+
+}  // namespace
+
+std::variant<std::string, UnreadFile> readBounded(int fd) { return readUpTo(fd, 0); }
 
 std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path) {
   // Non-blocking, so that opening a FIFO with no writer returns at once.
@@ -39,7 +53,7 @@ std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::pat
     result = UnreadFile{UnreadFile::Kind::CannotRead};
   } else if (S_ISREG(status.st_mode)) {
     const bool tooLarge = static_cast<std::size_t>(status.st_size) > kLargestReadFile;
-    result = tooLarge ? UnreadFile{UnreadFile::Kind::TooLarge} : readBounded(fd);
+    result = tooLarge ? UnreadFile{UnreadFile::Kind::TooLarge} : readUpTo(fd, static_cast<std::size_t>(status.st_size));
   }
   ::close(fd);
   return result;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <sstream>
 
 #include "engine/screens/file_text.hpp"
 #include "engine/screens/line_words.hpp"
@@ -177,9 +176,13 @@ void Loader::readFile(const fs::path& path, const std::optional<Source>& include
     fail(*includedAt, "include cycle: " + path.string() + " is already being read");
   }
   includeStack_.push_back(canonical);
-  std::istringstream in(fileText);
-  std::string text;
-  for (Source at{path.string(), 1}; std::getline(in, text); ++at.line) {
+  // Each line is looked at where it lies in the file's text, never copied out.
+  const std::string_view whole = fileText;
+  Source at{path.string(), 1};
+  for (std::size_t start = 0; start < whole.size(); ++at.line) {
+    const std::size_t end = std::min(whole.find('\n', start), whole.size());
+    const std::string_view text = whole.substr(start, end - start);
+    start = end + 1;
     if (const auto code = controlCharacterIn(text)) {
       fail(at, "the line holds a control character (code " + std::to_string(*code) + ")");
     }

@@ -34,6 +34,8 @@ void Session::clearLimitMessage() {
 }
 
 void Session::printReport(const Report& report) {
+  // The engine hears of the report (its notice) after the commands sent before it.
+  link_.flush();
   printer_.print(report);
   if (!printer_.finishReport()) printerNotReady();
 }

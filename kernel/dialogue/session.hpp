@@ -28,6 +28,8 @@ class Session {
   // A printer that cannot be written is shown once in a run, by the first
   // program that finds it so, not again after every hand-over.
   explicit Session(const ProgramStart& start);
+  // The last commands reach the engine before the printer is released.
+  ~Session() { link_.flush(); }
 
   EngineLink& link() { return link_; }
   ReportPrinter& printer() { return printer_; }
@@ -38,7 +40,11 @@ class Session {
   // The same for a report made line by line as it prints (a long schedule).
   void printReport(const std::function<void(const ReportSink&)>& makeReport);
 
-  void showWaitMessage() { link_.message(kWaitMessage); }
+  // Written at once: the user reads it while the program calculates.
+  void showWaitMessage() {
+    link_.message(kWaitMessage);
+    link_.flush();
+  }
 
   // A search-limit MESSAGE stays on the message line until a calculation
   // within the limits, FK5, leaving the form or the hand-over clears it.

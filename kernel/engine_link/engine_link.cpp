@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 #include "engine_contract/command_frame.hpp"
 #include "engine_contract/trim_blanks.hpp"
@@ -35,9 +36,18 @@ std::string Element::text() const {
 
 EngineLink::EngineLink(int inputFd, int outputFd) : outputFd_(outputFd), reader_(inputFd) {}
 
+EngineLink::~EngineLink() { flush(); }
+
 void EngineLink::send(std::string_view commandText) {
   assert(!commandText.empty() && commandText.size() <= kMaxCommandTextLength);
-  writeAll(outputFd_, frameCommand(commandText));
+  appendFramedCommand(unwritten_, commandText);
+}
+
+void EngineLink::flush() {
+  if (!unwritten_.empty()) writeAll(outputFd_, unwritten_);
+  unwritten_.clear();
+  // Only now, with the engine already answered, the last reply leaves the pipe.
+  reader_.settle();
 }
 
 void EngineLink::memo(std::string_view library) { send("MEMO," + std::string(library)); }
@@ -48,22 +58,24 @@ void EngineLink::close() { send("CLOSE"); }
 void EngineLink::close(std::string_view screen) { send("CLOSE," + std::string(screen)); }
 void EngineLink::exitKeys(std::string_view keyList) { send("EXIT," + std::string(keyList)); }
 
-std::string EngineLink::readLineOrEnd() {
-  auto line = reader_.readLine();
-  if (!line) {
+ReplyLines EngineLink::readReplyOrEnd() {
+  flush();
+  auto reply = reader_.readReply([](std::string_view keyLine) { return keyFromName(trimBlanks(keyLine)) != Key::Esc; });
+  if (!reply) {
     std::fprintf(stderr, "%s: the screen engine closed the console input; ending.\n",
                  program_invocation_short_name);
     std::exit(EXIT_FAILURE);
   }
-  return *line;
+  return std::move(*reply);
 }
 
 MenuReply EngineLink::menu() {
   for (;;) {
     send("MENU,RC");
-    const auto key = keyFromName(trimBlanks(readLineOrEnd()));
+    const ReplyLines reply = readReplyOrEnd();
+    const auto key = keyFromName(trimBlanks(reply.key));
     if (key == Key::Esc) return {Key::Esc, 0};
-    const auto item = parseNumberReply(readLineOrEnd());
+    const auto item = parseNumberReply(reply.value);
     // An unknown key or an item that is not a number is not an answer: ask again.
     if (key && item) return {*key, *item};
   }
@@ -72,13 +84,13 @@ MenuReply EngineLink::menu() {
 FieldReply EngineLink::askField(const std::string& inputCommand, ValueKind kind) {
   for (;;) {
     send(inputCommand);
-    const auto key = keyFromName(trimBlanks(readLineOrEnd()));
+    const ReplyLines reply = readReplyOrEnd();
+    const auto key = keyFromName(trimBlanks(reply.key));
     if (key == Key::Esc) return {Key::Esc, 0, {}};
-    const std::string line = readLineOrEnd();
     if (!key) continue;
-    if (kind == ValueKind::Text) return {*key, 0, std::string(trimBlanks(line))};
+    if (kind == ValueKind::Text) return {*key, 0, std::string(trimBlanks(reply.value))};
     // A value line that is not a number stores nothing: the same INPUT again.
-    if (const auto number = parseNumberReply(line)) return {*key, *number, {}};
+    if (const auto number = parseNumberReply(reply.value)) return {*key, *number, {}};
   }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // EngineLink: the one channel through which a program drives the screen engine.
-// Every command goes out as one framed line, flushed at once; MENU and INPUT
-// are followed by reading their reply before anything else is sent.
+// Every command goes out as one framed line. The lines a program sends between
+// two replies are gathered and written together: before a reply is read, and
+// whenever flush() is called (a wait message that must be seen while the
+// program calculates, a report printed, a hand-over); the destructor writes
+// what is left. The engine sees the same bytes in the same order, in fewer
+// writes. MENU and INPUT are followed by reading their reply before anything
+// else is sent.
 
 #include <string>
 #include <string_view>
@@ -38,8 +43,13 @@ class EngineLink {
  public:
   // Replies are read from inputFd, commands written to outputFd.
   explicit EngineLink(int inputFd = 0, int outputFd = 1);
+  ~EngineLink();
+  EngineLink(const EngineLink&) = delete;
+  EngineLink& operator=(const EngineLink&) = delete;
 
   void send(std::string_view commandText);
+  // Writes the gathered command lines now.
+  void flush();
 
   void memo(std::string_view library);
   void use(std::string_view screen);
@@ -70,10 +80,13 @@ class EngineLink {
   enum class ValueKind { Number, Text };
 
   FieldReply askField(const std::string& inputCommand, ValueKind kind);
-  std::string readLineOrEnd();
+  // The reply to the command just sent: its key line and, unless the key is
+  // ESC, the value line. The program ends when the engine has gone.
+  ReplyLines readReplyOrEnd();
 
   int outputFd_;
   ReplyReader reader_;
+  std::string unwritten_;  // command lines gathered since the last write
 };
 
 }  // namespace koba

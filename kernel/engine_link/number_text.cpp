@@ -2,6 +2,7 @@
 
 #include "engine_contract/number_grammar.hpp"
 #include "engine_contract/trim_blanks.hpp"
+#include "kernel/numeric/decimal_digits.hpp"
 #include "kernel/numeric/significant_digits.hpp"
 
 #include <algorithm>
@@ -13,43 +14,53 @@
 namespace koba {
 namespace {
 
-int plainDigitPlaces(const SignificantDigits& d) {
-  const int count = static_cast<int>(d.digits.size());
-  if (d.exponent >= 0) return std::max(count, d.exponent + 1);
-  return -d.exponent - 1 + count;
+int plainDigitPlaces(const DecimalDigits& d) {
+  if (d.exponent >= 0) return std::max(d.count, d.exponent + 1);
+  return -d.exponent - 1 + d.count;
 }
 
-// Built by appending: GCC 12 at -O3 misreports "literal" + string as an
-// overlapping copy (-Wrestrict).
-std::string plainText(const SignificantDigits& d) {
-  std::string text;
+// Writes the plain notation at `out`; returns its length.
+std::size_t writePlain(const DecimalDigits& d, char* out) {
+  char* p = out;
+  const std::string_view digits = d.text();
   if (d.exponent < 0) {
-    text += '.';
-    text.append(-d.exponent - 1, '0');
-    text += d.digits;
-    return text;
+    *p++ = '.';
+    p = std::fill_n(p, -d.exponent - 1, '0');
+    return static_cast<std::size_t>(std::copy(digits.begin(), digits.end(), p) - out);
   }
-  const std::size_t integerDigits = d.exponent + 1;
-  if (d.digits.size() <= integerDigits) {
-    text = d.digits;
-    text.append(integerDigits - d.digits.size(), '0');
-    return text;
+  const std::size_t integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+  if (digits.size() <= integerDigits) {
+    p = std::copy(digits.begin(), digits.end(), p);
+    return static_cast<std::size_t>(std::fill_n(p, integerDigits - digits.size(), '0') - out);
   }
-  text.assign(d.digits, 0, integerDigits);
-  text += '.';
-  text.append(d.digits, integerDigits);
-  return text;
+  p = std::copy_n(digits.begin(), integerDigits, p);
+  *p++ = '.';
+  return static_cast<std::size_t>(std::copy(digits.begin() + static_cast<long>(integerDigits), digits.end(), p) - out);
+}
+
+// The mantissa by the same rules, "D", the exponent's sign and at least two digits.
+std::size_t writeExponent(const DecimalDigits& d, char* out) {
+  char* p = out;
+  *p++ = d.digits[0];
+  if (d.count > 1) {
+    *p++ = '.';
+    p = std::copy(d.digits.begin() + 1, d.digits.begin() + d.count, p);
+  }
+  *p++ = 'D';
+  *p++ = d.exponent < 0 ? '-' : '+';
+  const int power = std::abs(d.exponent);
+  if (power < 10) *p++ = '0';
+  return static_cast<std::size_t>(std::to_chars(p, p + 4, power).ptr - out);
 }
 
 // Whether digits and exponent stand for a value a double holds.
-bool readsAsDouble(const SignificantDigits& d) {
-  std::string text(1, d.digits.front());
-  text += '.';
-  text.append(d.digits, 1);
-  text += 'e';
-  text += std::to_string(d.exponent);
+bool readsAsDouble(const DecimalDigits& d) {
+  char text[32];
+  char* p = std::copy(d.digits.begin(), d.digits.begin() + d.count, text);
+  *p++ = 'e';
+  p = std::to_chars(p, text + sizeof text, d.exponent - (d.count - 1)).ptr;
   double value = 0;
-  return std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc();
+  return std::from_chars(text, p, value).ec == std::errc();
 }
 
 // The screen form of a magnitude: the shortest digits that read back as the
@@ -57,39 +68,20 @@ bool readsAsDouble(const SignificantDigits& d) {
 // rounded result goes out as it was meant (round3 of 8.421 as "8.421", not as
 // "8.420999999999999", the 16 digits of its binary value), and a field the
 // user passes over untouched answers with that same double.
-SignificantDigits screenDigits(double magnitude) {
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-  const std::size_t e = text.find('e');
-  std::string digits(text.substr(0, 1));
-  if (e > 1) digits += text.substr(2, e - 2);
-  int exponent = 0;
-  const char* exponentStart = text.data() + e + 1;
-  if (*exponentStart == '+') ++exponentStart;
-  std::from_chars(exponentStart, written.ptr, exponent);
-  if (digits.size() <= static_cast<std::size_t>(kScreenDigits)) return {std::move(digits), exponent};
-  SignificantDigits rounded = significantDigits(magnitude, kScreenDigits);
-  if (readsAsDouble(rounded)) return rounded;
+DecimalDigits screenDigits(double magnitude) {
+  const DecimalDigits shortest = shortestDigits(magnitude);
+  if (shortest.count <= kScreenDigits) return shortest;
+  const DecimalDigits rounded = leadingDigits(magnitude, shortest, kScreenDigits);
+  // Only a value near the largest double can round past it.
+  constexpr int kLargestExponent = 308;
+  if (rounded.exponent < kLargestExponent || readsAsDouble(rounded)) return rounded;
   // Rounding up carried the value past the largest double (DBL_MAX would go
   // out as 1.797693134862316D+308, which reads as nothing and leaves a field
   // passed over asked again forever): cut the digits to 16 instead.
-  digits.resize(kScreenDigits);
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return {std::move(digits), exponent};
-}
-
-std::string exponentText(const SignificantDigits& d) {
-  std::string text(1, d.digits.front());
-  if (d.digits.size() > 1) {
-    text += '.';
-    text.append(d.digits, 1);
-  }
-  text += d.exponent < 0 ? "D-" : "D+";
-  const std::string exponentDigits = std::to_string(std::abs(d.exponent));
-  if (exponentDigits.size() < 2) text += '0';
-  text += exponentDigits;
-  return text;
+  DecimalDigits cut = shortest;
+  cut.count = kScreenDigits;
+  while (cut.count > 1 && cut.digits[static_cast<std::size_t>(cut.count - 1)] == '0') --cut.count;
+  return cut;
 }
 
 // A reply of the number grammar in the form from_chars reads (no "+", "e" for
@@ -140,15 +132,18 @@ std::string indexText(long long number) {
 
 std::string valueText(double value) {
   if (value == 0) return " 0 ";
-  std::string text(1, value < 0 ? '-' : ' ');
+  char text[48];
+  std::size_t length = 0;
+  text[length++] = value < 0 ? '-' : ' ';
   if (std::isfinite(value)) {
-    const SignificantDigits d = screenDigits(std::fabs(value));
-    text += plainDigitPlaces(d) > kScreenDigits ? exponentText(d) : plainText(d);
+    const DecimalDigits d = screenDigits(std::fabs(value));
+    length += plainDigitPlaces(d) > kScreenDigits ? writeExponent(d, text + length) : writePlain(d, text + length);
   } else {
-    text += std::isnan(value) ? "NAN" : "INF";
+    const std::string_view name = std::isnan(value) ? "NAN" : "INF";
+    length = static_cast<std::size_t>(std::copy(name.begin(), name.end(), text + length) - text);
   }
-  text += ' ';
-  return text;
+  text[length++] = ' ';
+  return std::string(text, length);
 }
 
 std::optional<double> parseNumberReply(std::string_view line) {

@@ -20,6 +20,10 @@ SignificantDigits figureDigits(double magnitude);
 // The digits of magnitude x 10^decimals rounded by the rule to a whole number,
 // without leading zeros ("0" when it rounds to 0). magnitude: finite, >= 0.
 std::string roundedDigits(double magnitude, int decimals);
+// The same digits written at `out`, which has room for the magnitude's
+// integer digits, the decimals and one more; returns their count. Allocates
+// nothing: the report masks fill every field of a long report with it.
+std::size_t writeRoundedDigits(double magnitude, int decimals, char* out);
 
 // The double nearest the rounded figure, with the value's sign; +0 when the
 // figure is 0. A value that is not finite comes back unchanged.

@@ -14,8 +14,10 @@ void handOver(EngineLink& link, ReportPrinter& printer, std::string_view program
     link.error("PROGRAM " + inCapitals(programName) + " IS NOT INSTALLED ... CHOOSE ANOTHER ITEM.");
     return;
   }
-  // The next program opens the printer itself; everything printed so far is
-  // on its way before this process image is replaced.
+  // The commands sent so far reach the engine and the last reply leaves the
+  // pipe; the next program opens the printer itself; everything printed so
+  // far is on its way before this process image is replaced.
+  link.flush();
   printer.close();
   const std::string path = program->string();
   const std::string name = program->filename().string();

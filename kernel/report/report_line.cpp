@@ -1,17 +1,26 @@
 #include "kernel/report/report_line.hpp"
 
+#include <array>
 #include <cassert>
 #include <functional>
 
 namespace koba {
 namespace {
 
+struct ElementValues {
+  std::array<double, 2> values;
+  std::size_t count;
+};
+
 void appendListing(Report& report, std::string_view mask, std::size_t count, int perLine, int blankLines,
-                   const std::function<std::vector<double>(std::size_t index)>& elementValues) {
+                   const std::function<ElementValues(std::size_t index)>& elementValues) {
   assert(perLine > 0 && blankLines >= 1);
+  const UsingMask parsed = parseMask(mask);
   for (std::size_t i = 0; i < count; ++i) {
     const bool lineFull = (i + 1) % perLine == 0;
-    report.push_back(maskLine(std::string(mask), elementValues(i), lineFull ? LineEnd::End : LineEnd::Stay));
+    const ElementValues element = elementValues(i);
+    report.push_back(filledLine(parsed, std::span(element.values.data(), element.count),
+                                lineFull ? LineEnd::End : LineEnd::Stay));
   }
   for (int i = 0; i < blankLines; ++i) report.push_back(blankLine());
 }
@@ -30,16 +39,20 @@ ReportLine maskLine(std::string mask, std::vector<double> values, LineEnd end) {
 
 ReportLine separatorLine(SeparatorLine kind) { return textLine(separatorText(kind)); }
 
+ReportLine filledLine(const UsingMask& mask, std::span<const double> values, LineEnd end) {
+  return {.mask = fillMask(mask, values), .values = {}, .end = end, .isMask = false};
+}
+
 void appendRowListing(Report& report, std::string_view mask, std::span<const double> values, int perLine,
                       int blankLines) {
   appendListing(report, mask, values.size(), perLine, blankLines,
-                [values](std::size_t i) { return std::vector<double>{values[i]}; });
+                [values](std::size_t i) { return ElementValues{{values[i], 0}, 1}; });
 }
 
 void appendNumberedRowListing(Report& report, std::string_view mask, std::span<const double> values,
                               int perLine, int blankLines) {
   appendListing(report, mask, values.size(), perLine, blankLines, [values](std::size_t i) {
-    return std::vector<double>{static_cast<double>(i + 1), values[i]};
+    return ElementValues{{static_cast<double>(i + 1), values[i]}, 2};
   });
 }
 

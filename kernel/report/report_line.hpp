@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/report/separator_line.hpp"
+#include "kernel/report/using_mask.hpp"
 
 namespace koba {
 
@@ -26,6 +27,9 @@ ReportLine textLine(std::string text);  // printed as is: a "#" in it is no fiel
 ReportLine blankLine();
 ReportLine maskLine(std::string mask, std::vector<double> values, LineEnd end = LineEnd::End);
 ReportLine separatorLine(SeparatorLine kind);
+// A mask line filled at once from a mask parsed once for many lines (a
+// schedule's rows, a listing's elements): the same text as maskLine prints.
+ReportLine filledLine(const UsingMask& mask, std::span<const double> values, LineEnd end = LineEnd::End);
 
 using Report = std::vector<ReportLine>;
 

@@ -27,29 +27,62 @@ MaskField scanField(std::string_view mask, std::size_t& i) {
   return field;
 }
 
-std::string groupThousands(std::string_view integerDigits) {
-  std::string grouped;
-  const std::size_t count = integerDigits.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0 && (count - i) % 3 == 0) grouped.push_back(',');
-    grouped.push_back(integerDigits[i]);
+// A field's text is built in place: its longest, DBL_MAX with every decimal a
+// mask line can hold and grouped, stays far below this.
+constexpr std::size_t kLongestFieldText = 1024;
+
+// Writes the magnitude with the field's decimals, and thousands grouped if it
+// groups, at `out`; returns its length. `zero` tells whether it rounded to 0.
+std::size_t writeFixedPoint(const MaskField& field, double magnitude, char* out, bool& zero) {
+  char digits[kLongestFieldText];
+  const std::size_t decimals = static_cast<std::size_t>(field.decimals);
+  assert(decimals < kLongestFieldText / 2);
+  std::size_t count = writeRoundedDigits(magnitude, field.decimals, digits);
+  zero = std::all_of(digits, digits + count, [](char c) { return c == '0'; });
+  if (count <= decimals) {
+    const std::size_t zeros = decimals + 1 - count;
+    std::copy_backward(digits, digits + count, digits + count + zeros);
+    std::fill_n(digits, zeros, '0');
+    count += zeros;
   }
-  return grouped;
+  const std::size_t integerDigits = count - decimals;
+  char* p = out;
+  for (std::size_t i = 0; i < integerDigits; ++i) {
+    if (field.grouping && i > 0 && (integerDigits - i) % 3 == 0) *p++ = ',';
+    *p++ = digits[i];
+  }
+  if (decimals > 0) {
+    *p++ = '.';
+    p = std::copy(digits + integerDigits, digits + count, p);
+  }
+  return static_cast<std::size_t>(p - out);
 }
 
-// The magnitude with the field's decimals, and thousands grouped if it groups.
-std::string fixedPointText(const MaskField& field, double magnitude) {
-  std::string digits = roundedDigits(magnitude, field.decimals);
-  if (static_cast<int>(digits.size()) <= field.decimals) {
-    digits.insert(0, field.decimals + 1 - digits.size(), '0');
+// Appends the field filled with the value to `line`.
+void appendField(std::string& line, const MaskField& field, double value) {
+  char text[kLongestFieldText * 2];
+  std::size_t length = 0;
+  if (std::isfinite(value)) {
+    bool zero = false;
+    length = writeFixedPoint(field, std::fabs(value), text + 1, zero);
+    // A figure that rounds to zero is printed without a sign, as the screen shows it.
+    if (value < 0 && !zero) {
+      text[0] = '-';
+      ++length;
+    } else {
+      std::copy_n(text + 1, length, text);
+    }
+  } else {
+    const std::string_view name = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
+    length = static_cast<std::size_t>(std::copy(name.begin(), name.end(), text) - text);
   }
-  const std::string_view integerPart = std::string_view(digits).substr(0, digits.size() - field.decimals);
-  std::string text = field.grouping ? groupThousands(integerPart) : std::string(integerPart);
-  if (field.decimals > 0) {
-    text += '.';
-    text.append(digits, integerPart.size());
+  const std::size_t width = static_cast<std::size_t>(field.width);
+  if (length > width) {
+    line += '%';
+  } else {
+    line.append(width - length, ' ');
   }
-  return text;
+  line.append(text, length);
 }
 
 }  // namespace
@@ -77,23 +110,22 @@ UsingMask parseMask(std::string_view mask) {
 }
 
 std::string fillField(const MaskField& field, double value) {
-  std::string text = std::isfinite(value) ? fixedPointText(field, std::fabs(value))
-                     : std::isnan(value)    ? "NAN"
-                                            : "INF";
-  // A figure that rounds to zero is printed without a sign, as the screen shows it.
-  const bool roundsToZero = std::isfinite(value) && text.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !roundsToZero) text.insert(0, 1, '-');
-  if (static_cast<int>(text.size()) > field.width) return "%" + text;
-  return std::string(field.width - text.size(), ' ') + text;
+  std::string text;
+  appendField(text, field, value);
+  return text;
 }
 
 std::string fillMask(const UsingMask& mask, std::span<const double> values) {
   assert(static_cast<int>(values.size()) == mask.fieldCount());
+  std::size_t width = 0;
+  for (const MaskPiece& piece : mask.pieces) width += piece.field ? piece.field->width : piece.literal.size();
   std::string line;
+  // One allocation for the line, unless a field overflows.
+  line.reserve(width);
   std::size_t next = 0;
   for (const MaskPiece& piece : mask.pieces) {
     if (piece.field) {
-      line += fillField(*piece.field, values[next++]);
+      appendField(line, *piece.field, values[next++]);
     } else {
       line += piece.literal;
     }

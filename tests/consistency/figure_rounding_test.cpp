@@ -66,7 +66,8 @@ const FigureCase kFigureCases[] = {
     {"below a tie", 2.674999, 2, "2.67"},
     // Noise from the 15th digit on is no tie: why yearly rates are expm1(M log1p(i)).
     {"growth: (1 + 0.002845) x 100 - 100 in binary", (1 + 0.002845) * 100 - 100, 3, "0.284"},
-    {"growth: (1 + 0.002845)^1 - 1 as the calculators work it", effectiveAnnualRate(0.002845, 1) * 100, 3, "0.285"},
+    {"growth: (1 + 0.002845)^1 - 1 as the calculators work it", effectiveAnnualRate(0.002845, 1) * 100, 3,
+     "0.285"},
     {"bond: 0.095395 x 100 in binary", 0.095395 * 100, 3, "9.540"},
     {"annuity: 0.216505 x 100 in binary", 0.216505 * 100, 3, "21.651"},
     {"a 17-digit value whose 16 digits end in 5", 1.0049999999999946, 2, "1.01"},

@@ -36,7 +36,9 @@ const Whole kOne = Whole(kUnitsPerOne);
 
 // Whole cents of an amount written with at most two decimals, and ten-thousandths of one with four.
 Whole cents(double amount) { return Whole(static_cast<std::uint64_t>(std::llround(amount * 100))); }
-Whole tenThousandths(double amount) { return Whole(static_cast<std::uint64_t>(std::llround(amount * 10000))); }
+Whole tenThousandths(double amount) {
+  return Whole(static_cast<std::uint64_t>(std::llround(amount * 10000)));
+}
 
 // The grid point the calculator found, in millionths, checked against the
 // exact one. A row whose exact root is a grid point may say that the binary
@@ -49,7 +51,8 @@ void expectGridPoint(double found, long long exactUnits, bool binaryRefusesExact
 
 // The largest millionth j in [0, ceiling] that `accepts` (true at and below
 // the root), found by bisection, or nothing when it accepts none.
-std::optional<long long> largestAccepted(long long ceilingUnits, const std::function<bool(long long j)>& accepts) {
+std::optional<long long> largestAccepted(long long ceilingUnits,
+                                         const std::function<bool(long long j)>& accepts) {
   if (!accepts(0)) return std::nullopt;
   long long low = 0;
   long long high = ceilingUnits + 1;  // refused, or past the search's reach
@@ -84,7 +87,8 @@ std::string trimmed(const std::string& text) { return text.substr(text.find_firs
 
 Readings readings(double figure, int decimals) {
   const std::string sent = valueText(figure);
-  const std::string number = sent.substr(sent.front() == ' ' ? 1 : 0, sent.size() - 1 - (sent.front() == ' '));
+  const std::string number =
+      sent.substr(sent.front() == ' ' ? 1 : 0, sent.size() - 1 - (sent.front() == ' '));
   const std::string mask = "######." + std::string(static_cast<std::size_t>(decimals), '#');
   return {trimmed(engine::showNumber(number, {.width = 12, .decimals = decimals})),
           trimmed(fillMask(mask, {figure}))};
@@ -126,28 +130,29 @@ const GrowthCase kGrowthCases[] = {
 };
 
 void expectExactGrowthRate(const GrowthCase& c) {
-    const int periods = c.periodsPerYear * c.years;
-    const Whole pv = tenThousandths(c.presentValue);
-    const Whole fv = tenThousandths(c.futureValue);
-    // (1 + t)^N <= FV / PV, times 10^(6N) x PV.
-    const auto accepts = [&](long long j) {
-      return power(Whole(kUnitsPerOne + j), periods) * pv <= fv * power(kOne, periods);
-    };
-    const long long j = largestAccepted(2'111'110, accepts).value_or(0);
-    const GrowthRateResults results =
-        growthRate({.periodsPerYear = double(c.periodsPerYear), .years = double(c.years),
-                    .presentValue = c.presentValue, .futureValue = c.futureValue});
-    ASSERT_FALSE(results.refusal) << results.refusal.message;
-    expectGridPoint(results.periodRate, j, c.binaryRefusesExactRoot);
-    const long long found = std::llround(results.periodRate * kUnitsPerOne);
-    {
-      SCOPED_TRACE("RATE");
-      expectReads(results.effectiveAnnualPercent, compoundedPercent(found, c.periodsPerYear, 3), c.rate);
-    }
-    {
-      SCOPED_TRACE("growth rate printed");
-      expectReads(results.periodRatePercent, gridPercent(found, 1, 3), c.printedRate);
-    }
+  const int periods = c.periodsPerYear * c.years;
+  const Whole pv = tenThousandths(c.presentValue);
+  const Whole fv = tenThousandths(c.futureValue);
+  // (1 + t)^N <= FV / PV, times 10^(6N) x PV.
+  const auto accepts = [&](long long j) {
+    return power(Whole(kUnitsPerOne + j), periods) * pv <= fv * power(kOne, periods);
+  };
+  const long long j = largestAccepted(2'111'110, accepts).value_or(0);
+  const GrowthRateResults results = growthRate({.periodsPerYear = double(c.periodsPerYear),
+                                                .years = double(c.years),
+                                                .presentValue = c.presentValue,
+                                                .futureValue = c.futureValue});
+  ASSERT_FALSE(results.refusal) << results.refusal.message;
+  expectGridPoint(results.periodRate, j, c.binaryRefusesExactRoot);
+  const long long found = std::llround(results.periodRate * kUnitsPerOne);
+  {
+    SCOPED_TRACE("RATE");
+    expectReads(results.effectiveAnnualPercent, compoundedPercent(found, c.periodsPerYear, 3), c.rate);
+  }
+  {
+    SCOPED_TRACE("growth rate printed");
+    expectReads(results.periodRatePercent, gridPercent(found, 1, 3), c.printedRate);
+  }
 }
 
 TEST(SearchFigures, GrowthRateAgreesWithExactDecimalArithmetic) {
@@ -159,7 +164,8 @@ TEST(SearchFigures, GrowthRateAgreesWithExactDecimalArithmetic) {
 
 TEST(SearchFigures, GrowthAbove200PercentIsRefused) {
   // Just above 200 % a period, and the worked 1,000,000 from 100 in 5 years.
-  for (const GrowthRateInputs inputs : {GrowthRateInputs{1, 1, 100, 300.01}, GrowthRateInputs{1, 5, 100, 1000000}}) {
+  for (const GrowthRateInputs inputs :
+       {GrowthRateInputs{1, 1, 100, 300.01}, GrowthRateInputs{1, 5, 100, 1000000}}) {
     SCOPED_TRACE(inputs.futureValue);
     const GrowthRateResults results = growthRate(inputs);
     EXPECT_EQ(results.refusal, failedCheck("THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR FV."));
@@ -168,8 +174,8 @@ TEST(SearchFigures, GrowthAbove200PercentIsRefused) {
 
 // A RETCALC yield: its grid point, and the annual return shown and printed
 // from the grid point it found.
-void expectReturn(const ReturnResults& yield, long long exactUnits, bool binaryRefusesExactRoot, int periodsPerYear,
-                  const char* rate) {
+void expectReturn(const ReturnResults& yield, long long exactUnits, bool binaryRefusesExactRoot,
+                  int periodsPerYear, const char* rate) {
   ASSERT_FALSE(yield.refusal) << yield.refusal.message;
   expectGridPoint(yield.periodRate, exactUnits, binaryRefusesExactRoot);
   const long long found = std::llround(yield.periodRate * kUnitsPerOne);
@@ -200,20 +206,21 @@ const AnnuityCase kAnnuityCases[] = {
 };
 
 void expectExactAnnuityYield(const AnnuityCase& c) {
-    const int periods = c.periodsPerYear * c.years;
-    const Whole pv = cents(c.presentValue);
-    const Whole pmt = cents(c.payment);
-    // a(t) = (1 - (1 + t)^-N) / t >= PV / PMT, times t (1 + t)^N 10^(6N) PMT; t = 0 is never tried.
-    const auto accepts = [&](long long j) {
-      if (j == 0) return true;
-      const Whole grown = power(Whole(kUnitsPerOne + j), periods);
-      return pmt * (grown - power(kOne, periods)) * kOne >= pv * Whole(static_cast<std::uint64_t>(j)) * grown;
-    };
-    const long long j = largestAccepted(2'111'110, accepts).value_or(0);
-    const AnnuityYieldResults results = annuityYield(
-        {.periodsPerYear = double(c.periodsPerYear), .years = double(c.years), .presentValue = c.presentValue,
-         .payment = c.payment});
-    expectReturn(results.yield, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
+  const int periods = c.periodsPerYear * c.years;
+  const Whole pv = cents(c.presentValue);
+  const Whole pmt = cents(c.payment);
+  // a(t) = (1 - (1 + t)^-N) / t >= PV / PMT, times t (1 + t)^N 10^(6N) PMT; t = 0 is never tried.
+  const auto accepts = [&](long long j) {
+    if (j == 0) return true;
+    const Whole grown = power(Whole(kUnitsPerOne + j), periods);
+    return pmt * (grown - power(kOne, periods)) * kOne >= pv * Whole(static_cast<std::uint64_t>(j)) * grown;
+  };
+  const long long j = largestAccepted(2'111'110, accepts).value_or(0);
+  const AnnuityYieldResults results = annuityYield({.periodsPerYear = double(c.periodsPerYear),
+                                                    .years = double(c.years),
+                                                    .presentValue = c.presentValue,
+                                                    .payment = c.payment});
+  expectReturn(results.yield, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
 }
 
 TEST(SearchFigures, AnnuityYieldAgreesWithExactDecimalArithmetic) {
@@ -256,9 +263,11 @@ TEST(SearchFigures, UnequalPaymentYieldAgreesWithExactDecimalArithmetic) {
       return sum >= units(c.presentValue) * power(Whole(kUnitsPerOne + j), periods);
     };
     const long long j = largestAccepted(2'111'110, accepts).value_or(0);
-    const ReturnResults results =
-        unequalYield({.presentValue = c.presentValue, .periodsPerYear = double(c.periodsPerYear),
-                      .years = double(periods) / c.periodsPerYear, .periods = double(periods), .payments = c.payments});
+    const ReturnResults results = unequalYield({.presentValue = c.presentValue,
+                                                .periodsPerYear = double(c.periodsPerYear),
+                                                .years = double(periods) / c.periodsPerYear,
+                                                .periods = double(periods),
+                                                .payments = c.payments});
     expectReturn(results, j, c.binaryRefusesExactRoot, c.periodsPerYear, c.rate);
   }
 }
@@ -283,35 +292,36 @@ const BondCase kBondCases[] = {
 };
 
 void expectExactBondYield(const BondCase& c) {
-    const BondYieldInputs& b = c.inputs;
-    const bool semiannual = paysSemiannually(b);
-    const int periods = static_cast<int>(b.years) * (semiannual ? 2 : 1);
-    const std::uint64_t perCoupon = semiannual ? 200 : 100;  // c = CRATE / perCoupon
-    const Whole crate(static_cast<std::uint64_t>(b.couponRatePercent));
-    // P(t) >= MKTVAL, times t (1 + t)^n 10^(6n) x 100 x perCoupon (amounts in cents):
-    // MVAL CRATE ((10^6 + j)^n - 10^(6n)) 10^6 + perCoupon (MVAL + PREMIUM) j 10^(6n) >= perCoupon MKTVAL j (10^6 + j)^n.
-    const auto accepts = [&](long long j) {
-      if (j == 0) return true;
-      const Whole grown = power(Whole(kUnitsPerOne + j), periods);
-      const Whole start = power(kOne, periods);
-      const Whole jw(static_cast<std::uint64_t>(j));
-      return cents(b.maturityValue) * crate * (grown - start) * kOne +
-                 Whole(perCoupon) * (cents(b.maturityValue) + cents(b.callPenalty)) * jw * start >=
-             Whole(perCoupon) * cents(b.marketValue) * jw * grown;
-    };
-    const long long j = largestAccepted(411'110, accepts).value_or(0);
-    const BondYieldResults results = bondYield(b);
-    expectGridPoint(results.periodYield, j, false);
-    {
-      SCOPED_TRACE("MRATE");
-      expectReads(results.yieldToMaturityPercent, gridPercent(j, semiannual ? 2 : 1, 3), c.yieldToMaturity);
-    }
-    if (c.currentYield != nullptr) {
-      SCOPED_TRACE("CURYLD");
-      const Readings r = readings(results.currentYieldPercent, 3);
-      EXPECT_EQ(r.paper, c.currentYield);
-      EXPECT_EQ(r.screen, c.currentYield);
-    }
+  const BondYieldInputs& b = c.inputs;
+  const bool semiannual = paysSemiannually(b);
+  const int periods = static_cast<int>(b.years) * (semiannual ? 2 : 1);
+  const std::uint64_t perCoupon = semiannual ? 200 : 100;  // c = CRATE / perCoupon
+  const Whole crate(static_cast<std::uint64_t>(b.couponRatePercent));
+  // P(t) >= MKTVAL, times t (1 + t)^n 10^(6n) x 100 x perCoupon (amounts in cents):
+  // MVAL CRATE ((10^6 + j)^n - 10^(6n)) 10^6 + perCoupon (MVAL + PREMIUM) j 10^(6n) >= perCoupon MKTVAL j
+  // (10^6 + j)^n.
+  const auto accepts = [&](long long j) {
+    if (j == 0) return true;
+    const Whole grown = power(Whole(kUnitsPerOne + j), periods);
+    const Whole start = power(kOne, periods);
+    const Whole jw(static_cast<std::uint64_t>(j));
+    return cents(b.maturityValue) * crate * (grown - start) * kOne +
+               Whole(perCoupon) * (cents(b.maturityValue) + cents(b.callPenalty)) * jw * start >=
+           Whole(perCoupon) * cents(b.marketValue) * jw * grown;
+  };
+  const long long j = largestAccepted(411'110, accepts).value_or(0);
+  const BondYieldResults results = bondYield(b);
+  expectGridPoint(results.periodYield, j, false);
+  {
+    SCOPED_TRACE("MRATE");
+    expectReads(results.yieldToMaturityPercent, gridPercent(j, semiannual ? 2 : 1, 3), c.yieldToMaturity);
+  }
+  if (c.currentYield != nullptr) {
+    SCOPED_TRACE("CURYLD");
+    const Readings r = readings(results.currentYieldPercent, 3);
+    EXPECT_EQ(r.paper, c.currentYield);
+    EXPECT_EQ(r.screen, c.currentYield);
+  }
 }
 
 TEST(SearchFigures, BondYieldAgreesWithExactDecimalArithmetic) {
@@ -332,19 +342,21 @@ TEST(SearchFigures, DrawnCentEntriesAgreeWithExactDecimalArithmetic) {
     const int periods = periodsPerYear * years;
     const double presentCents = 100 + upTo(10'000'000);
     const double presentValue = presentCents / 100;
-    SCOPED_TRACE(::testing::Message() << "draw " << n << ": M " << periodsPerYear << ", YRS " << years << ", PV "
-                                      << presentValue);
+    SCOPED_TRACE(::testing::Message()
+                 << "draw " << n << ": M " << periodsPerYear << ", YRS " << years << ", PV " << presentValue);
     // Growth up to four times; an annuity paying back from PV / N to 3 PV / N a period.
     expectExactGrowthRate({"drawn", periodsPerYear, years, presentValue,
                            (presentCents + upTo(static_cast<std::uint64_t>(3 * presentCents))) / 100, nullptr,
                            nullptr});
     expectExactAnnuityYield({"drawn", periodsPerYear, years, presentValue,
-                             std::ceil(presentCents / periods + upTo(static_cast<std::uint64_t>(2 * presentCents / periods) + 1)) / 100,
+                             std::ceil(presentCents / periods +
+                                       upTo(static_cast<std::uint64_t>(2 * presentCents / periods) + 1)) /
+                                 100,
                              nullptr});
     const bool semiannual = upTo(2) == 0;
     expectExactBondYield({"drawn",
-                          {double(upTo(21)), double(50'000 + upTo(150'000)) / 100, 1000, double(1 + upTo(30)), 0,
-                           semiannual ? "S" : ""},
+                          {double(upTo(21)), double(50'000 + upTo(150'000)) / 100, 1000, double(1 + upTo(30)),
+                           0, semiannual ? "S" : ""},
                           nullptr,
                           nullptr});
   }

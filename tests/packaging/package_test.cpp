@@ -57,7 +57,12 @@ TEST_F(DebianPackage, IsNamedForItsVersionAndArchitecture) {
   std::string arch = architecture.text.substr(0, architecture.text.find('\n'));
   EXPECT_EQ(package_->filename().string(), "koba_1.0.0_" + arch + ".deb");
   const auto fields = shellOutput("dpkg-deb -f " + package_->string() + " Depends");
+#ifdef KOBA_STATIC_ENGINE
+  // koba and the programs are linked statically: no shared library to depend on.
+  EXPECT_EQ(fields.text.find("libncurses"), std::string::npos) << fields.text;
+#else
   EXPECT_NE(fields.text.find("libncurses"), std::string::npos) << fields.text;
+#endif
 }
 
 TEST_F(DebianPackage, UnpackedIntoAnEmptyRootItRunsHandsOverAndPrints) {

@@ -1,5 +1,6 @@
 #include "time_value/loan/payment_schedule.hpp"
 
+#include <array>
 #include <cassert>
 
 namespace koba {
@@ -50,6 +51,8 @@ ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state)
 void paymentSchedule(const TimeValueState& state, const ReportSink& emit) {
   assert(!scheduleTooLongToPrint(state));
   emit(formFeedLine());
+  // Parsed once for the up to 99,999 rows.
+  const UsingMask rowMask = parseMask("### ###,###,###.##  ###,###,###.##  ###,###,###.## ###,###,###,###.##");
   SchedulePosition position = scheduleStart(state);
   double pageNumber = 0;
   while (paymentsRemain(position, state)) {
@@ -57,8 +60,8 @@ void paymentSchedule(const TimeValueState& state, const ReportSink& emit) {
     emitPageHeader(emit, pageNumber, position.balanceForward);
     for (int row = 0; row < kPrintedScheduleRows && paymentsRemain(position, state); ++row) {
       const ScheduleRow r = nextPayment(position, state);
-      emit(maskLine("### ###,###,###.##  ###,###,###.##  ###,###,###.## ###,###,###,###.##",
-                                {r.paymentNumber, r.payment, r.interest, r.principal, r.balance}));
+      const std::array values{r.paymentNumber, r.payment, r.interest, r.principal, r.balance};
+      emit(filledLine(rowMask, values));
     }
     if (!paymentsRemain(position, state)) {
       emit(formFeedLine());

@@ -14,13 +14,10 @@ constexpr const char* kPaymentBelowInterest = "THE PAYMENT IS NOT SUFFICIENT TO 
 constexpr const char* kPaymentEqualsInterest = "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.";
 constexpr const char* kPaymentAboveFuture = "THE PAYMENT CANNOT BE GREATER THAN THE FUTURE VALUE.";
 
-// The checks compare sizes, so a debt (both values negative) is checked as
-// the same sum owned is. Compared as they stand, -10000 x 1% = -100 lies below
-// a payment of -50, and a payment that does not cover the interest would pass
-// to a number of periods of 0. Values of opposite signs are refused after.
-
 // TVPMT1 and TVPMT3 check the values as entered, before any rate is derived;
-// none when they pass (and always for TVPMT2).
+// none when they pass (and always for TVPMT2). The checks compare sizes, so a
+// debt (both values negative) is checked as the same sum owned is; values of
+// opposite signs are refused after, as having no number of periods.
 Refusal valueRefusal(PeriodsFrom from, const TimeValueState& s) {
   if (from == PeriodsFrom::PresentAndFutureValue && std::fabs(s.futureValue) < std::fabs(s.presentValue)) {
     return failedCheck(kFutureBelowPresent);
@@ -33,8 +30,9 @@ Refusal valueRefusal(PeriodsFrom from, const TimeValueState& s) {
 
 // TVPMT2 checks the payment against a period's interest i on PV, in this
 // order. The interest is taken in the payment's direction: its size for a loan
-// and payment of one sign, while a negative rate, whose interest lowers the
-// loan, refuses no payment.
+// and payment of one sign (compared as they stand, -10000 x 1% = -100 lies
+// below a payment of -50, which passed to a number of periods of 0), while a
+// negative rate, whose interest lowers the loan, refuses no payment.
 Refusal interestRefusal(const TimeValueState& s, double i) {
   const double interest = s.payment < 0 ? -(s.presentValue * i) : s.presentValue * i;
   if (interest > std::fabs(s.payment)) return failedCheck(kPaymentBelowInterest);
@@ -75,7 +73,9 @@ LogArgument logArgument(PeriodsFrom from, const TimeValueState& s, double i) {
     case PeriodsFrom::SavingsPayment: {
       if (s.payment == 0) return {.refusal = undefinedResult("THE PAYMENT CANNOT BE 0")};
       const double argument = s.futureValue * i / s.payment + 1;
-      if (argument <= 0 || oppositeSigns(s.futureValue, s.payment)) return {.refusal = undefinedResult("THESE PAYMENTS NEVER REACH THIS FUTURE VALUE")};
+      if (argument <= 0 || oppositeSigns(s.futureValue, s.payment)) {
+        return {.refusal = undefinedResult("THESE PAYMENTS NEVER REACH THIS FUTURE VALUE")};
+      }
       return {.value = argument};
     }
   }

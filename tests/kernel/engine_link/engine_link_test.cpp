@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <chrono>
 #include <functional>
+#include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine_contract/command_frame.hpp"
@@ -28,6 +31,7 @@ class LinkOnPipes {
   EngineLink& link() { return *link_; }
 
   std::vector<std::string> commands() {
+    link_->flush();
     std::string bytes;
     char buffer[4096];
     for (ssize_t n; (n = ::read(commands_[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
@@ -39,8 +43,19 @@ class LinkOnPipes {
     return texts;
   }
 
-  // What is left unread of the replies.
+  // The bytes written so far, without flushing the link.
+  std::string written() {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(commands_[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    return bytes;
+  }
+  int replyWriter() const { return replies_[1]; }
+
+  // What a program started next finds left of the replies: a hand-over
+  // flushes the link before it replaces the program.
   std::string unread() {
+    link_->flush();
     ::close(replies_[1]);
     replies_[1] = ::open("/dev/null", O_WRONLY);
     std::string rest;
@@ -114,6 +129,56 @@ TEST(EngineLink, AnUnknownKeyOrAValueThatIsNotANumberAsksAgain) {
   LinkOnPipes pipes("HOME\n5\nRET\n1,5\nRET\n7\n");
   EXPECT_EQ(pipes.link().input("N").number, 7);
   EXPECT_EQ(pipes.commands(), (std::vector<std::string>(3, "INPUT,N,RC")));
+}
+
+TEST(EngineLink, CommandsBetweenTwoRepliesAreWrittenTogetherBeforeTheReplyIsRead) {
+  LinkOnPipes pipes("RET\n5\n");
+  pipes.link().use("BONDRATE.AID");
+  pipes.link().display("MRATE", 8.421);
+  EXPECT_EQ(pipes.written(), "") << "nothing is written before the program waits for the engine";
+  EXPECT_EQ(pipes.link().input("N").number, 5);
+  EXPECT_EQ(pipes.written(), frameCommand("USE,BONDRATE.AID") + frameCommand("DISPLAY,MRATE,= 8.421 ") +
+                                 frameCommand("INPUT,N,RC"));
+  pipes.link().message("PLEASE WAIT ... CALCULATING.");
+  pipes.link().flush();
+  EXPECT_EQ(pipes.written(), frameCommand("MESSAGE,PLEASE WAIT ... CALCULATING."));
+}
+
+TEST(EngineLink, AReplyWrittenInPiecesIsReadWholeAndNoFurther) {
+  LinkOnPipes pipes("  R");
+  std::thread engine([&pipes] {
+    // The program is waiting on the key line's first bytes meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string rest = "ET \r\n1";
+    EXPECT_EQ(::write(pipes.replyWriter(), rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string last = "2.5\r\nESC\n";
+    EXPECT_EQ(::write(pipes.replyWriter(), last.data(), last.size()), static_cast<ssize_t>(last.size()));
+  });
+  const FieldReply reply = pipes.link().input("N");
+  engine.join();
+  EXPECT_EQ(reply.key, Key::Ret);
+  EXPECT_EQ(reply.number, 12.5);
+  EXPECT_EQ(pipes.unread(), "ESC\n");
+}
+
+// A reply script in a regular file: each reply is read ahead and the file's
+// position put back just past it.
+TEST(EngineLink, RepliesFromAFileLeaveThePositionJustPastEachReply) {
+  const int file = ::memfd_create("replies", MFD_CLOEXEC);
+  const std::string script = "RET\n 3 \nESC\nTAB\n";
+  ASSERT_EQ(::write(file, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+  ::lseek(file, 0, SEEK_SET);
+  const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  {
+    EngineLink link(file, sink);
+    EXPECT_EQ(link.menu().item, 3);
+    EXPECT_EQ(::lseek(file, 0, SEEK_CUR), 8);
+    EXPECT_EQ(link.input("N").key, Key::Esc);
+    EXPECT_EQ(::lseek(file, 0, SEEK_CUR), 12);
+  }
+  ::close(file);
+  ::close(sink);
 }
 
 }  // namespace
