@@ -49,7 +49,8 @@ bool readAxis(std::string_view text, ChartAxis& axis) {
   const std::string_view digits = text.substr(0, blank);
   int decimals = 0;
   const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), decimals);
-  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || decimals < 0 || decimals > 9) {
+  if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || decimals < 0 ||
+      decimals > 9) {
     return false;
   }
   axis.decimals = decimals;
@@ -87,9 +88,10 @@ bool readLine(std::string_view line, ChartNotice& chart) {
     const auto nameAt = text.find(' ');
     const std::string_view style = text.substr(0, nameAt);
     if (style != "line" && style != "points") return false;
-    chart.series.push_back({.style = style == "line" ? ChartSeries::Style::Line : ChartSeries::Style::Points,
-                            .name = nameAt == std::string_view::npos ? "" : std::string(text.substr(nameAt + 1)),
-                            .points = {}});
+    chart.series.push_back(
+        {.style = style == "line" ? ChartSeries::Style::Line : ChartSeries::Style::Points,
+         .name = nameAt == std::string_view::npos ? "" : std::string(text.substr(nameAt + 1)),
+         .points = {}});
   } else if (word == "point") {
     ChartPoint point;
     if (chart.series.empty() || !readNumber(text, point.x) || !readNumber(text, point.y) || !text.empty()) {
@@ -117,7 +119,8 @@ std::string encodeChartNotice(const ChartNotice& notice) {
   addLine(body, "x", std::to_string(notice.x.decimals) + " " + notice.x.name);
   addLine(body, "y", std::to_string(notice.y.decimals) + " " + notice.y.name);
   for (const auto& series : notice.series) {
-    addLine(body, "series", std::string(series.style == ChartSeries::Style::Line ? "line " : "points ") + series.name);
+    addLine(body, "series",
+            std::string(series.style == ChartSeries::Style::Line ? "line " : "points ") + series.name);
     for (const auto& point : series.points) {
       if (finite(point)) addLine(body, "point", numberText(point.x) + " " + numberText(point.y));
     }

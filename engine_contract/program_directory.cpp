@@ -1,8 +1,8 @@
 #include "engine_contract/program_directory.hpp"
 
 #include <strings.h>
-#include <system_error>
 #include <unistd.h>
+#include <system_error>
 
 namespace koba {
 

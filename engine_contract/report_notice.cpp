@@ -40,7 +40,8 @@ template <typename Number>
 std::optional<Number> number(std::string_view word) {
   Number value{};
   const char* end = word.data() + word.size();
-  if (word.empty() || word.front() == '-' || std::from_chars(word.data(), end, value).ptr != end) return std::nullopt;
+  if (word.empty() || word.front() == '-' || std::from_chars(word.data(), end, value).ptr != end)
+    return std::nullopt;
   return value;
 }
 

@@ -45,7 +45,10 @@ struct ReportNotice {
   };
   ReportNotice() = default;
   ReportNotice(Outcome outcome, std::string destination, std::string detail, std::string text)
-      : outcome(outcome), destination(std::move(destination)), detail(std::move(detail)), text(std::move(text)) {}
+      : outcome(outcome),
+        destination(std::move(destination)),
+        detail(std::move(detail)),
+        text(std::move(text)) {}
 
   Outcome outcome = Outcome::Printed;
   std::string destination;

@@ -12,7 +12,9 @@ Form betaForm(Session& session, AnalysisState& capm) {
   Form form = regressionForm(session, capm);
   form.screen = "CAPM2.AID";
   form.merges = {"CPM2NXTA.AID"};
-  form.calculation.afterShow = [&capm] { offerChart([&capm] { return regressionChart(capm, kBetaChartWording); }); };
+  form.calculation.afterShow = [&capm] {
+    offerChart([&capm] { return regressionChart(capm, kBetaChartWording); });
+  };
   form.calculation.report = [&capm] { return betaReport(capm); };
   return form;
 }

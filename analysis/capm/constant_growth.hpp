@@ -12,7 +12,7 @@
 namespace koba {
 
 struct ConstantGrowthValue {
-  double value = 0;                   // VAL
+  double value = 0;  // VAL
   Refusal refusal{};
 };
 

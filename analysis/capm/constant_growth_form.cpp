@@ -20,8 +20,12 @@ Form constantGrowthForm(Session&, AnalysisState& capm) {
       .items =
           {
               FormField{.name = "DIV", .number = &capm.DIV},
-              FormField{.name = "RRET", .number = &capm.RRET, .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "GRATE")}},
-              FormField{.name = "GRATE", .number = &capm.GRATE, .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "RRET")}},
+              FormField{.name = "RRET",
+                        .number = &capm.RRET,
+                        .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "GRATE")}},
+              FormField{.name = "GRATE",
+                        .number = &capm.GRATE,
+                        .checks = {rateAboveGrowthCheck(capm.RRET, capm.GRATE, "RRET")}},
           },
       .clear = [&capm] { capm.clearValuation(); },
       .calculation = constantGrowthCalculation(capm),

@@ -9,9 +9,9 @@
 #include "kernel/dialogue/menu_loop.hpp"
 #include "kernel/dialogue/pages.hpp"
 #include "kernel/dialogue/print_choice.hpp"
-#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/number_text.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 namespace {
@@ -61,20 +61,20 @@ class LinkedValuation {
   void printCapm() { computeAndPrintOnly(session_, smlCalculation(capm_)); }
 
   void printChoice(LinkedPage from) {
-    runPrintChoice(
-        session_,
-        {.popup = "CAPMPRT.AID",
-         .closesByName = true,
-         .items = {{1, [this] { printCapm(); }},
-                   {2, [this, from] { printValuation(from); }},
-                   {3, [this, from] {
-                      // The value as it stands before printing decides.
-                      const double value = model_ == GrowthModel::Constant ? capm_.VAL : capm_.PRICE;
-                      printCapm();
-                      if (value > 0) printValuation(from);
-                    }}},
-         // Both page keys end field entry on either page until it is shown anew.
-         .afterClose = [this] { link_.exitKeys(exit_keys::kMiddlePage); }});
+    runPrintChoice(session_, {.popup = "CAPMPRT.AID",
+                              .closesByName = true,
+                              .items = {{1, [this] { printCapm(); }},
+                                        {2, [this, from] { printValuation(from); }},
+                                        {3,
+                                         [this, from] {
+                                           // The value as it stands before printing decides.
+                                           const double value =
+                                               model_ == GrowthModel::Constant ? capm_.VAL : capm_.PRICE;
+                                           printCapm();
+                                           if (value > 0) printValuation(from);
+                                         }}},
+                              // Both page keys end field entry on either page until it is shown anew.
+                              .afterClose = [this] { link_.exitKeys(exit_keys::kMiddlePage); }});
   }
 
   KeyOverride printChoiceKey(LinkedPage from) {
@@ -86,24 +86,23 @@ class LinkedValuation {
 
   FormPage capmPage() {
     return {
-        .form =
-            {
-                .screen = "CAPM3.AID",
-                .merges = {"CPM3NXTC.AID"},
-                .exitKeys = exit_keys::kFirstPage,
-                .items =
-                    {
-                        FormField{.name = "BETA", .number = &capm_.BETA},
-                        FormField{.name = "RFRATE", .number = &capm_.RFRATE},
-                        FormField{.name = "MKTRATE", .number = &capm_.MKTRATE},
-                    },
-                .clear = [this] { clearCapm(); },
-                .calculation = smlCalculation(capm_),
-                .keyOverrides = {printChoiceKey(LinkedPage::Capm)},
-                // The second page values the share at the return computed here;
-                // without one the user stays on this page.
-                .mayPageDown = [this] { return computeAndShow(session_, smlCalculation(capm_)); },
-            },
+        .form = {
+            .screen = "CAPM3.AID",
+            .merges = {"CPM3NXTC.AID"},
+            .exitKeys = exit_keys::kFirstPage,
+            .items =
+                {
+                    FormField{.name = "BETA", .number = &capm_.BETA},
+                    FormField{.name = "RFRATE", .number = &capm_.RFRATE},
+                    FormField{.name = "MKTRATE", .number = &capm_.MKTRATE},
+                },
+            .clear = [this] { clearCapm(); },
+            .calculation = smlCalculation(capm_),
+            .keyOverrides = {printChoiceKey(LinkedPage::Capm)},
+            // The second page values the share at the return computed here;
+            // without one the user stays on this page.
+            .mayPageDown = [this] { return computeAndShow(session_, smlCalculation(capm_)); },
+        },
         // The entries show themselves as held values; the required return comes with them.
         .redisplay = [this] { computeAndShow(session_, smlCalculation(capm_)); },
     };
@@ -149,12 +148,15 @@ class LinkedValuation {
     return {
         dividendRowsCompute(session_, capm_),
         dividendRowsPrint(session_, capm_),
-        {.key = Key::Ret, .action = [this](const StepAt& at) {
-           if (at.lastField) computeAndShowEntries(session_, capm_);
-           return Move::LikeRet;
-         }},
+        {.key = Key::Ret,
+         .action =
+             [this](const StepAt& at) {
+               if (at.lastField) computeAndShowEntries(session_, capm_);
+               return Move::LikeRet;
+             }},
         {.key = Key::Tab, .action = [](const StepAt&) { return Move::LikeRet; }},
-        {.key = Key::PgUp, .action = [](const StepAt& at) { return at.lastField ? Move::PageUp : Move::NextField; }},
+        {.key = Key::PgUp,
+         .action = [](const StepAt& at) { return at.lastField ? Move::PageUp : Move::NextField; }},
     };
   }
 
@@ -204,9 +206,10 @@ void runLinkedMenu(Session& session, AnalysisState& capm, LinkedValuationMemory&
   const auto withModel = [&session, &capm, &memory](GrowthModel model) {
     return [&session, &capm, &memory, model] { LinkedValuation(session, capm, memory, model).run(); };
   };
-  runMenuLoop(session, {.screen = "CAPM1-4.AID",
-                        .items = {{1, withModel(GrowthModel::Constant)}, {2, withModel(GrowthModel::Supernormal)}},
-                        .returnsAfterOneChoice = true});
+  runMenuLoop(session,
+              {.screen = "CAPM1-4.AID",
+               .items = {{1, withModel(GrowthModel::Constant)}, {2, withModel(GrowthModel::Supernormal)}},
+               .returnsAfterOneChoice = true});
 }
 
 }  // namespace koba

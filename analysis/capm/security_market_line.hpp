@@ -14,8 +14,8 @@ namespace koba {
 double requiredReturnPercent(double beta, double riskFreePercent, double marketPercent);
 
 struct RequiredReturn {
-  Refusal refusal{};       // figures beyond a double's range
-  double percent = 0;      // RRET, also REQRATE
+  Refusal refusal{};   // figures beyond a double's range
+  double percent = 0;  // RRET, also REQRATE
 };
 
 // The required return from the record's BETA, RFRATE and MKTRATE.

@@ -10,7 +10,8 @@ namespace koba {
 ChartNotice smlChart(const AnalysisState& capm) {
   ChartNotice chart{
       .title = "CAPM REQUIRED RETURN",
-      .entries = {chartEntry("Beta", "####.##", capm.BETA), chartEntry("Risk-Free Return %", "####.###", capm.RFRATE),
+      .entries = {chartEntry("Beta", "####.##", capm.BETA),
+                  chartEntry("Risk-Free Return %", "####.###", capm.RFRATE),
                   chartEntry("Market Return %", "####.###", capm.MKTRATE),
                   chartEntry("Required Return %", "###.###", capm.RRET)},
       .about = {"The security market line: the return a stock must earn for its beta,",

@@ -1,9 +1,9 @@
 #include "analysis/capm/sml_form.hpp"
 
 #include "analysis/capm/security_market_line.hpp"
-#include "kernel/engine_link/engine_link.hpp"
 #include "analysis/capm/sml_chart.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
+#include "kernel/engine_link/engine_link.hpp"
 
 namespace koba {
 

@@ -2,10 +2,10 @@
 
 #include "analysis/capm/supernormal_growth.hpp"
 #include "analysis/capm/valuation_checks.hpp"
-#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/numeric/refusal.hpp"
 #include "kernel/engine_link/engine_link.hpp"
+#include "kernel/numeric/refusal.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 namespace {
@@ -50,8 +50,9 @@ KeyOverride yearsBeforeTheRows(EngineLink& link, const AnalysisState& capm) {
 
 Calculation supernormalCalculation(AnalysisState& capm) {
   return {
-      .run = keepWith([&capm] { return supernormalPrice(capm.REQRATE, capm.YEARS, capm.DIVIDEND, capm.GRATE); },
-                      [&capm](const SupernormalPrice& result) { capm.PRICE = result.price; }),
+      .run =
+          keepWith([&capm] { return supernormalPrice(capm.REQRATE, capm.YEARS, capm.DIVIDEND, capm.GRATE); },
+                   [&capm](const SupernormalPrice& result) { capm.PRICE = result.price; }),
       .results = {{.field = "PRICE", .value = &capm.PRICE}},
       .report = [&capm] { return supernormalReport(capm); },
   };
@@ -111,9 +112,10 @@ std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, 
       FormField{.name = "GRATE",
                 .number = &capm.GRATE,
                 .checks = {rateAboveGrowthCheck(capm.REQRATE, capm.GRATE, std::move(rateTestGoesTo))}},
-      RowBlock{.count = &capm.YEARS,
-               .labelField = {},
-               .columns = {{.name = "DIVIDEND", .elements = capm.DIVIDEND, .keyOverrides = std::move(rowKeys)}}},
+      RowBlock{
+          .count = &capm.YEARS,
+          .labelField = {},
+          .columns = {{.name = "DIVIDEND", .elements = capm.DIVIDEND, .keyOverrides = std::move(rowKeys)}}},
   };
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "analysis/capm/valuation_rates.hpp"
-#include "kernel/numeric/percent.hpp"
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/percent.hpp"
 
 namespace koba {
 
@@ -24,7 +24,8 @@ SupernormalPrice supernormalPrice(double requiredPercent, double years, std::spa
   const auto n = static_cast<std::size_t>(years);
   assert(n <= dividends.size());
   double presentValue = 0;
-  for (std::size_t t = 1; t <= n; ++t) presentValue += dividends[t - 1] / std::pow(1 + k, static_cast<double>(t));
+  for (std::size_t t = 1; t <= n; ++t)
+    presentValue += dividends[t - 1] / std::pow(1 + k, static_cast<double>(t));
   const double terminal = dividends[n - 1] * (1 + g) / ((k - g) * std::pow(1 + k, static_cast<double>(n)));
   const double price = presentValue + terminal;
   if (!allFinite({presentValue, terminal, price})) return {.refusal = undefinedResult(kValueOutOfRange)};
@@ -51,10 +52,8 @@ Report supernormalReport(const AnalysisState& capm) {
                               {static_cast<double>(year), capm.DIVIDEND[year - 1]}));
   }
   const Report closing = {
-      blankLine(),
-      maskLine("           Estimated Value of Stock = #####.###", {capm.PRICE}),
-      blankLine(),
-      separatorLine(SeparatorLine::Hyphens76),
+      blankLine(), maskLine("           Estimated Value of Stock = #####.###", {capm.PRICE}),
+      blankLine(), separatorLine(SeparatorLine::Hyphens76),
       blankLine(),
   };
   report.insert(report.end(), closing.begin(), closing.end());

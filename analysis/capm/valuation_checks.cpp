@@ -8,7 +8,8 @@ namespace koba {
 
 FieldCheck rateAboveGrowthCheck(const double& requiredPercent, const double& growthPercent,
                                 std::string continueAt) {
-  return {.passes = [&requiredPercent, &growthPercent] { return requiredRateAboveGrowth(requiredPercent, growthPercent); },
+  return {.passes = [&requiredPercent,
+                     &growthPercent] { return requiredRateAboveGrowth(requiredPercent, growthPercent); },
           .message = std::string(kRateNotAboveGrowth),
           .continueAt = std::move(continueAt)};
 }

@@ -67,8 +67,10 @@ std::optional<double> leastDeviationWeight(const PortfolioState& s) {
 ChartNotice deviationChart(const PortfolioState& s) {
   ChartNotice chart{
       .title = "PORTFOLIO STANDARD DEVIATION",
-      .entries = {chartEntry("Weight of A %", "###.####", s.WEIGHTA), chartEntry("SD of A", "###.####", s.STDDEVA),
-                  chartEntry("Weight of B %", "###.####", s.WEIGHTB), chartEntry("SD of B", "###.####", s.STDDEVB),
+      .entries = {chartEntry("Weight of A %", "###.####", s.WEIGHTA),
+                  chartEntry("SD of A", "###.####", s.STDDEVA),
+                  chartEntry("Weight of B %", "###.####", s.WEIGHTB),
+                  chartEntry("SD of B", "###.####", s.STDDEVB),
                   chartEntry("Correlation", "##.####", s.CORCOEF),
                   chartEntry("Portfolio SD", "######.####", round4(s.portfolioDeviation))},
       .about = {"The portfolio's standard deviation for every weight of stock A from 0 to",

@@ -24,8 +24,9 @@ Form deviationForm(Session&, PortfolioState& portfolio) {
           },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
       .calculation = {
-          .run = keepWith([&portfolio] { return portfolioDeviation(portfolio); },
-                          [&portfolio](const DeviationResult& r) { portfolio.portfolioDeviation = r.deviation; }),
+          .run = keepWith(
+              [&portfolio] { return portfolioDeviation(portfolio); },
+              [&portfolio](const DeviationResult& r) { portfolio.portfolioDeviation = r.deviation; }),
           .results = {{.field = "PRTSTDDEV", .value = &portfolio.portfolioDeviation, .rounding = round4}},
           .afterShow = [&portfolio] { offerChart([&portfolio] { return deviationChart(portfolio); }); },
           .report = [&portfolio] { return deviationReport(portfolio); },

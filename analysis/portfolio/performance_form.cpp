@@ -23,22 +23,23 @@ Form performanceForm(Session& session, PortfolioState& portfolio, AnalysisState&
               FormField{.name = "MKTRATE", .number = &capm.MKTRATE},
           },
       .clear = [&portfolio] { clearPortfolio(portfolio); },
-      .calculation = {
-          // A refusal stores nothing: no report pairs these entries with the indexes of others.
-          .run = keepWith([&portfolio, &capm] { return performanceIndexes(portfolio, capm.MKTRATE); },
-                          [&portfolio](const PerformanceIndexes& indexes) {
-                            portfolio.JENSEN = indexes.jensen;
-                            portfolio.SHARPE = indexes.sharpe;
-                            portfolio.TREYNOR = indexes.treynor;
-                          }),
-          .results =
-              {
-                  {.field = "JENSEN", .value = &portfolio.JENSEN, .rounding = round4},
-                  {.field = "SHARPE", .value = &portfolio.SHARPE, .rounding = round4},
-                  {.field = "TREYNOR", .value = &portfolio.TREYNOR, .rounding = round4},
-              },
-          .report = [&portfolio, &capm] { return performanceReport(portfolio, capm.MKTRATE); },
-      },
+      .calculation =
+          {
+              // A refusal stores nothing: no report pairs these entries with the indexes of others.
+              .run = keepWith([&portfolio, &capm] { return performanceIndexes(portfolio, capm.MKTRATE); },
+                              [&portfolio](const PerformanceIndexes& indexes) {
+                                portfolio.JENSEN = indexes.jensen;
+                                portfolio.SHARPE = indexes.sharpe;
+                                portfolio.TREYNOR = indexes.treynor;
+                              }),
+              .results =
+                  {
+                      {.field = "JENSEN", .value = &portfolio.JENSEN, .rounding = round4},
+                      {.field = "SHARPE", .value = &portfolio.SHARPE, .rounding = round4},
+                      {.field = "TREYNOR", .value = &portfolio.TREYNOR, .rounding = round4},
+                  },
+              .report = [&portfolio, &capm] { return performanceReport(portfolio, capm.MKTRATE); },
+          },
   };
 }
 

@@ -23,7 +23,7 @@ bool weightsTotalHundred(const PortfolioState& s);
 
 struct DeviationResult {
   Refusal refusal{};
-  double deviation = 0;                 // unrounded, in the unit of STDDEVA and STDDEVB
+  double deviation = 0;  // unrounded, in the unit of STDDEVA and STDDEVB
 };
 
 // A variance within 0.00001 of 0 gives exactly 0; one below -0.00001 (a

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <span>
 
-#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
 #include "kernel/numeric/percent.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 HistoricCalculation calculateHistoric(HistoricState& state) {
@@ -30,7 +30,8 @@ HistoricCalculation calculateHistoric(HistoricState& state) {
   const double stdDev = std::sqrt(variance);
   const bool noMeaningfulCv = mean == 0;
   const double cv = noMeaningfulCv ? 0 : stdDev / mean;
-  if (!allFinite({mean, geometricMean * 100, variance, stdDev, cv})) return {undefinedResult(kHistoricTooLarge)};
+  if (!allFinite({mean, geometricMean * 100, variance, stdDev, cv}))
+    return {undefinedResult(kHistoricTooLarge)};
 
   state.arithmeticMeanPercent = mean;
   state.geometricMeanPercent = geometricMean * 100;

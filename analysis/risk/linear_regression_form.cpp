@@ -2,9 +2,9 @@
 
 #include "analysis/risk/regression_chart.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/count_checks.hpp"
 #include "kernel/dialogue/session.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 
@@ -18,9 +18,9 @@ void displayObservations(EngineLink& link, const AnalysisState& capm) {
 }
 
 ResultFields regressionResults(const AnalysisState& capm) {
-  return {{.field = "BETA", .value = &capm.BETA},       {.field = "YINTCPT", .value = &capm.YINTCPT},
-          {.field = "R", .value = &capm.R},             {.field = "RSQUARE", .value = &capm.RSQUARE},
-          {.field = "YMEAN", .value = &capm.YMEAN},     {.field = "XMEAN", .value = &capm.XMEAN}};
+  return {{.field = "BETA", .value = &capm.BETA},   {.field = "YINTCPT", .value = &capm.YINTCPT},
+          {.field = "R", .value = &capm.R},         {.field = "RSQUARE", .value = &capm.RSQUARE},
+          {.field = "YMEAN", .value = &capm.YMEAN}, {.field = "XMEAN", .value = &capm.XMEAN}};
 }
 
 Calculation regressionCalculation(Session& session, AnalysisState& capm) {
@@ -40,7 +40,8 @@ namespace {
 
 // N not above 16 and not negative; F5 clears a negative N with the rest.
 std::vector<FieldCheck> observationCountChecks(const AnalysisState& capm) {
-  std::vector<FieldCheck> checks = countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations);
+  std::vector<FieldCheck> checks =
+      countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations);
   checks.back().refusesClear = false;
   return checks;
 }

@@ -13,7 +13,8 @@ namespace koba {
 class EngineLink;
 
 inline constexpr std::string_view kTooManyObservations = "You may only enter a maximum of 16 observations.";
-inline constexpr std::string_view kNegativeObservations = "NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.";
+inline constexpr std::string_view kNegativeObservations =
+    "NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.";
 
 // N and the observations in use, shown back as the calculation used them.
 void displayObservations(EngineLink& link, const AnalysisState& capm);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/numeric/finite_results.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 
 namespace koba {
 namespace {

@@ -24,7 +24,8 @@ struct ProbabilityState {
 };
 
 // The probabilities miss 100 % by more than 0.0001 (as fractions): a failed check.
-inline constexpr std::string_view kNotTotal100 = "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
+inline constexpr std::string_view kNotTotal100 =
+    "PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE";
 // What to check when there are no statistics: only negative probabilities give
 // a negative variance, or a result overflowed.
 inline constexpr std::string_view kNegativeVariance = "PROBABILITIES CANNOT BE NEGATIVE";

@@ -17,8 +17,8 @@ std::string figure(double value) {
 
 // "Y = 1.2000 + 0.8000 X", the slope's sign as the operator.
 std::string equation(const AnalysisState& capm) {
-  return "Y = " + std::string(capm.YINTCPT < 0 ? "-" : "") + figure(capm.YINTCPT) + (capm.BETA < 0 ? " - " : " + ") +
-         figure(capm.BETA) + " X";
+  return "Y = " + std::string(capm.YINTCPT < 0 ? "-" : "") + figure(capm.YINTCPT) +
+         (capm.BETA < 0 ? " - " : " + ") + figure(capm.BETA) + " X";
 }
 
 }  // namespace
@@ -28,8 +28,8 @@ ChartNotice regressionChart(const AnalysisState& capm, const RegressionChartWord
   ChartNotice chart{
       .title = std::string(wording.title),
       .entries = {chartEntry("N", "##", capm.N), chartEntry("Slope B", "#########.####", capm.BETA),
-                  chartEntry("Intercept A", "#########.####", capm.YINTCPT), chartEntry("R", "##.####", capm.R),
-                  chartEntry("R Squared", "##.####", capm.RSQUARE)},
+                  chartEntry("Intercept A", "#########.####", capm.YINTCPT),
+                  chartEntry("R", "##.####", capm.R), chartEntry("R Squared", "##.####", capm.RSQUARE)},
       .about = {"The observations as points, X across and Y up, and the least-squares",
                 "line Y = A + B X fitted through them: its slope B and intercept A are the",
                 "form's results. The line runs through the means of X and Y (marked).",

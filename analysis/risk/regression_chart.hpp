@@ -23,6 +23,7 @@ inline constexpr RegressionChartWording kBetaChartWording = {
     .title = "BETA OF A STOCK", .xName = "Market return X, %", .yName = "Stock return Y, %"};
 
 // capm holds the observations and the results of their fit, as the form shows them.
-ChartNotice regressionChart(const AnalysisState& capm, const RegressionChartWording& wording = kRegressionChartWording);
+ChartNotice regressionChart(const AnalysisState& capm,
+                            const RegressionChartWording& wording = kRegressionChartWording);
 
 }  // namespace koba

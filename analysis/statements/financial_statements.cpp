@@ -34,7 +34,8 @@ void zero(StatementState& s, std::span<const StatementItem> items) {
   for (const StatementItem& item : items) s.*item.member = 0;
 }
 
-Refusal unlessAllFinite(const StatementState& s, std::span<const StatementItem> items, std::string_view what) {
+Refusal unlessAllFinite(const StatementState& s, std::span<const StatementItem> items,
+                        std::string_view what) {
   for (const StatementItem& item : items) {
     if (Refusal refusal = unlessFinite({s.*item.member}, what)) return refusal;
   }

@@ -158,8 +158,8 @@ std::optional<PageFigures> ratioFigures(const StatementState& s) {
 }
 
 bool statementsPrintable(const StatementState& s) {
-  return !totalsRefusal(s) && !incomeLinesRefusal(s) && balanceSheetBalances(s) && commonSizeBalanceSheet(s) &&
-         commonSizeIncomeStatement(s) && ratioFigures(s);
+  return !totalsRefusal(s) && !incomeLinesRefusal(s) && balanceSheetBalances(s) &&
+         commonSizeBalanceSheet(s) && commonSizeIncomeStatement(s) && ratioFigures(s);
 }
 
 }  // namespace koba

@@ -26,7 +26,8 @@ void display(EngineLink& link, const StatementState& s, std::span<const Statemen
 
 ResultFields resultFieldsOf(StatementState& s, std::span<const StatementItem> items) {
   ResultFields fields;
-  for (const StatementItem& item : items) fields.push_back({.field = std::string(item.field), .value = &(s.*item.member)});
+  for (const StatementItem& item : items)
+    fields.push_back({.field = std::string(item.field), .value = &(s.*item.member)});
   return fields;
 }
 
@@ -139,7 +140,8 @@ class StatementAnalysis {
   // A page's entries shown back with the figures formed from them (the
   // balance sheet's totals, the income statement's lines).
   Calculation figuresCalculation(void (*form)(StatementState&), Refusal (*refusal)(const StatementState&),
-                                 std::span<const StatementItem> inputs, std::span<const StatementItem> figures) {
+                                 std::span<const StatementItem> inputs,
+                                 std::span<const StatementItem> figures) {
     return {.run =
                 [this, form, refusal] {
                   form(s_);
@@ -154,57 +156,56 @@ class StatementAnalysis {
   }
 
   Calculation incomeCalculation() {
-    return figuresCalculation(computeIncomeLines, incomeLinesRefusal, incomeStatementInputs(), incomeStatementLines());
+    return figuresCalculation(computeIncomeLines, incomeLinesRefusal, incomeStatementInputs(),
+                              incomeStatementLines());
   }
 
   Page incomeStatementPage() {
     const auto taxRuleThenNext = [this](const StepAt&) { return taxRule(Move::NextField); };
     return FormPage{
-        .form =
-            {
-                .screen = "RATIOS2.AID",
-                .exitKeys = exit_keys::kMiddlePage,
-                .items =
-                    {
-                        FormField{.name = "SALES", .number = &s_.SALES},
-                        FormField{.name = "CGS", .number = &s_.CGS},
-                        FormField{.name = "OPEXP", .number = &s_.OPEXP},
-                        FormField{.name = "INTEXP", .number = &s_.INTEXP},
-                        // Pretax income of 0 or less carries no tax: TAX is set to 0, shown and not asked.
-                        FormField{.name = "TAX",
-                                  .number = &s_.TAX,
-                                  .keyOverrides = {{Key::Ret, taxRuleThenNext}, {Key::Tab, taxRuleThenNext}},
-                                  .askIf =
-                                      [this] {
-                                        computeIncomeLines(s_);
-                                        return s_.PTINC > 0;
-                                      },
-                                  .whenSkipped = [this] { link_.display("TAX", s_.TAX); }},
-                        FormField{
-                            .name = "PFDIV",
-                            .number = &s_.PFDIV,
-                            .keyOverrides = {{Key::Fk3,
-                                              [this](const StepAt&) {
-                                                computeAndShow(session_, incomeCalculation());
-                                                return taxRule(Move::SameField);
-                                              }},
-                                             {Key::Tab,
-                                              [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
-                    },
-                .clear = [this] { clearIncomeStatement(s_); },
-                .calculation = incomeCalculation(),
-                .keyOverrides = {printThenShowAgain()},
-                // The totals cleared with the income statement are computed again.
-                .onShow =
-                    [this] {
-                      computeTotals(s_);
-                      // No pretax income carries no tax: a tax held from before is 0 now, and blank.
-                      const double heldTax = s_.TAX;
-                      computeIncomeLines(s_);
-                      if (s_.TAX != heldTax) link_.displayText("TAX", " ");
-                      showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines(), incomeLinesRefusal);
-                    },
-            },
+        .form = {
+            .screen = "RATIOS2.AID",
+            .exitKeys = exit_keys::kMiddlePage,
+            .items =
+                {
+                    FormField{.name = "SALES", .number = &s_.SALES},
+                    FormField{.name = "CGS", .number = &s_.CGS},
+                    FormField{.name = "OPEXP", .number = &s_.OPEXP},
+                    FormField{.name = "INTEXP", .number = &s_.INTEXP},
+                    // Pretax income of 0 or less carries no tax: TAX is set to 0, shown and not asked.
+                    FormField{.name = "TAX",
+                              .number = &s_.TAX,
+                              .keyOverrides = {{Key::Ret, taxRuleThenNext}, {Key::Tab, taxRuleThenNext}},
+                              .askIf =
+                                  [this] {
+                                    computeIncomeLines(s_);
+                                    return s_.PTINC > 0;
+                                  },
+                              .whenSkipped = [this] { link_.display("TAX", s_.TAX); }},
+                    FormField{.name = "PFDIV",
+                              .number = &s_.PFDIV,
+                              .keyOverrides = {{Key::Fk3,
+                                                [this](const StepAt&) {
+                                                  computeAndShow(session_, incomeCalculation());
+                                                  return taxRule(Move::SameField);
+                                                }},
+                                               {Key::Tab,
+                                                [](const StepAt&) { return StepOutcome(Move::LikeRet); }}}},
+                },
+            .clear = [this] { clearIncomeStatement(s_); },
+            .calculation = incomeCalculation(),
+            .keyOverrides = {printThenShowAgain()},
+            // The totals cleared with the income statement are computed again.
+            .onShow =
+                [this] {
+                  computeTotals(s_);
+                  // No pretax income carries no tax: a tax held from before is 0 now, and blank.
+                  const double heldTax = s_.TAX;
+                  computeIncomeLines(s_);
+                  if (s_.TAX != heldTax) link_.displayText("TAX", " ");
+                  showBesideHeldEntries(incomeStatementInputs(), incomeStatementLines(), incomeLinesRefusal);
+                },
+        },
         .mayEnter = [this] { return balanceSheetChecked(); },
     };
   }

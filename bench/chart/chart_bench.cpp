@@ -15,9 +15,9 @@
 #include "analysis/capm/sml_chart.hpp"
 #include "analysis/portfolio/deviation_chart.hpp"
 #include "analysis/portfolio/portfolio_deviation.hpp"
-#include "engine/core/engine.hpp"
 #include "analysis/risk/linear_regression.hpp"
 #include "analysis/risk/regression_chart.hpp"
+#include "engine/core/engine.hpp"
 #include "programs/bond_value/bond_value_chart.hpp"
 #include "programs/bond_yield/bond_yield_chart.hpp"
 #include "programs/options/black_scholes_chart.hpp"
@@ -53,8 +53,12 @@ PortfolioState twoStocks() {
 }
 
 OptionValues atTheMoney() {
-  return {.stockPrice = 100, .strikePrice = 100, .riskFreeRate = 0.05, .yearsToExpiration = 1,
-          .standardDeviation = 0.2, .callPrice = 0};
+  return {.stockPrice = 100,
+          .strikePrice = 100,
+          .riskFreeRate = 0.05,
+          .yearsToExpiration = 1,
+          .standardDeviation = 0.2,
+          .callPrice = 0};
 }
 
 // Fifty payments, the last ten negative: two sign changes.
@@ -71,14 +75,22 @@ UnequalYieldInputs fiftyPaymentStream() {
 
 BondYieldValues tenYearBond() {
   BondYieldValues v;
-  v.inputs = {.couponRatePercent = 8, .marketValue = 950, .maturityValue = 1000, .years = 10, .callPenalty = 0,
+  v.inputs = {.couponRatePercent = 8,
+              .marketValue = 950,
+              .maturityValue = 1000,
+              .years = 10,
+              .callPenalty = 0,
               .paymentFrequency = "S"};
   v.results = bondYield(v.inputs);
   return v;
 }
 
 BondValueInputs tenYearBondAtNine() {
-  return {.marketRatePercent = 9, .couponRatePercent = 8, .years = 10, .maturityValue = 1000, .callPenalty = 0,
+  return {.marketRatePercent = 9,
+          .couponRatePercent = 8,
+          .years = 10,
+          .maturityValue = 1000,
+          .callPenalty = 0,
           .paymentFrequency = "S"};
 }
 

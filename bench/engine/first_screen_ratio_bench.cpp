@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
   // On a busy machine the fastest runs of each say more of the programs than of the load.
   const double fastest = *std::min_element(kobaMicros.begin(), kobaMicros.end()) /
                          *std::min_element(bareMicros.begin(), bareMicros.end());
-  std::printf("first screen koba %8.1f us   ncurses %8.1f us   ratio %.2f (pty 100x30, median of %d pairs; "
-              "fastest runs %.2f)\n",
-              koba::bench::median(kobaMicros), koba::bench::median(bareMicros), koba::bench::median(ratios), runs,
-              fastest);
+  std::printf(
+      "first screen koba %8.1f us   ncurses %8.1f us   ratio %.2f (pty 100x30, median of %d pairs; "
+      "fastest runs %.2f)\n",
+      koba::bench::median(kobaMicros), koba::bench::median(bareMicros), koba::bench::median(ratios), runs,
+      fastest);
 }

@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -37,8 +37,8 @@ void BM_HeadlessMenuRoundTrip(benchmark::State& state) {
   const std::string printer = "KOBA_PRINTER=" + (dir / "printed.txt").string();
   // Started through a small shell that execs koba: a process's peak memory
   // counts what it held before exec, and this benchmark's is larger than koba's.
-  std::vector<std::string> arguments{"/bin/sh", "-c", "exec \"$0\" \"$@\"", koba.string(), "--headless",
-                                     script.string()};
+  std::vector<std::string> arguments{"/bin/sh",     "-c",         "exec \"$0\" \"$@\"",
+                                     koba.string(), "--headless", script.string()};
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);

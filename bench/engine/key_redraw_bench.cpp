@@ -40,9 +40,9 @@ BENCHMARK(BM_MenuKeyToRedrawnScreen);
 // fields showing rounded values; every 8th key empties the field again.
 void BM_FieldKeyToRedrawnScreen(benchmark::State& state) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
-  for (const char* command : {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V",
-                              "DISPLAY,VALUE, 1,= 12.5 ", "DISPLAY,RATE,= 33.33333333333333 ",
-                              "INPUT,VALUE, 2,RC"}) {
+  for (const char* command :
+       {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "DISPLAY,VALUE, 1,= 12.5 ",
+        "DISPLAY,RATE,= 33.33333333333333 ", "INPUT,VALUE, 2,RC"}) {
     engine.execute(command);
   }
   ScreenBuffer buffer;

@@ -8,16 +8,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <spawn.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -85,23 +85,25 @@ void BM_PrintScheduleTwentyTimesAndView(benchmark::State& state) {
   {
     // The loan form (item 9): NOM 9, M 12, YRS 8333.25, PV 200000; then F9 and item 2, twenty times.
     std::ofstream keys(dir / "keys");
-    keys << "type 9\nkey Enter\ntype 9\nkey Enter\ntype 12\nkey Enter\ntype 8333.25\nkey Enter\ntype 200000\nkey Enter\n";
+    keys << "type 9\nkey Enter\ntype 9\nkey Enter\ntype 12\nkey Enter\ntype 8333.25\nkey Enter\ntype "
+            "200000\nkey Enter\n";
     for (int i = 0; i < kPrints; ++i) keys << "key F9\ntype 2\n";
     keys << "key F2\nkey End\nkey PgUp\nkey Home\nkey PgDn\ndump\nkey Esc\n";
   }
   const bool piped = state.range(0) == 1;
-  const std::string printer = piped ? "|cat >> '" + (dir / "LPT1.PRN").string() + "'" : (dir / "LPT1.PRN").string();
+  const std::string printer =
+      piped ? "|cat >> '" + (dir / "LPT1.PRN").string() + "'" : (dir / "LPT1.PRN").string();
   long kobaPeak = 0;
   long programPeak = 0;
   long barePeak = 0;
   for (auto _ : state) {
     fs::remove(dir / "LPT1.PRN");
     fs::remove(dir / "bare.prn");
-    const pid_t koba = spawnExec({(bin / "koba").string(), "--headless", (dir / "keys").string(), "--programs",
-                                  (dir / "programs").string(), "ZZZKOBA1"},
-                                 {"KOBA_PRINTER=" + printer,
-                                  "KOBA_BENCH_PROGRAM=" + (bin / "ZZZKOBA1").string(),
-                                  "KOBA_BENCH_PEAK_FILE=" + (dir / "peak").string()});
+    const pid_t koba =
+        spawnExec({(bin / "koba").string(), "--headless", (dir / "keys").string(), "--programs",
+                   (dir / "programs").string(), "ZZZKOBA1"},
+                  {"KOBA_PRINTER=" + printer, "KOBA_BENCH_PROGRAM=" + (bin / "ZZZKOBA1").string(),
+                   "KOBA_BENCH_PEAK_FILE=" + (dir / "peak").string()});
     kobaPeak = watchPeak(koba);
     std::ifstream(dir / "peak") >> programPeak;
     barePeak = peakOf(spawnExec({BARE_PRINT_PATH, (dir / "bare.prn").string()}, {}));

@@ -54,8 +54,8 @@ std::string shown(const std::string& bytes) {
 
 void checkSameBytes(const char* what, const std::string& suite, const std::string& c) {
   if (suite != c) {
-    std::fprintf(stderr, "%s: the C program writes other bytes than the suite:\n  suite %s\n  C     %s\n", what,
-                 shown(suite).c_str(), shown(c).c_str());
+    std::fprintf(stderr, "%s: the C program writes other bytes than the suite:\n  suite %s\n  C     %s\n",
+                 what, shown(suite).c_str(), shown(c).c_str());
   }
 }
 
@@ -72,8 +72,8 @@ double batchMicros(PipePeer& peer, const std::vector<std::string>& replies, int 
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / count;
 }
 
-void compare(const char* what, PipePeer& suite, PipePeer& c, const std::vector<std::string>& replies, int rounds,
-             int batch) {
+void compare(const char* what, PipePeer& suite, PipePeer& c, const std::vector<std::string>& replies,
+             int rounds, int batch) {
   std::vector<double> suiteMicros, cMicros, ratios;
   for (int i = 0; i < rounds + 3; ++i) {
     const double a = batchMicros(suite, replies, batch);
@@ -84,8 +84,8 @@ void compare(const char* what, PipePeer& suite, PipePeer& c, const std::vector<s
     ratios.push_back(a / b);
   }
   std::printf("%-12s suite %8.2f us   C %8.2f us   ratio %.2f (median of %d rounds of %d)\n", what,
-              koba::bench::median(suiteMicros), koba::bench::median(cMicros), koba::bench::median(ratios), rounds,
-              batch);
+              koba::bench::median(suiteMicros), koba::bench::median(cMicros), koba::bench::median(ratios),
+              rounds, batch);
 }
 
 void computation(int rounds) {

@@ -19,7 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Peer {
-  std::vector<std::string> arguments;           // program path first
+  std::vector<std::string> arguments;             // program path first
   std::vector<std::vector<std::string>> replies;  // the lines answering each ",RC" command in turn
 };
 
@@ -34,7 +34,8 @@ Timing runOnce(const Peer& peer) {
   koba::bench::PipePeer program(peer.arguments);
   for (std::size_t answered = 0; answered < peer.replies.size(); ++answered) {
     if (program.untilAsked().empty()) break;
-    if (answered == 0) timing.firstReplyMicros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    if (answered == 0)
+      timing.firstReplyMicros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     std::string lines;
     for (const std::string& line : peer.replies[answered]) lines += line + "\r\n";
     program.answer(lines);
@@ -60,8 +61,8 @@ void compare(const char* what, const Peer& suite, const Peer& bare, double Timin
     bareMicros.push_back(b);
     ratios.push_back(a / b);
   }
-  std::printf("%-10s suite %8.1f us   bare %8.1f us   ratio %.2f (median of %d pairs)\n", what, median(suiteMicros),
-              median(bareMicros), median(ratios), runs);
+  std::printf("%-10s suite %8.1f us   bare %8.1f us   ratio %.2f (median of %d pairs)\n", what,
+              median(suiteMicros), median(bareMicros), median(ratios), runs);
 }
 
 }  // namespace

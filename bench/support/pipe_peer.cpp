@@ -1,14 +1,14 @@
 #include "bench/support/pipe_peer.hpp"
 
-#include <algorithm>
-#include <csignal>
 #include <fcntl.h>
-#include <cstdio>
-#include <cstdlib>
 #include <spawn.h>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 extern char** environ;
 
@@ -27,7 +27,8 @@ PipePeer::PipePeer(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-  for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+  for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+    posix_spawn_file_actions_addclose(&actions, fd);
   // A program of the suite ends with a note when its input closes.
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
@@ -74,7 +75,8 @@ void PipePeer::answer(const std::string& replyLines) {
 int PipePeer::finish() {
   ::close(toPeer_);
   char bytes[4096];
-  while (::read(fromPeer_, bytes, sizeof bytes) > 0) {}
+  while (::read(fromPeer_, bytes, sizeof bytes) > 0) {
+  }
   ::close(fromPeer_);
   int status = 0;
   ::waitpid(pid_, &status, 0);

@@ -4,9 +4,9 @@
 // to the next one that asks for a reply. The ratio benchmarks run a program
 // of the suite and a C program doing the same work side by side with it.
 
+#include <sys/types.h>
 #include <string>
 #include <vector>
-#include <sys/types.h>
 
 namespace koba::bench {
 

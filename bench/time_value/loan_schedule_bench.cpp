@@ -19,8 +19,8 @@ void printedScheduleOf360Payments(benchmark::State& state) {
   }
   for (auto _ : state) {
     // Menu item 9; NOM 9, M 12, YRS 30, PV 200000 (Enter on PV computes); F9 and item 2 print.
-    const auto run = runScripted("ZZZKOBA1", {"RET", "9", "RET", "9", "RET", "12", "RET", "30", "RET", "200000",
-                                              "FK9", "9", "RET", "2", "ESC", "ESC", "ESC"});
+    const auto run = runScripted("ZZZKOBA1", {"RET", "9", "RET", "9", "RET", "12", "RET", "30", "RET",
+                                              "200000", "FK9", "9", "RET", "2", "ESC", "ESC", "ESC"});
     // A form feed, seven full pages of 66 lines, the last page of 24 rows and a form feed.
     if (run.exitStatus != 0 || run.printed.size() != 1 + 7 * 66 + (10 + 24) + 1) {
       state.SkipWithError("the schedule was not printed whole");

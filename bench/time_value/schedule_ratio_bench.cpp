@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr double kRows = 99999;
 // Menu item 9; NOM 9, M 12, YRS 8333.25, PV 200000 (Enter on PV computes); F9 and item 2 print.
-const std::vector<std::string> kScript{"RET", "9", "RET", "9", "RET", "12", "RET", "8333.25", "RET", "200000",
-                                       "FK9", "9", "RET", "2", "ESC", "ESC", "ESC"};
+const std::vector<std::string> kScript{"RET",    "9",   "RET", "9",   "RET", "12",  "RET", "8333.25", "RET",
+                                       "200000", "FK9", "9",   "RET", "2",   "ESC", "ESC", "ESC"};
 
 double suiteRunMillis(const fs::path& printer) {
   fs::remove(printer);

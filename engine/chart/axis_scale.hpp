@@ -1,9 +1,8 @@
 #pragma once
 // The range an axis shows and its ticks: a step of 1, 2, 2.5 or 5 times a
 // power of ten that spans the figures in at most `steps` steps, among the
-// finest such the one whose whole steps overshoot the figures least. The tick labels carry as many decimals as
-// the step needs; a step that would need more than the figures themselves
-// show is not taken.
+// finest such the one whose whole steps overshoot the figures least. The tick labels carry as many decimals
+// as the step needs; a step that would need more than the figures themselves show is not taken.
 
 #include <string>
 #include <vector>

@@ -103,7 +103,8 @@ void putMarkLabel(ChartPicture& picture, std::vector<bool>& taken, const Frame& 
   for (int shift : {0, -1, 1, -2, 2, -3, 3}) {
     if (!free(row + shift)) continue;
     picture.put(row + shift, start, " " + label + " ");
-    for (int c = start; c < end; ++c) taken[static_cast<std::size_t>((row + shift) * picture.columns() + c)] = true;
+    for (int c = start; c < end; ++c)
+      taken[static_cast<std::size_t>((row + shift) * picture.columns() + c)] = true;
     return;
   }
 }
@@ -138,7 +139,8 @@ ChartPicture drawChart(const ChartNotice& chart, int rows, int columns, Glyphs g
   for (int row = 0; row < headingRows; ++row) picture.put(row, 0, heading[static_cast<std::size_t>(row)]);
   const ChartPicture plot = drawPlot(chart, rows - headingRows, columns, glyphs);
   for (int row = 0; row < plot.rows(); ++row) {
-    for (int column = 0; column < columns; ++column) picture.putGlyph(headingRows + row, column, plot.at(row, column));
+    for (int column = 0; column < columns; ++column)
+      picture.putGlyph(headingRows + row, column, plot.at(row, column));
   }
   return picture;
 }
@@ -178,7 +180,9 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
   for (int row = 0; row < frame.plotRows; ++row) picture.put(frame.plotTop + row, frame.left, "|");
   const auto yLabels = yTickLabels(frame.y);
   for (std::size_t i = 0; i < frame.y.ticks.size(); ++i) {
-    const int row = frame.plotTop + static_cast<int>(std::lround((1 - frame.y.fraction(frame.y.ticks[i])) * (frame.plotRows - 1)));
+    const int row =
+        frame.plotTop +
+        static_cast<int>(std::lround((1 - frame.y.fraction(frame.y.ticks[i])) * (frame.plotRows - 1)));
     picture.put(row, frame.left - static_cast<int>(yLabels[i].size()) - 1, yLabels[i]);
     picture.put(row, frame.left, "+");
   }
@@ -189,7 +193,8 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
   picture.put(axisRow, frame.left, "+" + std::string(static_cast<std::size_t>(frame.plotColumns), '-'));
   int freeFrom = 0;
   for (double tick : frame.x.ticks) {
-    const int column = frame.left + 1 + static_cast<int>(std::lround(frame.x.fraction(tick) * (frame.plotColumns - 1)));
+    const int column =
+        frame.left + 1 + static_cast<int>(std::lround(frame.x.fraction(tick) * (frame.plotColumns - 1)));
     const std::string label = groupedNumber(tick, frame.x.decimals);
     const int start = std::max(0, column - static_cast<int>(label.size()) / 2);
     picture.put(axisRow, column, "+");
@@ -197,7 +202,8 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
     picture.put(axisRow + 1, start, label);
     freeFrom = start + static_cast<int>(label.size()) + 1;
   }
-  const int nameColumn = frame.left + 1 + std::max(0, (frame.plotColumns - static_cast<int>(chart.x.name.size())) / 2);
+  const int nameColumn =
+      frame.left + 1 + std::max(0, (frame.plotColumns - static_cast<int>(chart.x.name.size())) / 2);
   picture.put(axisRow + 2, nameColumn, chart.x.name);
 
   // The curves, each point at its dot, the lines' points joined.
@@ -233,7 +239,8 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
   for (std::size_t s = 0; s < chart.series.size(); ++s) {
     if (chart.series[s].style != ChartSeries::Style::Points) continue;
     for (const auto& point : chart.series[s].points) {
-      picture.putGlyph(frame.plotTop + dotRow(point.y) / cellHeight, frame.left + 1 + dotColumn(point.x) / cellWidth,
+      picture.putGlyph(frame.plotTop + dotRow(point.y) / cellHeight,
+                       frame.left + 1 + dotColumn(point.x) / cellWidth,
                        pointGlyph(static_cast<int>(s), glyphs));
     }
   }
@@ -249,7 +256,8 @@ ChartPicture drawPlot(const ChartNotice& chart, int rows, int columns, Glyphs gl
     markCells.emplace_back(row, column);
   }
   for (std::size_t i = 0; i < chart.marks.size(); ++i) {
-    putMarkLabel(picture, taken, frame, markCells[i].first, markCells[i].second, markLabel(chart, chart.marks[i]));
+    putMarkLabel(picture, taken, frame, markCells[i].first, markCells[i].second,
+                 markLabel(chart, chart.marks[i]));
   }
 
   // The legend under the x axis's name.

@@ -6,7 +6,8 @@ ChartPicture::ChartPicture(int rows, int columns)
     : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns), U' ') {}
 
 void ChartPicture::put(int row, int column, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) putGlyph(row, column + static_cast<int>(i), static_cast<unsigned char>(text[i]));
+  for (std::size_t i = 0; i < text.size(); ++i)
+    putGlyph(row, column + static_cast<int>(i), static_cast<unsigned char>(text[i]));
 }
 
 void ChartPicture::putGlyph(int row, int column, char32_t glyph) {

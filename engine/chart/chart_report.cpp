@@ -15,7 +15,8 @@ std::vector<std::string> chartReportLines(const ChartNotice& chart) {
   if (!chart.marks.empty()) {
     lines.emplace_back();
     lines.emplace_back("MARKED:");
-    for (const ChartMark& mark : chart.marks) lines.push_back(("  " + markLabel(chart, mark)).substr(0, kReportColumns));
+    for (const ChartMark& mark : chart.marks)
+      lines.push_back(("  " + markLabel(chart, mark)).substr(0, kReportColumns));
   }
   lines.emplace_back();
   return lines;

@@ -9,7 +9,8 @@ namespace koba::chart {
 namespace {
 
 // The bit of each dot of a Braille cell, by column and row.
-constexpr std::array<std::array<std::uint8_t, 4>, 2> kBrailleBits{{{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
+constexpr std::array<std::array<std::uint8_t, 4>, 2> kBrailleBits{
+    {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}}};
 constexpr char32_t kBrailleBlank = 0x2800;
 constexpr std::string_view kSymbols = "*o+x#%";
 
@@ -30,7 +31,8 @@ DotCanvas::DotCanvas(int rows, int columns, Glyphs glyphs)
 
 void DotCanvas::dot(int dotColumn, int dotRow, int series) {
   if (dotColumn < 0 || dotRow < 0 || dotColumn >= dotColumns() || dotRow >= dotRows()) return;
-  std::uint8_t& cell = cells_[static_cast<std::size_t>((dotRow / dotHeight()) * columns_ + dotColumn / dotWidth())];
+  std::uint8_t& cell =
+      cells_[static_cast<std::size_t>((dotRow / dotHeight()) * columns_ + dotColumn / dotWidth())];
   if (glyphs_ == Glyphs::Braille) {
     cell |= kBrailleBits[static_cast<std::size_t>(dotColumn % 2)][static_cast<std::size_t>(dotRow % 4)];
   } else if (cell == 0 || cell > series + 1) {
@@ -39,7 +41,8 @@ void DotCanvas::dot(int dotColumn, int dotRow, int series) {
 }
 
 void DotCanvas::line(int fromColumn, int fromRow, int toColumn, int toRow, int series) {
-  if (patternStep_.size() <= static_cast<std::size_t>(series)) patternStep_.resize(static_cast<std::size_t>(series) + 1, 0);
+  if (patternStep_.size() <= static_cast<std::size_t>(series))
+    patternStep_.resize(static_cast<std::size_t>(series) + 1, 0);
   int& step = patternStep_[static_cast<std::size_t>(series)];
   const int steps = std::max(std::abs(toColumn - fromColumn), std::abs(toRow - fromRow));
   // The first dot of a line is the last of the one before it.

@@ -80,8 +80,8 @@ void Engine::memo(std::string_view command) {
     library_ = &shelf_->load(name);
     libraryName_ = name;
   } catch (const screens::LibraryError& error) {
-    throw ProtocolFault("sent \"" + std::string(command) + "\", but the screen library does not load: " +
-                        error.what());
+    throw ProtocolFault("sent \"" + std::string(command) +
+                        "\", but the screen library does not load: " + error.what());
   }
 }
 
@@ -109,7 +109,8 @@ void Engine::showScreen(std::string_view command) {
               screen->name + " (USE shows screens, MERGE adds parts, OPEN opens pop-ups)",
           command);
   }
-  if (wanted.kind == ScreenKind::Part && stack_.empty()) fault("sent MERGE before any screen was shown", command);
+  if (wanted.kind == ScreenKind::Part && stack_.empty())
+    fault("sent MERGE before any screen was shown", command);
   switch (wanted.kind) {
     case ScreenKind::Screen:
       // A status message belongs to the screen it came with: a calculator's
@@ -133,7 +134,8 @@ void Engine::startMenu(std::string_view command) {
   if (command != "MENU,RC") fault("sent a malformed MENU", command);
   if (stack_.empty()) fault("asked for a menu before any screen was shown", command);
   const screens::Screen& screen = *stack_.top().screen;
-  if (screen.items.empty()) fault("asked for a menu on " + screen.name + ", which has no menu items", command);
+  if (screen.items.empty())
+    fault("asked for a menu on " + screen.name + ", which has no menu items", command);
   if (askOnFirstMenu_ && firstMenuScreen_.empty()) firstMenuScreen_ = screen.name;
   if (isWaitMessage(status_)) status_.clear();
   menu_.emplace(screen.menuItemCount());
@@ -161,7 +163,8 @@ void Engine::display(std::string_view command) {
 
 std::string Engine::argumentOf(std::string_view command) const {
   const auto comma = command.find(',');
-  if (comma == std::string_view::npos) fault("sent " + std::string(command) + " without its argument", command);
+  if (comma == std::string_view::npos)
+    fault("sent " + std::string(command) + " without its argument", command);
   return std::string(command.substr(comma + 1));
 }
 
@@ -201,7 +204,8 @@ std::optional<std::string> Engine::press(const Keystroke& keystroke, std::option
     return std::nullopt;
   }
   // On the run's last screen the first Esc asks; the next key answers.
-  if (menu_ && keystroke == Keystroke{Key::Esc} && exit_.action(Key::Esc) != ExitAction::Ignore && onLastScreen()) {
+  if (menu_ && keystroke == Keystroke{Key::Esc} && exit_.action(Key::Esc) != ExitAction::Ignore &&
+      onLastScreen()) {
     if (!std::exchange(leaveAsked_, true)) return std::nullopt;
     leaveAsked_ = false;
   } else if (std::exchange(leaveAsked_, false)) {
@@ -286,8 +290,9 @@ std::string Engine::keyHelp() const {
   const std::string reports = printLog_.printedCount() == 0 ? "" : "  F2 Reports";
   if (charts_.isOpen()) return "F9 Print  F1 Help" + reports + "  Esc Back";
   const screens::Screen* shown = stack_.top().screen;
-  std::string help = menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
-                           : exit_.formHelp(shown->escCaption, shown->enterCaption);
+  std::string help =
+      menu_ ? exit_.menuHelp(shown->menuItemCount(), !menu_->typedDigits().empty(), shown->escCaption)
+            : exit_.formHelp(shown->escCaption, shown->enterCaption);
   // koba's own keys go just before Esc, so that Esc stays the last group: a
   // line too long for its row leaves groups out from the left, but keeps F1.
   const std::size_t esc = help.rfind("  Esc ");
@@ -371,9 +376,11 @@ std::string Engine::bottomLine() const {
 void Engine::render(ScreenBuffer& buffer) const {
   if (charts_.isOpen()) {
     paintScreen(ScreenStack{}, EntryView{}, MessageLines{error_, printNote_, keyHelp()}, buffer);
-    const auto picture = chart::drawChart(charts_.chart(), screens::kLayoutRows, ScreenBuffer::kColumns, chartGlyphs_);
+    const auto picture =
+        chart::drawChart(charts_.chart(), screens::kLayoutRows, ScreenBuffer::kColumns, chartGlyphs_);
     for (int row = 0; row < picture.rows(); ++row) {
-      for (int column = 0; column < picture.columns(); ++column) buffer.putGlyph(row, column, picture.at(row, column));
+      for (int column = 0; column < picture.columns(); ++column)
+        buffer.putGlyph(row, column, picture.at(row, column));
     }
     if (pager_) pager_->paint(buffer);
     return;

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine_clock.hpp"
-#include "engine/core/enter_after_digits.hpp"
 #include "engine/chart/chart_picture.hpp"
 #include "engine/chart/dot_canvas.hpp"
 #include "engine/core/chart_holder.hpp"
+#include "engine/core/engine_clock.hpp"
+#include "engine/core/enter_after_digits.hpp"
 #include "engine/core/exit_declaration.hpp"
 #include "engine/core/field_editor.hpp"
 #include "engine/core/keystroke.hpp"
@@ -90,7 +90,9 @@ class Engine {
   // message and key help on the bottom line. Only while chartOpen().
   chart::ChartPicture drawOpenChart(int rows, int columns) const;
   // F9 on a chart asks for its report: the lines to print, taken once.
-  std::optional<std::vector<std::string>> takeChartPrint() { return std::exchange(chartPrint_, std::nullopt); }
+  std::optional<std::vector<std::string>> takeChartPrint() {
+    return std::exchange(chartPrint_, std::nullopt);
+  }
   // The outcome of printing it: noted like a program's report, and a
   // failure shown as an ERROR.
   void chartPrinted(ReportNotice notice);
@@ -122,7 +124,8 @@ class Engine {
   const screens::ScreenLibrary& library();
   std::string argumentOf(std::string_view command) const;
   PlacedField& field(const std::string& name, std::string_view command);
-  std::size_t elementIndex(const PlacedField& placed, std::optional<long> element, std::string_view command) const;
+  std::size_t elementIndex(const PlacedField& placed, std::optional<long> element,
+                           std::string_view command) const;
   void pressEngineKey(EngineKey key);
   void openPager(EngineKey key);
   std::optional<std::string> pressOnChart(const Keystroke& keystroke);

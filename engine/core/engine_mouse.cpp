@@ -14,7 +14,8 @@ std::optional<std::string> Engine::pressMouse(const MouseEvent& mouse, std::opti
     if (pager_ || exit_.action(key) != ExitAction::Ignore) return press(key, typedAt);
     return std::nullopt;
   }
-  ScreenBuffer drawn(mouse.screenRows == ScreenBuffer::kRows ? ScreenBuffer::kRows : ScreenBuffer::kFewestRows);
+  ScreenBuffer drawn(mouse.screenRows == ScreenBuffer::kRows ? ScreenBuffer::kRows
+                                                             : ScreenBuffer::kFewestRows);
   render(drawn);
   const auto target = drawn.mouse.at(mouse.row, mouse.column);
   if (!target) return std::nullopt;
@@ -23,7 +24,8 @@ std::optional<std::string> Engine::pressMouse(const MouseEvent& mouse, std::opti
   if (std::exchange(leaveAsked_, false)) return std::nullopt;  // any other key stays
   error_.clear();
   printNote_.clear();
-  const std::string lines = std::string(keyName(Key::Ret)) + "\n" + std::to_string(std::get<MenuItemChoice>(*target).number) + "\n";
+  const std::string lines =
+      std::string(keyName(Key::Ret)) + "\n" + std::to_string(std::get<MenuItemChoice>(*target).number) + "\n";
   menu_.reset();
   return lines;
 }

@@ -49,8 +49,9 @@ ExitAction ExitDeclaration::action(Key key) const {
 
 std::string ExitDeclaration::formHelp(std::string_view escCaption, std::string_view enterCaption) const {
   const auto ends = [&](Key key) { return action(key) != ExitAction::Ignore; };
-  std::string help = enterCaption.empty() ? (ends(Key::Tab) ? "Enter/Tab Next" : "Enter Next")
-                                          : "Enter " + std::string(enterCaption) + (ends(Key::Tab) ? "  Tab Next" : "");
+  std::string help = enterCaption.empty()
+                         ? (ends(Key::Tab) ? "Enter/Tab Next" : "Enter Next")
+                         : "Enter " + std::string(enterCaption) + (ends(Key::Tab) ? "  Tab Next" : "");
   for (const auto& [key, words] : kFunctionKeyHelp) {
     if (ends(key)) help += words;
   }

@@ -13,9 +13,9 @@
 namespace koba::engine {
 
 enum class ExitAction {
-  Ignore,     // undeclared, or declared I: the key does nothing
-  KeyAlone,   // A: the entry ends, the reply is the key name
-  KeyAndValue // V: the entry ends, the reply is the key name and the value line
+  Ignore,      // undeclared, or declared I: the key does nothing
+  KeyAlone,    // A: the entry ends, the reply is the key name
+  KeyAndValue  // V: the entry ends, the reply is the key name and the value line
 };
 
 class ExitDeclaration {

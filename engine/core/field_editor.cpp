@@ -61,9 +61,7 @@ bool FieldEditor::apply(EditKey key) {
     case EditKey::Home: cursor_ = 0; return true;
     case EditKey::End: cursor_ = text_.size(); return true;
     case EditKey::Up:
-    case EditKey::Down:
-      selected_ = wasSelected;
-      return false;
+    case EditKey::Down: selected_ = wasSelected; return false;
   }
   return false;
 }
@@ -71,14 +69,16 @@ bool FieldEditor::apply(EditKey key) {
 bool FieldEditor::type(char character) {
   refusal_.clear();
   if (character < ' ' || character > '~') return false;
-  if (isCodeLetterField(kind_)) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  if (isCodeLetterField(kind_))
+    character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
   const bool editsHeldText = !selected_ && editsHeld_;
   std::string edited = selected_ ? std::string{} : text_;
   const std::size_t at = selected_ ? 0 : cursor_;
   const std::string before = edited;
   edited.insert(at, 1, character);
   if (const auto* picture = std::get_if<screens::NumberField>(&kind_)) {
-    if (auto why = whyRefused(field_, *picture, editsHeldText ? held_ : std::string{}, before, edited, character)) {
+    if (auto why =
+            whyRefused(field_, *picture, editsHeldText ? held_ : std::string{}, before, edited, character)) {
       refusal_ = std::move(*why);
       return false;
     }
@@ -87,7 +87,8 @@ bool FieldEditor::type(char character) {
   // edited back to its own length; typing otherwise stops at the width.
   const std::size_t longest = std::max(static_cast<std::size_t>(width_), editsHeldText ? startLength_ : 0);
   if (edited.size() > longest) {
-    refusal_ = "THIS FIELD HOLDS AT MOST " + std::to_string(width_) + (width_ == 1 ? " CHARACTER" : " CHARACTERS");
+    refusal_ =
+        "THIS FIELD HOLDS AT MOST " + std::to_string(width_) + (width_ == 1 ? " CHARACTER" : " CHARACTERS");
     return false;
   }
   text_ = std::move(edited);
@@ -123,6 +124,8 @@ std::string FieldEditor::window() const {
   return shown;
 }
 
-int FieldEditor::cursorColumn() const { return std::min(static_cast<int>(cursor_) - firstShown(), width_ - 1); }
+int FieldEditor::cursorColumn() const {
+  return std::min(static_cast<int>(cursor_) - firstShown(), width_ - 1);
+}
 
 }  // namespace koba::engine

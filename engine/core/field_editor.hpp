@@ -50,8 +50,8 @@ class FieldEditor {
   screens::ElementKind kind_;
   int width_;
   std::string text_;
-  std::string held_;        // the text the entry started from
-  bool editsHeld_ = true;   // the text is still the held one, edited; false once replaced or emptied
+  std::string held_;       // the text the entry started from
+  bool editsHeld_ = true;  // the text is still the held one, edited; false once replaced or emptied
   std::size_t startLength_;
   std::size_t cursor_;
   bool selected_ = true;

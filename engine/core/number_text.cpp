@@ -72,7 +72,8 @@ std::string showNumber(std::string_view text, const screens::NumberField& pictur
   const long scaledPoint = pointAt + picture.decimals;
   std::string whole;
   if (scaledPoint > 0) {
-    whole = digits.substr(0, static_cast<std::size_t>(std::min<long>(scaledPoint, static_cast<long>(digits.size()))));
+    whole = digits.substr(
+        0, static_cast<std::size_t>(std::min<long>(scaledPoint, static_cast<long>(digits.size()))));
     whole.append(static_cast<std::size_t>(scaledPoint) - whole.size(), '0');
   }
   if (scaledPoint >= 0 && static_cast<std::size_t>(scaledPoint) < digits.size() &&
@@ -82,7 +83,9 @@ std::string showNumber(std::string_view text, const screens::NumberField& pictur
   const auto firstNonZero = whole.find_first_not_of('0');
   whole = firstNonZero == std::string::npos ? "" : whole.substr(firstNonZero);
   const bool zero = whole.empty();
-  whole.insert(0, static_cast<std::size_t>(std::max<long>(0, picture.decimals + 1 - static_cast<long>(whole.size()))), '0');
+  whole.insert(
+      0, static_cast<std::size_t>(std::max<long>(0, picture.decimals + 1 - static_cast<long>(whole.size()))),
+      '0');
 
   const std::size_t integerLength = whole.size() - static_cast<std::size_t>(picture.decimals);
   std::string shown;

@@ -40,7 +40,10 @@ bool Pager::press(const Keystroke& keystroke) {
     switch (*edit) {
       case EditKey::Up: --top_; break;
       case EditKey::Down: ++top_; break;
-      case EditKey::Home: top_ = 0; left_ = 0; break;
+      case EditKey::Home:
+        top_ = 0;
+        left_ = 0;
+        break;
       case EditKey::End: top_ = lastTop(); break;
       case EditKey::Left: left_ -= kSideStep; break;
       case EditKey::Right: left_ += kSideStep; break;
@@ -58,7 +61,8 @@ void Pager::paint(ScreenBuffer& buffer) const {
   rule.front() = rule.back() = '+';
   // The labels on the frame are text, not frame: a terminal draws the frame in line characters.
   buffer.put(kTop, kLeft, rule, CellStyle::Border);
-  buffer.put(kTop, kLeft + 2, (" " + title_ + " ").substr(0, static_cast<std::size_t>(kWidth - 4)), CellStyle::Plain);
+  buffer.put(kTop, kLeft + 2, (" " + title_ + " ").substr(0, static_cast<std::size_t>(kWidth - 4)),
+             CellStyle::Plain);
   const std::string blank(static_cast<std::size_t>(kTextColumns), ' ');
   for (int row = 0; row < kTextRows; ++row) {
     const int screenRow = kTop + 1 + row;
@@ -68,7 +72,8 @@ void Pager::paint(ScreenBuffer& buffer) const {
     if (index < lineCount()) {
       const std::string line = text_->line(static_cast<std::size_t>(index));
       if (static_cast<int>(line.size()) > left_) {
-        buffer.put(screenRow, kLeft + 1, std::string_view(line).substr(static_cast<std::size_t>(left_), kTextColumns),
+        buffer.put(screenRow, kLeft + 1,
+                   std::string_view(line).substr(static_cast<std::size_t>(left_), kTextColumns),
                    CellStyle::Plain);
       }
     }

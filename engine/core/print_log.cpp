@@ -88,7 +88,9 @@ void PrintLog::startPrint() {
 
 std::string PrintLog::noteFor(const ReportNotice& notice) { return note(1, notice.lineCount(), notice); }
 
-std::string PrintLog::printNote() const { return printReports_ == 0 ? "" : note(printReports_, printLines_, printLast_); }
+std::string PrintLog::printNote() const {
+  return printReports_ == 0 ? "" : note(printReports_, printLines_, printLast_);
+}
 
 std::shared_ptr<const PagerText> PrintLog::viewerText() const {
   std::vector<std::string> header;
@@ -107,7 +109,9 @@ std::shared_ptr<const PagerText> PrintLog::viewerText() const {
     std::shared_ptr<const PagerText> body;
     std::string tail;
     std::size_t lineCount() const override { return body->lineCount() + 1; }
-    std::string line(std::size_t index) const override { return index < body->lineCount() ? body->line(index) : tail; }
+    std::string line(std::size_t index) const override {
+      return index < body->lineCount() ? body->line(index) : tail;
+    }
   };
   auto whole = std::make_shared<WithTail>();
   whole->body = std::move(text);
@@ -118,8 +122,8 @@ std::shared_ptr<const PagerText> PrintLog::viewerText() const {
 std::string PrintLog::summary() const {
   std::string line = "koba: ";
   if (printedCount_ > 0) {
-    line += reports(printedCount_) +
-            (isPipe(lastDestination_) ? " piped to " + commandOf(lastDestination_) : " appended to " + lastDestination_);
+    line += reports(printedCount_) + (isPipe(lastDestination_) ? " piped to " + commandOf(lastDestination_)
+                                                               : " appended to " + lastDestination_);
     // Whether those the command had not finished were printed is not known.
     if (runningCount_ > 0) line += " (" + std::to_string(runningCount_) + " still printing when last seen)";
   } else if (failures_ == 0) {

@@ -1,9 +1,9 @@
 #include "engine/core/report_viewer.hpp"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 namespace koba::engine {
 namespace {
@@ -79,7 +79,8 @@ class FileLines : public PagerText {
         }
       }
     }
-    if (position >= bytes_ && !current.empty() && window_.size() < kWindowLines) window_.push_back(shownLine(current));
+    if (position >= bytes_ && !current.empty() && window_.size() < kWindowLines)
+      window_.push_back(shownLine(current));
     ::close(fd);
   }
 
@@ -95,7 +96,8 @@ class FileLines : public PagerText {
 std::string lines(std::int64_t count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
 // Whether the file named still is the one the report went to, and holds it.
-bool stillHolds(const std::string& path, const ReportPlace& place, std::uint64_t bytes, const std::string& head) {
+bool stillHolds(const std::string& path, const ReportPlace& place, std::uint64_t bytes,
+                const std::string& head) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
       static_cast<std::uint64_t>(status.st_dev) != place.device ||
@@ -116,12 +118,14 @@ bool stillHolds(const std::string& path, const ReportPlace& place, std::uint64_t
 std::string shownLine(std::string_view printed) {
   std::string line(printed);
   if (line.ends_with('\r')) line.pop_back();
-  std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c > '~'; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c > '~'; }, ' ');
   return line;
 }
 
 ReportViewerText::ReportViewerText(std::vector<std::string> header,
-                                   const std::vector<std::shared_ptr<const KeptReport>>& reports, int reportCount) {
+                                   const std::vector<std::shared_ptr<const KeptReport>>& reports,
+                                   int reportCount) {
   add(std::make_shared<PagerLines>(std::move(header)));
   for (auto report = reports.rbegin(); report != reports.rend(); ++report) {
     const ReportNotice& notice = (*report)->notice;
@@ -142,7 +146,8 @@ ReportViewerText::ReportViewerText(std::vector<std::string> header,
     std::size_t shown = 0;
     if (!(*report)->textDropped && !notice.text.empty()) {
       // The last line of a beginning may be cut: only whole lines are shown.
-      auto kept = std::make_shared<TextLines>(*report, static_cast<std::size_t>(std::max(0, countLines(notice.text) - 1)));
+      auto kept = std::make_shared<TextLines>(
+          *report, static_cast<std::size_t>(std::max(0, countLines(notice.text) - 1)));
       shown = kept->lineCount();
       add(std::move(kept));
     }
@@ -164,7 +169,8 @@ std::size_t ReportViewerText::lineCount() const { return lineCount_; }
 
 std::string ReportViewerText::line(std::size_t index) const {
   const auto part = std::upper_bound(parts_.begin(), parts_.end(), index,
-                                     [](std::size_t at, const Part& p) { return at < p.first; }) - 1;
+                                     [](std::size_t at, const Part& p) { return at < p.first; }) -
+                    1;
   return part->text->line(index - part->first);
 }
 

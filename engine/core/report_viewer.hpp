@@ -30,8 +30,8 @@ struct KeptReport {
 class ReportViewerText : public PagerText {
  public:
   // header: lines above the reports; reports: the first printed first.
-  ReportViewerText(std::vector<std::string> header, const std::vector<std::shared_ptr<const KeptReport>>& reports,
-                   int reportCount);
+  ReportViewerText(std::vector<std::string> header,
+                   const std::vector<std::shared_ptr<const KeptReport>>& reports, int reportCount);
 
   std::size_t lineCount() const override;
   std::string line(std::size_t index) const override;

@@ -17,14 +17,14 @@ namespace koba::engine {
 // How a cell is shown; the text form ignores it.
 enum class CellStyle : std::uint8_t {
   Plain,
-  Border,     // a pop-up's frame
-  Field,      // a field's cells
-  Editing,    // the field being edited
-  Selected,   // the content of a field being edited that the next key replaces
-  Choice,     // the chosen menu item
-  Error,      // the message line while it holds an ERROR
-  Status,     // the message line while it holds a MESSAGE
-  Help,       // the key help line
+  Border,    // a pop-up's frame
+  Field,     // a field's cells
+  Editing,   // the field being edited
+  Selected,  // the content of a field being edited that the next key replaces
+  Choice,    // the chosen menu item
+  Error,     // the message line while it holds an ERROR
+  Status,    // the message line while it holds a MESSAGE
+  Help,      // the key help line
 };
 
 struct Cell {
@@ -49,7 +49,9 @@ class ScreenBuffer {
   void put(int row, int column, std::string_view text, CellStyle style);
   // One character of any kind (ASCII goes in as text).
   void putGlyph(int row, int column, char32_t glyph);
-  const Cell& at(int row, int column) const { return cells_[static_cast<std::size_t>(row * kColumns + column)]; }
+  const Cell& at(int row, int column) const {
+    return cells_[static_cast<std::size_t>(row * kColumns + column)];
+  }
 
   // Where the terminal's cursor goes; hidden when no entry is under way.
   struct Cursor {
@@ -67,7 +69,7 @@ class ScreenBuffer {
 
  private:
   int rows_;
-  std::array<Cell, static_cast<std::size_t>(kRows * kColumns)> cells_{};
+  std::array<Cell, static_cast<std::size_t>(kRows* kColumns)> cells_{};
 };
 
 }  // namespace koba::engine

@@ -46,7 +46,8 @@ void paintItems(const Screen& screen, const EntryView& entry, int chosenItem, Sc
     shown += item.caption;
     buffer.put(item.at.row, item.at.column, shown, chosen ? CellStyle::Choice : CellStyle::Plain);
     // Only the items of the menu under way are there to click.
-    if (chosenItem > 0) buffer.mouse.addMenuItem(item.at.row, item.at.column, static_cast<int>(shown.size()), item.number);
+    if (chosenItem > 0)
+      buffer.mouse.addMenuItem(item.at.row, item.at.column, static_cast<int>(shown.size()), item.number);
     if (chosen) {
       buffer.cursor = {item.at.row, item.at.column, true};
     }
@@ -84,7 +85,8 @@ std::vector<std::string_view> helpGroups(std::string_view help) {
   std::vector<std::string_view> groups;
   for (std::size_t start = 0; start < help.size();) {
     const auto gap = help.find(kGroupGap, start);
-    groups.push_back(help.substr(start, gap == std::string_view::npos ? std::string_view::npos : gap - start));
+    groups.push_back(
+        help.substr(start, gap == std::string_view::npos ? std::string_view::npos : gap - start));
     start = gap == std::string_view::npos ? help.size() : gap + kGroupGap.size();
   }
   return groups;
@@ -132,7 +134,8 @@ void paintHelp(int row, int column, const std::string& help, ScreenBuffer& buffe
 
 void paintSharedLine(int row, const std::string& message, CellStyle messageStyle, const std::string& help,
                      ScreenBuffer& buffer) {
-  if (message.empty()) return paintHelp(row, 0, helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns)), buffer);
+  if (message.empty())
+    return paintHelp(row, 0, helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns)), buffer);
   paintLine(row, message, messageStyle, buffer);
   // Two blanks at least between the message and the keys: they never run together.
   const auto columns = static_cast<std::size_t>(ScreenBuffer::kColumns);

@@ -16,14 +16,14 @@ namespace koba::engine {
 
 // The MENU or INPUT entry under way, as far as drawing needs it.
 struct EntryView {
-  int chosenItem = 0;                   // a menu entry: the item the cursor is on; 0: none
-  bool digitsTyped = false;             // its number was typed and waits for Enter
+  int chosenItem = 0;                    // a menu entry: the item the cursor is on; 0: none
+  bool digitsTyped = false;              // its number was typed and waits for Enter
   const PlacedField* editing = nullptr;  // a field entry: the field and element being edited
   int element = 0;                       // 0-based
   std::string window;                    // the editor's visible text
   int cursorColumn = 0;
-  bool selected = false;                 // untouched: shown in the field's screen form, and
-                                         // the next typed key replaces it
+  bool selected = false;  // untouched: shown in the field's screen form, and
+                          // the next typed key replaces it
 };
 
 struct MessageLines {

@@ -14,8 +14,9 @@ void ScreenStack::addFields(Layer& layer, const screens::Screen& screen) {
   for (const auto& field : screen.fields) {
     // A part may bring a field the screen already has; the part's one is the
     // one addressed from then on, so it goes first.
-    layer.fields.insert(layer.fields.begin(),
-                        PlacedField{&field, std::vector<FieldValue>(static_cast<std::size_t>(field.elementCount()))});
+    layer.fields.insert(
+        layer.fields.begin(),
+        PlacedField{&field, std::vector<FieldValue>(static_cast<std::size_t>(field.elementCount()))});
   }
 }
 
@@ -48,8 +49,9 @@ bool ScreenStack::close(std::optional<std::string_view> popupName) {
 
 PlacedField* ScreenStack::find(std::string_view fieldName) {
   for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
-    const auto found = std::find_if(layer->fields.begin(), layer->fields.end(),
-                                    [&](const PlacedField& placed) { return placed.field->name == fieldName; });
+    const auto found =
+        std::find_if(layer->fields.begin(), layer->fields.end(),
+                     [&](const PlacedField& placed) { return placed.field->name == fieldName; });
     if (found != layer->fields.end()) return &*found;
   }
   return nullptr;

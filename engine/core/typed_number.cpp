@@ -83,7 +83,8 @@ TypedNumber readTypedNumber(std::string_view text) {
       continue;
     }
     if (c != ',' && c != ' ') break;
-    const bool startsGroup = separator ? (c == separator && groupDigits == 3) : (groupDigits >= 1 && groupDigits <= 3);
+    const bool startsGroup =
+        separator ? (c == separator && groupDigits == 3) : (groupDigits >= 1 && groupDigits <= 3);
     if (!startsGroup) return read;
     separator = c;
     groupDigits = 0;
@@ -146,9 +147,11 @@ std::optional<std::string> whyRefused(std::string_view field, const screens::Num
     if (before.find('%') != std::string_view::npos) return std::string(kPercentLast);
     const TypedNumber was = readTypedNumber(before);
     if (was.unfinishedGroup || typed == ',') return std::string(typed == ' ' ? kBlankGroups : kUsePoint);
-    if (isDigit(typed) && before.find_first_of(", ") != std::string_view::npos) return std::string(kGroupOfThree);
+    if (isDigit(typed) && before.find_first_of(", ") != std::string_view::npos)
+      return std::string(kGroupOfThree);
     if (typed == ' ') return std::string(kBlankGroups);
-    if (typed == '.') return std::string(before.find('.') != std::string_view::npos ? kOnePoint : kNumbersOnly);
+    if (typed == '.')
+      return std::string(before.find('.') != std::string_view::npos ? kOnePoint : kNumbersOnly);
     if (typed == '+' || typed == '-') return std::string(kSignAtStart);
     if (typed == '%') return std::string(kPercentLast);
     if (isExponentMark(typed)) return std::string(kExponentAfterDigits);
@@ -158,8 +161,8 @@ std::optional<std::string> whyRefused(std::string_view field, const screens::Num
                                  readTypedNumber(held).decimals});
   if (read.decimals > allowed) {
     if (picture.decimals == 0) return std::string(kWholeNumbers);
-    return "AT MOST " + std::to_string(picture.decimals) + (picture.decimals == 1 ? " DECIMAL" : " DECIMALS") +
-           " HERE";
+    return "AT MOST " + std::to_string(picture.decimals) +
+           (picture.decimals == 1 ? " DECIMAL" : " DECIMALS") + " HERE";
   }
   if (read.complete && tooLarge(read.sent)) {
     return std::string(field) + " CANNOT HOLD A NUMBER THIS LARGE (AT MOST 1.79E308)";
@@ -171,7 +174,8 @@ std::optional<std::string> whyUnfinished(std::string_view text) {
   if (text.empty()) return std::nullopt;
   const TypedNumber read = readTypedNumber(text);
   if (read.complete) return std::nullopt;
-  if (read.unfinishedGroup) return std::string(text.find(',') != std::string_view::npos ? kUsePoint : kBlankGroups);
+  if (read.unfinishedGroup)
+    return std::string(text.find(',') != std::string_view::npos ? kUsePoint : kBlankGroups);
   return std::string(kUnfinished);
 }
 

@@ -23,8 +23,8 @@ struct TypedNumber {
   bool readsOn = false;   // every character fits: the text is a number or can still become one
   bool complete = false;  // the text is a whole number (and every group of thousands has its three digits)
   bool unfinishedGroup = false;  // it ends in a group of thousands still short of three digits ("6,5")
-  std::string sent;       // the number text the field sends: separators and the percent sign dropped
-  long decimals = 0;      // decimal places of the value written out, the exponent counted (1.5E-2: 3)
+  std::string sent;              // the number text the field sends: separators and the percent sign dropped
+  long decimals = 0;             // decimal places of the value written out, the exponent counted (1.5E-2: 3)
 };
 
 TypedNumber readTypedNumber(std::string_view text);

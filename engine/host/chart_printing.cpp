@@ -16,7 +16,9 @@ ReportNotice printChart(const std::vector<std::string>& lines) {
   const bool printed = printer.finishReport();
   printer.close();
   return {printed ? ReportNotice::Outcome::Printed : ReportNotice::Outcome::Failed,
-          printer.destination().describe(), {}, std::move(text)};
+          printer.destination().describe(),
+          {},
+          std::move(text)};
 }
 
 }  // namespace koba::host

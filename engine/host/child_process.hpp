@@ -10,10 +10,10 @@
 // order, and whatever it started (a print command) with it.
 // A hand-over replaces the program on the same pipes and goes unnoticed.
 
+#include <sys/types.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace koba::host {
 
@@ -29,7 +29,7 @@ class ChildProcess {
   int outputFd() const { return output_; }   // the program's command lines
   int errorFd() const { return errors_; }    // the program's standard error
   int noticeFd() const { return notices_; }  // its report notices; -1 once closed
-  int chartFd() const { return charts_; }     // its charts; -1 once closed
+  int chartFd() const { return charts_; }    // its charts; -1 once closed
   pid_t pid() const { return pid_; }
 
   // Writes reply lines; false when the program no longer reads them.

@@ -1,9 +1,9 @@
 #include "engine/host/conversation.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "engine/host/chart_printing.hpp"
 #include "engine_contract/command_frame.hpp"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.hpp"
 #include "engine/host/child_process.hpp"
 #include "engine/host/trace.hpp"
-#include "engine/core/engine.hpp"
 #include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
 

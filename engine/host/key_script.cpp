@@ -2,12 +2,13 @@
 
 #include <sstream>
 
-#include "engine/host/trace.hpp"
 #include "engine/core/keystroke_names.hpp"
+#include "engine/host/trace.hpp"
 
 namespace koba::host {
 
-std::variant<std::vector<ScriptStep>, std::string> parseKeyScript(std::istream& in, const std::string& source) {
+std::variant<std::vector<ScriptStep>, std::string> parseKeyScript(std::istream& in,
+                                                                  const std::string& source) {
   std::vector<ScriptStep> steps;
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {

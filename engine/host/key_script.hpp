@@ -23,6 +23,7 @@ struct ScriptStep {
 };
 
 // The steps, or "<source>:<line>: <what is wrong>".
-std::variant<std::vector<ScriptStep>, std::string> parseKeyScript(std::istream& in, const std::string& source);
+std::variant<std::vector<ScriptStep>, std::string> parseKeyScript(std::istream& in,
+                                                                  const std::string& source);
 
 }  // namespace koba::host

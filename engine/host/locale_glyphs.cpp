@@ -1,8 +1,8 @@
 #include "engine/host/locale_glyphs.hpp"
 
+#include <langinfo.h>
 #include <clocale>
 #include <cstring>
-#include <langinfo.h>
 
 namespace koba::host {
 

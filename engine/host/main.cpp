@@ -2,14 +2,14 @@
 // out the command lines the program writes and answers its menus and fields,
 // in the terminal or, with --headless, from a key script.
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/host/child_process.hpp"
 #include "engine/host/conversation.hpp"
@@ -46,7 +46,8 @@ std::filesystem::path screenDirectory(const Options& options) {
 
 std::optional<std::vector<ScriptStep>> readKeyScript(const std::string& source, std::string& error) {
   const bool standardInput = source == "-";
-  auto read = standardInput ? koba::screens::readBounded(STDIN_FILENO) : koba::screens::readRegularFile(source);
+  auto read =
+      standardInput ? koba::screens::readBounded(STDIN_FILENO) : koba::screens::readRegularFile(source);
   if (const auto* unread = std::get_if<koba::screens::UnreadFile>(&read)) {
     error = unread->kind == koba::screens::UnreadFile::Kind::CannotRead
                 ? "cannot read the key script " + source
@@ -74,7 +75,8 @@ int reportEnd(const RunEnd& end, int waitStatus, const std::string& programName,
     case RunEnd::Kind::Left:
       std::cerr << "koba: left at the request for a larger terminal; " << programName << " was ended\n";
       return EXIT_SUCCESS;
-    case RunEnd::Kind::InputEnded: return failure("the terminal's input ended; " + programName + " was ended");
+    case RunEnd::Kind::InputEnded:
+      return failure("the terminal's input ended; " + programName + " was ended");
     case RunEnd::Kind::ProgramEnded: break;
   }
   if (WIFSIGNALED(waitStatus)) {
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
   const auto name = suiteProgramName(options.program.empty() ? kFirstProgram : options.program);
   if (!name) return failure(options.program + " is not a program of the suite (" + suiteProgramList() + ")");
   if (!options.keyScript && (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0)) {
-    return failure("standard input and output must be a terminal; start koba in one, or give --headless KEYSCRIPT");
+    return failure(
+        "standard input and output must be a terminal; start koba in one, or give --headless KEYSCRIPT");
   }
   std::optional<std::vector<ScriptStep>> script;
   if (options.keyScript) {
@@ -113,10 +116,12 @@ int main(int argc, char** argv) {
     script = readKeyScript(*options.keyScript, error);
     if (!script) return failure(error);
   }
-  const std::filesystem::path programDirectory =
-      options.programDirectory ? std::filesystem::path(*options.programDirectory) : koba::ownExecutableDirectory();
+  const std::filesystem::path programDirectory = options.programDirectory
+                                                     ? std::filesystem::path(*options.programDirectory)
+                                                     : koba::ownExecutableDirectory();
   const auto executable = koba::findProgram(programDirectory, *name);
-  if (!executable) return failure(*name + " is not built: there is no such program in " + programDirectory.string());
+  if (!executable)
+    return failure(*name + " is not built: there is no such program in " + programDirectory.string());
   if (const auto refusal = printerRefusal(options)) return failure(*refusal);
   // What the programs see of the printer: the destination, who named it, and
   // that none of them has yet said it cannot be written.
@@ -152,7 +157,8 @@ int main(int argc, char** argv) {
     conversation.collectErrors();
     conversation.collectNotices();
     std::cerr << conversation.programErrors();
-    if (!conversation.programErrors().empty() && !conversation.programErrors().ends_with('\n')) std::cerr << '\n';
+    if (!conversation.programErrors().empty() && !conversation.programErrors().ends_with('\n'))
+      std::cerr << '\n';
     trace.note("end of run, wait status " + std::to_string(waitStatus));
     return reportEnd(end, waitStatus, programName, script.has_value(), engine.printLog().summary());
   } catch (const std::runtime_error& error) {

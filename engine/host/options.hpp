@@ -11,10 +11,10 @@
 namespace koba::host {
 
 struct Options {
-  std::string program;                   // as typed; empty: KOBAMENU
-  std::optional<std::string> keyScript;  // headless: a file, or "-" for standard input
-  std::optional<std::string> printer;    // becomes the program's KOBA_PRINTER
-  std::optional<std::string> trace;      // file that receives every command and reply
+  std::string program;                          // as typed; empty: KOBAMENU
+  std::optional<std::string> keyScript;         // headless: a file, or "-" for standard input
+  std::optional<std::string> printer;           // becomes the program's KOBA_PRINTER
+  std::optional<std::string> trace;             // file that receives every command and reply
   std::optional<std::string> screenDirectory;   // where the screen libraries are
   std::optional<std::string> programDirectory;  // where the programs are
   bool help = false;

@@ -1,10 +1,10 @@
 #include "engine/host/printer_check.hpp"
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "engine_contract/printer_setting.hpp"
 
@@ -51,8 +51,8 @@ std::optional<std::string> printerRefusal(const Options& options) {
   if (::stat(destination.c_str(), &status) != 0) return std::nullopt;
   const auto stream = ownStream(status);
   if (!stream) return std::nullopt;
-  const std::string setting =
-      options.printer ? std::string(kPrinterOption) + " " + destination : std::string(kPrinterVariable) + "=" + destination;
+  const std::string setting = options.printer ? std::string(kPrinterOption) + " " + destination
+                                              : std::string(kPrinterVariable) + "=" + destination;
   return setting + " is " + *stream + ", not a printer: name a file or |command";
 }
 

@@ -1,9 +1,9 @@
 #include "engine/host/signal_watch.hpp"
 
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 namespace koba::host {
 namespace {

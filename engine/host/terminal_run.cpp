@@ -1,8 +1,8 @@
 #include "engine/host/terminal_run.hpp"
 
+#include <unistd.h>
 #include <deque>
 #include <utility>
-#include <unistd.h>
 
 #include "engine/terminal/curses_terminal.hpp"
 

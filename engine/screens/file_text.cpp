@@ -1,10 +1,10 @@
 #include "engine/screens/file_text.hpp"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 namespace koba::screens {
 
@@ -53,7 +53,8 @@ std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::pat
     result = UnreadFile{UnreadFile::Kind::CannotRead};
   } else if (S_ISREG(status.st_mode)) {
     const bool tooLarge = static_cast<std::size_t>(status.st_size) > kLargestReadFile;
-    result = tooLarge ? UnreadFile{UnreadFile::Kind::TooLarge} : readUpTo(fd, static_cast<std::size_t>(status.st_size));
+    result = tooLarge ? UnreadFile{UnreadFile::Kind::TooLarge}
+                      : readUpTo(fd, static_cast<std::size_t>(status.st_size));
   }
   ::close(fd);
   return result;

@@ -36,10 +36,12 @@ constexpr int kLargestElementCount = kScreenRows * kScreenColumns;
 int parseNumber(const Source& at, std::string_view word, std::string_view what, int largest) {
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error == std::errc{} && end == word.data() + word.size() && value >= 1 && value <= largest) return value;
+  if (error == std::errc{} && end == word.data() + word.size() && value >= 1 && value <= largest)
+    return value;
   const bool digits = !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
   if (digits && word.find_first_not_of('0') != std::string_view::npos) {
-    fail(at, std::string(what) + " must be at most " + std::to_string(largest) + ", not '" + std::string(word) + "'");
+    fail(at, std::string(what) + " must be at most " + std::to_string(largest) + ", not '" +
+                 std::string(word) + "'");
   }
   fail(at, std::string(what) + " must be a whole number from 1 on, not '" + std::string(word) + "'");
 }
@@ -61,7 +63,9 @@ bool isScreenName(std::string_view name) {
   if (point == std::string_view::npos || point == 0 || point > 8) return false;
   const auto extension = name.substr(point + 1);
   if (extension.empty() || extension.size() > 3) return false;
-  const auto allowed = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; };
+  const auto allowed = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  };
   return std::all_of(name.begin(), name.begin() + static_cast<long>(point), allowed) &&
          std::all_of(extension.begin(), extension.end(), allowed);
 }
@@ -84,8 +88,8 @@ struct Area {
     return at.row >= top && at.row <= bottom && at.column >= left && at.column + width - 1 <= right;
   }
   std::string describe() const {
-    return name + " (rows " + std::to_string(top + 1) + " to " + std::to_string(bottom + 1) +
-           ", columns " + std::to_string(left + 1) + " to " + std::to_string(right + 1) + ")";
+    return name + " (rows " + std::to_string(top + 1) + " to " + std::to_string(bottom + 1) + ", columns " +
+           std::to_string(left + 1) + " to " + std::to_string(right + 1) + ")";
   }
 };
 
@@ -247,10 +251,11 @@ void Loader::beginBlock(const LineWords& line, const Source& at) {
   area_ = Area{};
   if (popup) {
     screen.kind = ScreenKind::Popup;
-    screen.box = Box{position(line.words[2], line.words[3], at),
-                     parseNumber(at, line.words[4], "height", kScreenRows),
-                     parseNumber(at, line.words[5], "width", kScreenColumns)};
-    if (screen.box.height < 3 || screen.box.width < 3) fail(at, "a pop-up box needs a height and width of 3 or more");
+    screen.box =
+        Box{position(line.words[2], line.words[3], at), parseNumber(at, line.words[4], "height", kScreenRows),
+            parseNumber(at, line.words[5], "width", kScreenColumns)};
+    if (screen.box.height < 3 || screen.box.width < 3)
+      fail(at, "a pop-up box needs a height and width of 3 or more");
     const Position bottomRight{screen.box.topLeft.row + screen.box.height - 1,
                                screen.box.topLeft.column + screen.box.width - 1};
     if (!area_.holds(screen.box.topLeft, screen.box.width) || !area_.holds(bottomRight, 1)) {
@@ -282,11 +287,13 @@ void Loader::endBlock(const Source& at) {
     }
   }
   auto& items = block_->items;
-  std::sort(items.begin(), items.end(), [](const MenuItem& a, const MenuItem& b) { return a.number < b.number; });
+  std::sort(items.begin(), items.end(),
+            [](const MenuItem& a, const MenuItem& b) { return a.number < b.number; });
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].number != static_cast<int>(i + 1)) {
       fail(at, "the menu items of " + block_->name + " must be numbered 1 to " +
-                   std::to_string(items.size()) + " without gaps: item " + std::to_string(i + 1) + " is missing");
+                   std::to_string(items.size()) + " without gaps: item " + std::to_string(i + 1) +
+                   " is missing");
     }
   }
   library_.add(std::move(*block_));
@@ -345,7 +352,8 @@ void Loader::addArray(const LineWords& line, const Source& at) {
   }
   checkFieldName(w[1], at);
   const int count = parseNumber(at, w[2], "the element count", kLargestElementCount);
-  block_->fields.push_back(Field{.name = w[1], .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
+  block_->fields.push_back(Field{.name = w[1],
+                                 .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
                                  .positions = std::vector<Position>(static_cast<std::size_t>(count)),
                                  .origin = at.text()});
   elementSources_.emplace_back(static_cast<std::size_t>(count), at);
@@ -399,7 +407,8 @@ void Loader::setKeyCaption(const LineWords& line, const Source& at) {
   const std::string key = directive == "esc" ? "Esc" : "Enter";
   requireBlock(directive, at);
   if (block_->kind == ScreenKind::Part) fail(at, "a part takes the " + key + " caption of its screen");
-  if (line.words.size() != 1 || !line.quoted || line.quoted->empty()) fail(at, "usage: " + directive + " \"caption\"");
+  if (line.words.size() != 1 || !line.quoted || line.quoted->empty())
+    fail(at, "usage: " + directive + " \"caption\"");
   if (static_cast<int>(line.quoted->size()) > kEscCaptionWidth) {
     fail(at, "an " + key + " caption holds at most " + std::to_string(kEscCaptionWidth) + " characters");
   }
@@ -428,7 +437,8 @@ Position Loader::position(const std::string& row, const std::string& column, con
 void Loader::checkFieldName(const std::string& name, const Source& at) const {
   if (!isFieldName(name)) fail(at, "'" + name + "' is not a field name (capitals and digits, 16 at most)");
   if (const Field* earlier = block_->field(name)) {
-    fail(at, "duplicate field " + name + " in " + block_->name + " (first defined at " + earlier->origin + ")");
+    fail(at,
+         "duplicate field " + name + " in " + block_->name + " (first defined at " + earlier->origin + ")");
   }
 }
 

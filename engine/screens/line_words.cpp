@@ -17,8 +17,7 @@ LineWords splitLine(std::string_view line) {
       result.unclosedQuote = true;
     } else {
       result.quoted = std::string(line.substr(firstQuote + 1, lastQuote - firstQuote - 1));
-      result.textAfterQuote =
-          line.find_first_not_of(kBlanks, lastQuote + 1) != std::string_view::npos;
+      result.textAfterQuote = line.find_first_not_of(kBlanks, lastQuote + 1) != std::string_view::npos;
     }
   }
   while (!plain.empty()) {

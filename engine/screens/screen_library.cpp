@@ -17,8 +17,8 @@ ElementKind Field::elementKind() const {
 int Field::width() const { return elementWidth(elementKind()); }
 
 const Field* Screen::field(std::string_view fieldName) const {
-  const auto found = std::find_if(fields.begin(), fields.end(),
-                                  [&](const Field& f) { return f.name == fieldName; });
+  const auto found =
+      std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == fieldName; });
   return found == fields.end() ? nullptr : &*found;
 }
 

@@ -1,11 +1,11 @@
 #include "engine/terminal/curses_terminal.hpp"
 
-#include <cstdlib>
 #include <curses.h>
 #include <poll.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "engine/terminal/key_translation.hpp"
 #include "engine/terminal/terminal_rescue.hpp"
@@ -129,7 +129,9 @@ bool CursesTerminal::tooSmall() const {
   return LINES < ScreenBuffer::kFewestRows || COLS < ScreenBuffer::kColumns;
 }
 
-int CursesTerminal::screenRows() const { return LINES >= ScreenBuffer::kRows ? ScreenBuffer::kRows : ScreenBuffer::kFewestRows; }
+int CursesTerminal::screenRows() const {
+  return LINES >= ScreenBuffer::kRows ? ScreenBuffer::kRows : ScreenBuffer::kFewestRows;
+}
 
 void CursesTerminal::show(const ScreenBuffer& buffer) {
   erase();

@@ -7,8 +7,8 @@
 // without waiting: keys, mouse clicks and the wheel. NO_COLOR set (and not
 // empty) in the environment turns colours off.
 
-#include <optional>
 #include <termios.h>
+#include <optional>
 
 #include "engine/chart/chart_picture.hpp"
 #include "engine/core/keystroke.hpp"

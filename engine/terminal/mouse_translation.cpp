@@ -19,7 +19,8 @@ std::optional<engine::MouseEvent> translateMouse(unsigned long buttons, int term
   if (!kind) return std::nullopt;
   const int row = terminalRow - shown.top;
   const int column = terminalColumn - shown.left;
-  if (row < 0 || row >= shown.rows || column < 0 || column >= engine::ScreenBuffer::kColumns) return std::nullopt;
+  if (row < 0 || row >= shown.rows || column < 0 || column >= engine::ScreenBuffer::kColumns)
+    return std::nullopt;
   return engine::MouseEvent{.kind = *kind, .row = row, .column = column, .screenRows = shown.rows};
 }
 

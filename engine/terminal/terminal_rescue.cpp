@@ -1,11 +1,11 @@
 #include "engine/terminal/terminal_rescue.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iterator>
-#include <unistd.h>
 
 namespace koba::terminal {
 namespace {

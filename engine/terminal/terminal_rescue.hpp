@@ -6,8 +6,8 @@
 // writes the sequences that leave the full-screen mode, then lets the process
 // die as it would have. Only async-signal-safe calls run in the handler.
 
-#include <string_view>
 #include <termios.h>
+#include <string_view>
 
 namespace koba::terminal {
 

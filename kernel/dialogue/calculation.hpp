@@ -26,14 +26,14 @@ struct Calculation {
   // rounding carried past the largest double) are refused after keeping:
   // they stay in the variables but are never sent or printed.
   std::function<Refusal()> run{};
-  ResultFields results{};  // displayed after a run that kept its results
+  ResultFields results{};             // displayed after a run that kept its results
   std::function<void()> showFirst{};  // displays before the result fields (the entries as used)
   // The limit the kept results' search met, and the MESSAGE said at each.
   std::function<SearchLimit()> searchLimit{};
   SearchLimitMessages limitMessages{};
   std::function<void()> afterShow{};  // after the results and the limit MESSAGE are shown (a chart offered)
-  std::function<Report()> report{};  // printed by FK9 after a run that kept its results
-  bool printShowsResults = true;     // FK9 also displays the results before printing
+  std::function<Report()> report{};   // printed by FK9 after a run that kept its results
+  bool printShowsResults = true;      // FK9 also displays the results before printing
 };
 
 // The run of a calculation whose results come as one record with a

@@ -1,12 +1,12 @@
 #include "kernel/dialogue/chart_offer.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "kernel/report/using_mask.hpp"
 

@@ -114,7 +114,7 @@ struct RowColumn {
 // the rows are entered; a count of 0 or less asks no rows.
 struct RowBlock {
   const double* count = nullptr;
-  std::string labelField{};  // shows " i:" on every row when the rows are entered; empty: none
+  std::string labelField{};    // shows " i:" on every row when the rows are entered; empty: none
   std::string labelEnd = ":";  // what follows the row number in a label (": " on some forms)
   std::vector<RowColumn> columns{};
 };

@@ -27,12 +27,16 @@ struct StepTarget {
 
 StepTarget targetAt(const Form& form, const FormPosition& at) {
   if (const auto* field = std::get_if<FormField>(&form.items[at.item])) {
-    return {field->name,     field->element, field->number,        field->text,
+    return {field->name,    field->element, field->number,       field->text,
             field->storeAs, &field->checks, &field->keyOverrides};
   }
   const RowColumn& column = std::get<RowBlock>(form.items[at.item]).columns[at.column];
-  return {column.name,    element(at.row), &column.elements[static_cast<std::size_t>(at.row - 1)],
-          nullptr,        column.storeAs,  &column.checks,
+  return {column.name,
+          element(at.row),
+          &column.elements[static_cast<std::size_t>(at.row - 1)],
+          nullptr,
+          column.storeAs,
+          &column.checks,
           &column.keyOverrides};
 }
 
@@ -56,8 +60,8 @@ bool declares(std::string_view exitKeys, Key key) {
 }
 
 const KeyOverride* overrideFor(const std::vector<KeyOverride>& overrides, Key key) {
-  const auto own = std::find_if(overrides.begin(), overrides.end(),
-                                [key](const KeyOverride& o) { return o.key == key; });
+  const auto own =
+      std::find_if(overrides.begin(), overrides.end(), [key](const KeyOverride& o) { return o.key == key; });
   return own == overrides.end() ? nullptr : &*own;
 }
 
@@ -124,39 +128,29 @@ class FormDialogue {
     if (own) return follow(own->action({target.name, at_.row, isLastField(form_, at_)}));
 
     switch (reply.key) {
-      case Key::Fk3:
-        compute();
-        return Flow::NextStep;
+      case Key::Fk3: compute(); return Flow::NextStep;
       case Key::Fk5:
         if (form_.clear) form_.clear();
         session_.clearLimitMessage();
         return Flow::ShowAgain;
-      case Key::Fk9:
-        report();
-        return Flow::NextStep;
+      case Key::Fk9: report(); return Flow::NextStep;
       case Key::PgDn:
       case Key::PgUp:
         // A page key the form does not declare can only be in force after a
         // pop-up declared it: it acts as RET.
         if (!declares(form_.exitKeys, reply.key)) return follow(Move::LikeRet);
         return follow(reply.key == Key::PgUp ? Move::PageUp : Move::PageDown);
-      case Key::Ret:
-        return follow(Move::LikeRet);
-      case Key::Tab:
-        return follow(Move::NextField);
-      case Key::Esc:
-        break;
+      case Key::Ret: return follow(Move::LikeRet);
+      case Key::Tab: return follow(Move::NextField);
+      case Key::Esc: break;
     }
     return Flow::NextStep;
   }
 
   Flow follow(const StepOutcome& outcome) {
     switch (outcome.move) {
-      case Move::SameField:
-        return Flow::NextStep;
-      case Move::NextField:
-        at_ = moveForward(at_);
-        return Flow::NextStep;
+      case Move::SameField: return Flow::NextStep;
+      case Move::NextField: at_ = moveForward(at_); return Flow::NextStep;
       case Move::LikeRet:
         if (isLastField(form_, at_)) {
           leaveForward(at_);
@@ -166,25 +160,18 @@ class FormDialogue {
           at_ = moveForward(at_);
         }
         return Flow::NextStep;
-      case Move::FirstField:
-        at_ = arriveAt(firstPositionFrom(form_, 0));
-        return Flow::NextStep;
-      case Move::ToField:
-        at_ = arriveAt(positionOfField(form_, outcome.field, at_));
-        return Flow::NextStep;
-      case Move::Restart:
-        return Flow::ShowAgain;
-      case Move::Leave:
-        return leave(PageExit::Escape);
+      case Move::FirstField: at_ = arriveAt(firstPositionFrom(form_, 0)); return Flow::NextStep;
+      case Move::ToField: at_ = arriveAt(positionOfField(form_, outcome.field, at_)); return Flow::NextStep;
+      case Move::Restart: return Flow::ShowAgain;
+      case Move::Leave: return leave(PageExit::Escape);
       case Move::PageDown:
         if (!form_.mayPageDown || form_.mayPageDown()) return leave(PageExit::PageDown);
-        at_ = arriveAt(form_.refusedPageDownAt.empty() ? firstPositionFrom(form_, 0)
-                                                       : positionOfField(form_, form_.refusedPageDownAt, at_));
+        at_ =
+            arriveAt(form_.refusedPageDownAt.empty() ? firstPositionFrom(form_, 0)
+                                                     : positionOfField(form_, form_.refusedPageDownAt, at_));
         return Flow::NextStep;
-      case Move::PageUp:
-        return leave(PageExit::PageUp);
-      case Move::FirstPage:
-        return leave(PageExit::FirstPage);
+      case Move::PageUp: return leave(PageExit::PageUp);
+      case Move::FirstPage: return leave(PageExit::FirstPage);
     }
     return Flow::NextStep;
   }
@@ -226,7 +213,8 @@ class FormDialogue {
   // The next position; entering a row block shows its row labels.
   FormPosition stepForward(const FormPosition& at) {
     const FormPosition next = nextPosition(form_, at);
-    if (next.item != at.item && next.row == 1) showRowLabels(link_, std::get<RowBlock>(form_.items[next.item]));
+    if (next.item != at.item && next.row == 1)
+      showRowLabels(link_, std::get<RowBlock>(form_.items[next.item]));
     return arriveAt(next);
   }
 

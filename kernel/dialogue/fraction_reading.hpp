@@ -12,9 +12,9 @@
 namespace koba {
 
 struct FractionReading {
-  std::string what;         // how the message names the field: "R", "THE DEVIATION"
+  std::string what;                // how the message names the field: "R", "THE DEVIATION"
   double readsAsPercentAbove = 1;  // values above this look like percent figures
-  std::string per{};        // after the percent: " A YEAR", or nothing
+  std::string per{};               // after the percent: " A YEAR", or nothing
 };
 
 // For a FormField's afterStore: the MESSAGE when *value is above the limit.

@@ -21,14 +21,15 @@ class PageWalk {
   void run() {
     std::size_t current = 0;
     for (;;) {
-      const PageExit exit = std::visit([&](const auto& page) { return runPage(page, current); },
-                                       paged_.pages[current]);
+      const PageExit exit =
+          std::visit([&](const auto& page) { return runPage(page, current); }, paged_.pages[current]);
       if (exit == PageExit::Escape) return;
       const std::optional<std::size_t> target = targetOf(exit, current);
       if (!target) continue;
       const Page& next = paged_.pages[*target];
       // A form page's PGD was checked against the next page before it left.
-      const bool checked = exit == PageExit::PageDown && std::holds_alternative<FormPage>(paged_.pages[current]);
+      const bool checked =
+          exit == PageExit::PageDown && std::holds_alternative<FormPage>(paged_.pages[current]);
       if (!checked && mayEnter(next) && !mayEnter(next)()) continue;
       const bool goesBack = exit == PageExit::PageUp || (exit == PageExit::PageDown && *target < current);
       if (goesBack && std::holds_alternative<FormPage>(next)) *paged_.returningFlag = true;
@@ -47,10 +48,8 @@ class PageWalk {
       case PageExit::PageUp:
         if (current > 0) return current - 1;
         return std::nullopt;
-      case PageExit::FirstPage:
-        return 0;
-      case PageExit::Escape:
-        break;
+      case PageExit::FirstPage: return 0;
+      case PageExit::Escape: break;
     }
     return std::nullopt;
   }
@@ -89,17 +88,13 @@ PageExit runResultPage(Session& session, const ResultPage& page) {
     if (!page.calculate || page.calculate()) displayResults(link, page.results);
     // RESUME only waits for a key; its value line is read and ignored.
     switch (link.inputText("RESUME").key) {
-      case Key::Esc:
-        return PageExit::Escape;
-      case Key::PgDn:
-        return PageExit::PageDown;
-      case Key::PgUp:
-        return PageExit::PageUp;
+      case Key::Esc: return PageExit::Escape;
+      case Key::PgDn: return PageExit::PageDown;
+      case Key::PgUp: return PageExit::PageUp;
       case Key::Fk9:
         if (page.print) page.print();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -19,9 +19,9 @@ struct PrintChoiceItem {
 enum class PopupClose { BeforePrinting, AfterPrinting };
 
 struct PrintChoice {
-  std::string popup{};            // "RATIOPRT.AID"
-  bool declaresExit = true;       // "EXIT,ESC=A" after OPEN; false: MENU follows OPEN at once
-  bool closesByName = false;      // "CLOSE,RATIOPRT.AID" instead of a bare "CLOSE"
+  std::string popup{};        // "RATIOPRT.AID"
+  bool declaresExit = true;   // "EXIT,ESC=A" after OPEN; false: MENU follows OPEN at once
+  bool closesByName = false;  // "CLOSE,RATIOPRT.AID" instead of a bare "CLOSE"
   PopupClose close = PopupClose::BeforePrinting;
   ItemNumbers itemNumbers = ItemNumbers::Exact;
   std::vector<PrintChoiceItem> items{};  // a number with no item prints nothing

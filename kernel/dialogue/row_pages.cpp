@@ -16,16 +16,12 @@ RowPagesExit runRowPages(Session& session, const RowPages& pages) {
     for (bool waiting = true; waiting;) {
       switch (link.inputText(pages.waitField).key) {
         case Key::Esc:
-        case Key::PgUp:
-          return RowPagesExit::Back;
-        case Key::Fk5:
-          return RowPagesExit::Cleared;
+        case Key::PgUp: return RowPagesExit::Back;
+        case Key::Fk5: return RowPagesExit::Cleared;
         case Key::Fk9:
           if (pages.print) pages.print();
           break;
-        default:
-          waiting = false;
-          break;
+        default: waiting = false; break;
       }
     }
   }

@@ -1,10 +1,10 @@
 #include "kernel/engine_link/engine_link.hpp"
 
+#include <unistd.h>
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <utility>
 
 #include "engine_contract/command_frame.hpp"
@@ -20,8 +20,7 @@ void writeAll(int fd, std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       // The engine is gone: nobody reads what the program would show.
-      std::fprintf(stderr, "%s: the screen engine stopped reading; ending.\n",
-                   program_invocation_short_name);
+      std::fprintf(stderr, "%s: the screen engine stopped reading; ending.\n", program_invocation_short_name);
       std::exit(EXIT_FAILURE);
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -30,9 +29,7 @@ void writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string Element::text() const {
-  return fixed ? std::to_string(number) : indexText(number);
-}
+std::string Element::text() const { return fixed ? std::to_string(number) : indexText(number); }
 
 EngineLink::EngineLink(int inputFd, int outputFd) : outputFd_(outputFd), reader_(inputFd) {}
 
@@ -60,7 +57,8 @@ void EngineLink::exitKeys(std::string_view keyList) { send("EXIT," + std::string
 
 ReplyLines EngineLink::readReplyOrEnd() {
   flush();
-  auto reply = reader_.readReply([](std::string_view keyLine) { return keyFromName(trimBlanks(keyLine)) != Key::Esc; });
+  auto reply = reader_.readReply(
+      [](std::string_view keyLine) { return keyFromName(trimBlanks(keyLine)) != Key::Esc; });
   if (!reply) {
     std::fprintf(stderr, "%s: the screen engine closed the console input; ending.\n",
                  program_invocation_short_name);
@@ -99,8 +97,7 @@ FieldReply EngineLink::input(std::string_view field) {
 }
 
 FieldReply EngineLink::input(std::string_view field, Element element) {
-  return askField("INPUT," + std::string(field) + "," + element.text() + ",RC",
-                  ValueKind::Number);
+  return askField("INPUT," + std::string(field) + "," + element.text() + ",RC", ValueKind::Number);
 }
 
 FieldReply EngineLink::inputText(std::string_view field) {

@@ -35,7 +35,8 @@ std::size_t writePlain(const DecimalDigits& d, char* out) {
   }
   p = std::copy_n(digits.begin(), integerDigits, p);
   *p++ = '.';
-  return static_cast<std::size_t>(std::copy(digits.begin() + static_cast<long>(integerDigits), digits.end(), p) - out);
+  return static_cast<std::size_t>(
+      std::copy(digits.begin() + static_cast<long>(integerDigits), digits.end(), p) - out);
 }
 
 // The mantissa by the same rules, "D", the exponent's sign and at least two digits.
@@ -104,7 +105,8 @@ ConvertibleNumber convertible(std::string_view number) {
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t first = mantissa.find_first_of("123456789");
   if (first != std::string_view::npos) {
-    converted.magnitude = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    converted.magnitude =
+        first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
   }
   if (mark < number.size()) {
     std::string_view exponent = number.substr(mark + 1);
@@ -137,7 +139,8 @@ std::string valueText(double value) {
   text[length++] = value < 0 ? '-' : ' ';
   if (std::isfinite(value)) {
     const DecimalDigits d = screenDigits(std::fabs(value));
-    length += plainDigitPlaces(d) > kScreenDigits ? writeExponent(d, text + length) : writePlain(d, text + length);
+    length +=
+        plainDigitPlaces(d) > kScreenDigits ? writeExponent(d, text + length) : writePlain(d, text + length);
   } else {
     const std::string_view name = std::isnan(value) ? "NAN" : "INF";
     length = static_cast<std::size_t>(std::copy(name.begin(), name.end(), text + length) - text);

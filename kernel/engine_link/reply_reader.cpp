@@ -1,11 +1,11 @@
 #include "kernel/engine_link/reply_reader.hpp"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 namespace koba {
 namespace {

@@ -39,7 +39,8 @@ DecimalDigits cutAndRound(const DecimalDigits& shortest, int count) {
   d.count = count;
   if (up) {
     int i = count - 1;
-    for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i) d.digits[static_cast<std::size_t>(i)] = '0';
+    for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i)
+      d.digits[static_cast<std::size_t>(i)] = '0';
     if (i < 0) {
       d.digits[0] = '1';
       d.count = 1;
@@ -57,7 +58,8 @@ DecimalDigits cutAndRound(const DecimalDigits& shortest, int count) {
 DecimalDigits shortestDigits(double magnitude) {
   assert(std::isfinite(magnitude) && magnitude > 0);
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   assert(written.ec == std::errc());
   return fromScientific(buffer, written.ptr);
 }
@@ -76,7 +78,8 @@ DecimalDigits leadingDigits(double magnitude, const DecimalDigits& shortest, int
   if (shortest.count <= count) {
     return count <= kGridBelowUlp ? shortest : exactDigits(magnitude, count);
   }
-  const bool loneFive = shortest.count == count + 1 && shortest.digits[static_cast<std::size_t>(count)] == '5';
+  const bool loneFive =
+      shortest.count == count + 1 && shortest.digits[static_cast<std::size_t>(count)] == '5';
   return loneFive ? exactDigits(magnitude, count) : cutAndRound(shortest, count);
 }
 

@@ -1,7 +1,7 @@
 #include "kernel/process/hand_over.hpp"
 
-#include <string>
 #include <unistd.h>
+#include <string>
 
 #include "engine_contract/letter_case.hpp"
 #include "engine_contract/program_directory.hpp"

@@ -1,9 +1,9 @@
 #include "kernel/process/terminal_start.hpp"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "engine_contract/program_directory.hpp"
 

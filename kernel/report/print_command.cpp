@@ -1,14 +1,14 @@
 #include "kernel/report/print_command.hpp"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <optional>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 #include "engine_contract/report_notice.hpp"
@@ -32,11 +32,13 @@ void closeFd(int& fd) {
 
 std::string lastLine(const std::string& errors) {
   std::string_view text = errors;
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+    text.remove_suffix(1);
   const auto start = text.find_last_of("\r\n");
   if (start != std::string_view::npos) text.remove_prefix(start + 1);
   std::string line(text.substr(0, kLongestDetail));
-  std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c == 127; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](unsigned char c) { return c < ' ' || c == 127; }, ' ');
   return line;
 }
 
@@ -162,7 +164,8 @@ bool PrintCommand::waitOnRun(bool wantInput) {
     if (fromCommand_ >= 0) watched[count++] = {fromCommand_, POLLIN, 0};
     // A command that has closed its descriptors is looked at until it ends.
     const bool pollsForEnd = count == 0 || !wantInput;
-    const int timeout = pollsForEnd ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
+    const int timeout =
+        pollsForEnd ? std::min<int>(kExitPollMs, static_cast<int>(left)) : static_cast<int>(left);
     const int ready = ::poll(watched, count, timeout);
     if (ready < 0 && errno != EINTR) return false;
     bool writable = false;
@@ -224,7 +227,9 @@ PrintCommandRun PrintCommand::verdict() {
   if (!WIFEXITED(*status_) || WEXITSTATUS(*status_) != 0) {
     return {PrintCommandRun::End::Failed, withReason(statusText(*status_), errorText_)};
   }
-  if (!taken) return {PrintCommandRun::End::Failed, withReason("the command ended before taking the whole report", errorText_)};
+  if (!taken)
+    return {PrintCommandRun::End::Failed,
+            withReason("the command ended before taking the whole report", errorText_)};
   return {PrintCommandRun::End::Succeeded, {}};
 }
 

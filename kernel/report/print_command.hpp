@@ -11,11 +11,11 @@
 // A report is written to a run as it is made: start(), pump() for each part,
 // verdict(); run() does all three for a report made whole.
 
+#include <sys/types.h>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace koba {

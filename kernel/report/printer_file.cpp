@@ -1,14 +1,14 @@
 #include "kernel/report/printer_file.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <thread>
 
 namespace koba {
 namespace {
@@ -19,7 +19,9 @@ constexpr std::chrono::milliseconds kLockRetry{5};
 // and the engine's report and chart notice descriptors.
 constexpr int kOwnStreams[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, 3, 4};
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 std::string streamName(int fd) {
   switch (fd) {
@@ -38,7 +40,6 @@ std::string refusal(const std::string& path, int error) {
   if (error == ENXIO) return "nothing reads " + path;
   return std::strerror(error);
 }
-
 
 }  // namespace
 

@@ -11,11 +11,11 @@
 // written whole is taken out again (the file cut back to its length before
 // it), so the file only ever holds whole reports.
 
+#include <sys/types.h>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "engine_contract/report_notice.hpp"
 

@@ -45,8 +45,9 @@ ReportLine filledLine(const UsingMask& mask, std::span<const double> values, Lin
 
 void appendRowListing(Report& report, std::string_view mask, std::span<const double> values, int perLine,
                       int blankLines) {
-  appendListing(report, mask, values.size(), perLine, blankLines,
-                [values](std::size_t i) { return ElementValues{{values[i], 0}, 1}; });
+  appendListing(report, mask, values.size(), perLine, blankLines, [values](std::size_t i) {
+    return ElementValues{{values[i], 0}, 1};
+  });
 }
 
 void appendNumberedRowListing(Report& report, std::string_view mask, std::span<const double> values,

@@ -1,8 +1,8 @@
 #include "kernel/report/report_printer.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 
 #include "kernel/report/using_mask.hpp"
 

@@ -74,8 +74,8 @@ class ReportPrinter {
 
   // The report under way.
   bool underway_ = false;
-  bool begun_ = false;  // the destination has been opened for it
-  std::string pending_;  // made, not yet written
+  bool begun_ = false;     // the destination has been opened for it
+  std::string pending_;    // made, not yet written
   std::string announced_;  // its beginning, for the engine
   std::int64_t lines_ = 0;
   std::int64_t bytes_ = 0;

@@ -13,14 +13,10 @@ std::string hyphenBlanks(int pairs) {
 
 std::string separatorText(SeparatorLine kind) {
   switch (kind) {
-    case SeparatorLine::Hyphens76:
-      return std::string(76, '-');
-    case SeparatorLine::Hyphens77:
-      return std::string(77, '-');
-    case SeparatorLine::HyphenBlank78:
-      return hyphenBlanks(39);
-    case SeparatorLine::HyphenBlank77:
-      return hyphenBlanks(38) + "-";
+    case SeparatorLine::Hyphens76: return std::string(76, '-');
+    case SeparatorLine::Hyphens77: return std::string(77, '-');
+    case SeparatorLine::HyphenBlank78: return hyphenBlanks(39);
+    case SeparatorLine::HyphenBlank77: return hyphenBlanks(38) + "-";
   }
   return {};
 }

@@ -62,9 +62,9 @@ BondValueResults bondValue(const BondValueInputs& in) {
     return semiannual ? yearly / 2 : yearly;
   };
   const double coupon = perPeriod(in.couponRatePercent * in.maturityValue);
-  const double y = perPeriod(in.marketRatePercent);  // market rate per period, a fraction
-  const double n = semiannual ? 2 * in.years : in.years;             // periods
-  const double c = coupon / in.maturityValue;                        // coupon rate per period, a fraction
+  const double y = perPeriod(in.marketRatePercent);       // market rate per period, a fraction
+  const double n = semiannual ? 2 * in.years : in.years;  // periods
+  const double c = coupon / in.maturityValue;             // coupon rate per period, a fraction
 
   const std::optional<double> coupons = discountedCoupons(coupon, y, n);
   if (!coupons) return {.refusal = undefinedResult("TOO MANY COUPON PERIODS TO SUM AT THIS RATE")};
@@ -92,10 +92,12 @@ Report bondValueReport(const BondValueInputs& in, const BondValueResults& result
       maskLine("                            Maturity Value = ##########.###", {in.maturityValue}),
       maskLine("           Call Penalty (if applicable; $) = ##########.###", {in.callPenalty}),
       blankLine(),
-      textLine(paysSemiannually(in) ? "         Paying Semiannual Interest" : "         Paying Annual Interest"),
+      textLine(paysSemiannually(in) ? "         Paying Semiannual Interest"
+                                    : "         Paying Annual Interest"),
       blankLine(),
       maskLine("                  Market Value of the Bond = ##########.###", {round3(results.marketValue)}),
-      maskLine("                      Duration of the Bond = ##########.###", {round3(results.durationYears)}),
+      maskLine("                      Duration of the Bond = ##########.###",
+               {round3(results.durationYears)}),
       blankLine(),
       separatorLine(SeparatorLine::HyphenBlank77),
       blankLine(),

@@ -22,8 +22,8 @@ struct BondValueInputs {
 
 struct BondValueResults {
   Refusal refusal{};
-  double marketValue = 0;        // V, unrounded
-  double durationYears = 0;      // D, unrounded
+  double marketValue = 0;    // V, unrounded
+  double durationYears = 0;  // D, unrounded
 };
 
 BondValueResults bondValue(const BondValueInputs& inputs);

@@ -25,8 +25,7 @@ ChartNotice bondValueChart(const BondValueInputs& inputs, const BondValueResults
                 "  value  the market rate entered and the value the form shows.",
                 "The steeper the curve at the mark, the longer the duration: near the",
                 "mark the value falls by about duration x the change in the rate, per",
-                "1 + the rate per period.",
-                "F9 prints the chart, Esc goes back to the form."},
+                "1 + the rate per period.", "F9 prints the chart, Esc goes back to the form."},
       .x = {.name = "Market rate, % per year", .decimals = 3},
       .y = {.name = "Value", .decimals = 3},
       .series = {{.style = ChartSeries::Style::Line, .name = "Value", .points = {}}},
@@ -36,7 +35,8 @@ ChartNotice bondValueChart(const BondValueInputs& inputs, const BondValueResults
   const double high = std::max(2 * rate, rate + 10);
   for (int step = 0; step <= kBondValueChartSteps; ++step) {
     BondValueInputs at = inputs;
-    at.marketRatePercent = step == kBondValueChartSteps ? high : low + (high - low) * step / kBondValueChartSteps;
+    at.marketRatePercent =
+        step == kBondValueChartSteps ? high : low + (high - low) * step / kBondValueChartSteps;
     const BondValueResults value = bondValue(at);
     if (!value.refusal) chart.series[0].points.push_back({at.marketRatePercent, value.marketValue});
   }

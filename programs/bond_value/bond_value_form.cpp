@@ -1,8 +1,8 @@
 #include "programs/bond_value/bond_value_form.hpp"
 
-#include "programs/bond_value/bond_value_chart.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/numeric/rounding.hpp"
+#include "programs/bond_value/bond_value_chart.hpp"
 
 namespace koba {
 Form bondValueForm(Session&, BondValueValues& v) {
@@ -19,14 +19,13 @@ Form bondValueForm(Session&, BondValueValues& v) {
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
       .clear = [&in] { in = BondValueInputs{}; },
-      .calculation =
-          {
-              .run = keepIn(v.results, [&in] { return bondValue(in); }),
-              .results = {{.field = "MKTVAL", .value = &v.results.marketValue, .rounding = round3},
-                          {.field = "DURATION", .value = &v.results.durationYears, .rounding = round3}},
-              .afterShow = [&v] { offerChart([&v] { return bondValueChart(v.inputs, v.results); }); },
-              .report = [&v] { return bondValueReport(v.inputs, v.results); },
-          },
+      .calculation = {
+          .run = keepIn(v.results, [&in] { return bondValue(in); }),
+          .results = {{.field = "MKTVAL", .value = &v.results.marketValue, .rounding = round3},
+                      {.field = "DURATION", .value = &v.results.durationYears, .rounding = round3}},
+          .afterShow = [&v] { offerChart([&v] { return bondValueChart(v.inputs, v.results); }); },
+          .report = [&v] { return bondValueReport(v.inputs, v.results); },
+      },
   };
 }
 

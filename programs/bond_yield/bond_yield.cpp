@@ -13,8 +13,8 @@ namespace {
 // Five stages from 0.4 down in steps of 0.01: the yield per period to six
 // decimals, truncated downwards. A trial of exactly 0 ends its stage because
 // the price formula divides by the yield.
-constexpr StepDownPlan kYieldSearch{.start = 0.4, .firstStep = 0.01, .stages = 5,
-                                    .zeroTrial = ZeroTrial::EndsStage};
+constexpr StepDownPlan kYieldSearch{
+    .start = 0.4, .firstStep = 0.01, .stages = 5, .zeroTrial = ZeroTrial::EndsStage};
 
 // Halving is exact, so a half year's fraction is the same double as percent x 0.005.
 double couponFractionPerPeriod(const BondYieldInputs& inputs) {
@@ -59,8 +59,8 @@ BondYieldResults bondYield(const BondYieldInputs& inputs) {
   }
   // Semiannual yields are doubled to a yearly figure, not compounded.
   const double yearlyYield = paysSemiannually(inputs) ? 2 * t : t;
-  const double currentYield =
-      percentToFraction(inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue, RateScaling::TimesHundredth);
+  const double currentYield = percentToFraction(
+      inputs.couponRatePercent * inputs.maturityValue / inputs.marketValue, RateScaling::TimesHundredth);
   BondYieldResults results{.periodYield = t,
                            .currentYieldPercent = round3(currentYield * 100),
                            .yieldToMaturityPercent = round3(yearlyYield * 100),
@@ -82,11 +82,13 @@ Report bondYieldReport(const BondYieldInputs& inputs, const BondYieldResults& re
       maskLine("                         Years to Maturity =        ###.###", {inputs.years}),
       maskLine("           Call Penalty (if applicable; $) =        ###.###", {inputs.callPenalty}),
       blankLine(),
-      textLine(paysSemiannually(inputs) ? "         Paying Semiannual Interest" : "         Paying Annual Interest"),
+      textLine(paysSemiannually(inputs) ? "         Paying Semiannual Interest"
+                                        : "         Paying Annual Interest"),
       blankLine(),
       maskLine("                         Current Yield (%) =        ###.###", {results.currentYieldPercent}),
       blankLine(),
-      maskLine("                     Yield to Maturity (%) =        ###.###", {results.yieldToMaturityPercent}),
+      maskLine("                     Yield to Maturity (%) =        ###.###",
+               {results.yieldToMaturityPercent}),
       blankLine(),
       separatorLine(SeparatorLine::HyphenBlank77),
       blankLine(),

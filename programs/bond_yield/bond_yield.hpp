@@ -26,7 +26,7 @@ inline constexpr double kYieldCeilingPerPeriod = 0.41111;
 
 struct BondYieldResults {
   Refusal refusal{};
-  double periodYield = 0;        // t: the search result, a fraction per period
+  double periodYield = 0;             // t: the search result, a fraction per period
   double currentYieldPercent = 0;     // round3 of the current yield in %, as shown and printed
   double yieldToMaturityPercent = 0;  // round3 of the yearly yield in %, as shown and printed
   // BelowZero: no yield of 0 or more gives the price; Ceiling: the true yield may be higher.

@@ -1,7 +1,7 @@
 #include "programs/bond_yield/bond_yield_form.hpp"
 
-#include "programs/bond_yield/bond_yield_chart.hpp"
 #include "kernel/dialogue/chart_offer.hpp"
+#include "programs/bond_yield/bond_yield_chart.hpp"
 
 namespace koba {
 namespace {
@@ -27,16 +27,15 @@ Form bondYieldForm(Session&, BondYieldValues& v) {
               FormField{.name = "ANINT", .text = &in.paymentFrequency},
           },
       .clear = [&in] { in = BondYieldInputs{}; },
-      .calculation =
-          {
-              .run = keepIn(v.results, [&v] { return bondYield(v.inputs); }),
-              .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
-                          {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
-              .searchLimit = [&v] { return v.results.limit; },
-              .limitMessages = kSearchLimits,
-              .afterShow = [&v] { offerChart([&v] { return bondYieldChart(v); }); },
-              .report = [&v] { return bondYieldReport(v.inputs, v.results); },
-          },
+      .calculation = {
+          .run = keepIn(v.results, [&v] { return bondYield(v.inputs); }),
+          .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
+                      {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
+          .searchLimit = [&v] { return v.results.limit; },
+          .limitMessages = kSearchLimits,
+          .afterShow = [&v] { offerChart([&v] { return bondYieldChart(v); }); },
+          .report = [&v] { return bondYieldReport(v.inputs, v.results); },
+      },
   };
 }
 

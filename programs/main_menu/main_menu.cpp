@@ -49,8 +49,8 @@ void runMainMenu(Session& session) {
               handOverItem(session, 10, "bondrate"),
               handOverItem(session, 11, "CONVERT"),
               handOverItem(session, 12, "CALLPUT"),
-              {13,
-               [&session, &portfolio, &capm] { runForm(session, performanceForm(session, portfolio, capm)); }},
+              {13, [&session, &portfolio,
+                    &capm] { runForm(session, performanceForm(session, portfolio, capm)); }},
           },
       // Reports printed by a calculator are complete on paper when its menu shows again.
       .afterAction = [&session] { session.printer().flush(); },

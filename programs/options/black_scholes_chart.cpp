@@ -10,10 +10,13 @@ std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const B
   if (!(values.strikePrice > 0)) return std::nullopt;
   ChartNotice chart{
       .title = "BLACK-SCHOLES OPTION PRICING",
-      .entries = {chartEntry("S", "###.####", values.stockPrice), chartEntry("E", "###.####", values.strikePrice),
-                  chartEntry("R", "##.#####", values.riskFreeRate), chartEntry("T", "####.###", values.yearsToExpiration),
+      .entries = {chartEntry("S", "###.####", values.stockPrice),
+                  chartEntry("E", "###.####", values.strikePrice),
+                  chartEntry("R", "##.#####", values.riskFreeRate),
+                  chartEntry("T", "####.###", values.yearsToExpiration),
                   chartEntry("SD", "##.#####", values.standardDeviation),
-                  chartEntry("Call", "####.###", shown.callSide.call), chartEntry("Put", "####.###", shown.put)},
+                  chartEntry("Call", "####.###", shown.callSide.call),
+                  chartEntry("Put", "####.###", shown.put)},
       .about = {"The call and the put for stock prices S around the strike price E, the",
                 "other entries as on the form, each valued as the form values them:",
                 "  Call, Put          the Black-Scholes values;",
@@ -40,8 +43,10 @@ std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const B
     if (r.refusal) continue;
     chart.series[0].points.push_back({priced.stockPrice, r.callSide.call});
     chart.series[1].points.push_back({priced.stockPrice, r.put});
-    chart.series[2].points.push_back({priced.stockPrice, std::max(priced.stockPrice - values.strikePrice, 0.0)});
-    chart.series[3].points.push_back({priced.stockPrice, std::max(values.strikePrice - priced.stockPrice, 0.0)});
+    chart.series[2].points.push_back(
+        {priced.stockPrice, std::max(priced.stockPrice - values.strikePrice, 0.0)});
+    chart.series[3].points.push_back(
+        {priced.stockPrice, std::max(values.strikePrice - priced.stockPrice, 0.0)});
   }
   return chart;
 }

@@ -15,10 +15,11 @@ ResultFields bothSides(const BlackScholesResults& r) {
   const auto side = [](std::string field, const double* value, long long element) {
     return ResultField{.field = std::move(field), .value = value, .element = fixedElement(element)};
   };
-  return {side("D1", &r.callSide.d1, 1),   side("D1", &r.minusD1, 2),    side("D2", &r.callSide.d2, 1),
-          side("D2", &r.minusD2, 2),       side("ND1", &r.callSide.nd1, 1), side("ND1", &r.nMinusD1, 2),
-          side("ND2", &r.callSide.nd2, 1), side("ND2", &r.nMinusD2, 2), side("P", &r.callSide.call, 1),
-          side("P", &r.put, 2)};
+  return {side("D1", &r.callSide.d1, 1),   side("D1", &r.minusD1, 2),
+          side("D2", &r.callSide.d2, 1),   side("D2", &r.minusD2, 2),
+          side("ND1", &r.callSide.nd1, 1), side("ND1", &r.nMinusD1, 2),
+          side("ND2", &r.callSide.nd2, 1), side("ND2", &r.nMinusD2, 2),
+          side("P", &r.callSide.call, 1),  side("P", &r.put, 2)};
 }
 
 }  // namespace
@@ -35,9 +36,10 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
                         .number = &v.riskFreeRate,
                         .afterStore = fractionReading(session.link(), v.riskFreeRate, kRiskFreeRateReading)},
               FormField{.name = "T", .number = &v.yearsToExpiration},
-              FormField{.name = "VARIANCE",
-                        .number = &v.standardDeviation,
-                        .afterStore = fractionReading(session.link(), v.standardDeviation, kDeviationReading)},
+              FormField{
+                  .name = "VARIANCE",
+                  .number = &v.standardDeviation,
+                  .afterStore = fractionReading(session.link(), v.standardDeviation, kDeviationReading)},
           },
       // sigma and C stay: the implied volatility may have set sigma for this form.
       .clear =
@@ -47,15 +49,16 @@ Form blackScholesForm(Session& session, OptionDialogue& dialogue) {
             v.riskFreeRate = 0;
             v.yearsToExpiration = 0;
           },
-      .calculation =
-          {
-              .run = keepIn(dialogue.blackScholesShown, [&v] { return blackScholes(v); }),
-              .results = bothSides(dialogue.blackScholesShown),
-              .afterShow = [&dialogue] {
-                offerChart([&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });
+      .calculation = {
+          .run = keepIn(dialogue.blackScholesShown, [&v] { return blackScholes(v); }),
+          .results = bothSides(dialogue.blackScholesShown),
+          .afterShow =
+              [&dialogue] {
+                offerChart(
+                    [&dialogue] { return blackScholesChart(dialogue.values, dialogue.blackScholesShown); });
               },
-              .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
-          },
+          .report = [&dialogue] { return blackScholesReport(dialogue.values, dialogue.blackScholesShown); },
+      },
   };
 }
 

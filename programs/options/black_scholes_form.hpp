@@ -10,7 +10,8 @@ namespace koba {
 // R and sigma are fractions on both option forms; values that read like
 // percent figures are said to be read as fractions.
 inline const FractionReading kRiskFreeRateReading{.what = "R", .readsAsPercentAbove = 1, .per = " A YEAR"};
-inline const FractionReading kDeviationReading{.what = "THE DEVIATION", .readsAsPercentAbove = 5, .per = " A YEAR"};
+inline const FractionReading kDeviationReading{
+    .what = "THE DEVIATION", .readsAsPercentAbove = 5, .per = " A YEAR"};
 
 Form blackScholesForm(Session& session, OptionDialogue& dialogue);
 

@@ -9,8 +9,8 @@ namespace {
 
 // Six stages from 2 down in steps of 0.1: sigma to six decimals, truncated
 // downwards. d1 divides by sigma, so a trial of exactly 0 ends its stage.
-constexpr StepDownPlan kVolatilitySearch{.start = 2, .firstStep = 0.1, .stages = 6,
-                                         .zeroTrial = ZeroTrial::EndsStage};
+constexpr StepDownPlan kVolatilitySearch{
+    .start = 2, .firstStep = 0.1, .stages = 6, .zeroTrial = ZeroTrial::EndsStage};
 
 }  // namespace
 
@@ -54,7 +54,8 @@ Report impliedVolatilityReport(const OptionValues& values, const ImpliedVolatili
       maskLine("   Time until expiration.. ####.###       F(D2)................... ###.####  ",
                {values.yearsToExpiration, last.nd2}),
       blankLine(),
-      maskLine("   Market price of call... ###.####       Implied std. deviation             ", {values.callPrice}),
+      maskLine("   Market price of call... ###.####       Implied std. deviation             ",
+               {values.callPrice}),
       maskLine("                                          of the stock's returns.. ###.####  ",
                {results.standardDeviation}),
       blankLine(),

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "kernel/numeric/step_down_search.hpp"
 #include "kernel/numeric/refusal.hpp"
+#include "kernel/numeric/step_down_search.hpp"
 #include "kernel/report/report_line.hpp"
 #include "programs/options/black_scholes.hpp"
 
@@ -18,8 +18,8 @@ inline constexpr double kVolatilityCeiling = 2.11111;
 
 struct ImpliedVolatilityResults {
   Refusal refusal{};
-  double standardDeviation = 0;    // sigma found, a fraction per year, truncated downwards
-  CallSide lastEvaluation{};       // d1, d2, N(d1), N(d2) and the call value of the last trial evaluated
+  double standardDeviation = 0;  // sigma found, a fraction per year, truncated downwards
+  CallSide lastEvaluation{};     // d1, d2, N(d1), N(d2) and the call value of the last trial evaluated
   // BelowZero: C is at or below the call value of every sigma, no volatility gives it;
   // Ceiling: C is above the call value at 2.11111.
   SearchLimit limit = SearchLimit::None;

@@ -12,7 +12,7 @@ struct OptionValues {
   // sigma: the standard deviation of the stock's return per year, a fraction.
   // The Black-Scholes field that holds it is named VARIANCE.
   double standardDeviation = 0;
-  double callPrice = 0;          // C: the market price of the call
+  double callPrice = 0;  // C: the market price of the call
 };
 
 }  // namespace koba

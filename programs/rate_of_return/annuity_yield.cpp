@@ -20,8 +20,9 @@ AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs) {
   const double target = inputs.presentValue / inputs.payment;  // q = PV / PMT
   const double n = results.periods;
   // The annuity factor divides by the rate, so a trial of 0 ends its stage.
-  results.yield = searchReturn(ZeroTrial::EndsStage, inputs.periodsPerYear, above200Percent("YIELD", "PV AND/OR PMT"),
-                               [target, n](double trial) { return annuityFactor(trial, n) >= target; });
+  results.yield =
+      searchReturn(ZeroTrial::EndsStage, inputs.periodsPerYear, above200Percent("YIELD", "PV AND/OR PMT"),
+                   [target, n](double trial) { return annuityFactor(trial, n) >= target; });
   return results;
 }
 

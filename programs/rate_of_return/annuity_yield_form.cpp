@@ -16,7 +16,9 @@ constexpr SearchLimitMessages kSearchLimits = {
 };
 
 AnnuityYieldInputs inputsOf(const ReturnRecord& r) {
-  return {.periodsPerYear = r.periodsPerYear, .years = r.years, .presentValue = r.presentValue,
+  return {.periodsPerYear = r.periodsPerYear,
+          .years = r.years,
+          .presentValue = r.presentValue,
           .payment = r.payment};
 }
 
@@ -43,20 +45,20 @@ Form annuityYieldForm(Session& session, ReturnValues& v) {
                             }},
           },
       .clear = [&r] { resetEntries(r); },
-      .calculation =
-          {
-              .waits = true,
-              .run = keepIn(v.annuityShown,
-                            [&r] {
-                              const AnnuityYieldResults results = annuityYield(inputsOf(r));
-                              r.periods = results.periods;  // N is formed whatever the outcome
-                              return results.yield;
-                            }),
-              .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
-              .searchLimit = [&v] { return v.annuityShown.limit; },
-              .limitMessages = kSearchLimits,
-              .report = [&v] { return annuityYieldReport(inputsOf(v.record), v.annuityShown.annualReturnPercent); },
-          },
+      .calculation = {
+          .waits = true,
+          .run = keepIn(v.annuityShown,
+                        [&r] {
+                          const AnnuityYieldResults results = annuityYield(inputsOf(r));
+                          r.periods = results.periods;  // N is formed whatever the outcome
+                          return results.yield;
+                        }),
+          .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
+          .searchLimit = [&v] { return v.annuityShown.limit; },
+          .limitMessages = kSearchLimits,
+          .report =
+              [&v] { return annuityYieldReport(inputsOf(v.record), v.annuityShown.annualReturnPercent); },
+      },
   };
 }
 

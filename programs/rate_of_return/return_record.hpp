@@ -18,7 +18,7 @@ struct ReturnRecord {
   double payment = 0;         // PMT: the annuity's level payment per period
   double futureValue = 0;     // FV (growth rate)
   std::array<double, kMaxPayments> payments{};  // the unequal payments, entry j at the end of period j
-  double periodRate = 0;      // r: the rate per period of the last growth-rate search
+  double periodRate = 0;                        // r: the rate per period of the last growth-rate search
 };
 
 // FK5 in any RETCALC calculator: PV, FV, PMT, YRS, N and r go to 0; M and the

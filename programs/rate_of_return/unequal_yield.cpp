@@ -30,8 +30,9 @@ ReturnResults unequalYield(const UnequalYieldInputs& inputs) {
   // The table holds 50 payments.
   if (Refusal refusal = unequalPeriodsRefusal(inputs.periods)) return {.refusal = refusal};
   if (Refusal refusal = periodsRefusal(inputs.periodsPerYear, inputs.periods)) return {.refusal = refusal};
-  return searchReturn(ZeroTrial::Evaluate, inputs.periodsPerYear, above200Percent("RETURN", "PV AND/OR PMTS"),
-                      [&inputs](double trial) { return paymentsPresentValue(inputs, trial) - inputs.presentValue >= 0; });
+  return searchReturn(
+      ZeroTrial::Evaluate, inputs.periodsPerYear, above200Percent("RETURN", "PV AND/OR PMTS"),
+      [&inputs](double trial) { return paymentsPresentValue(inputs, trial) - inputs.presentValue >= 0; });
 }
 
 Report unequalYieldReport(const UnequalYieldInputs& inputs, double annualYieldPercent) {
@@ -42,16 +43,18 @@ Report unequalYieldReport(const UnequalYieldInputs& inputs, double annualYieldPe
       textLine("GIVEN THE FOLLOWING PAYMENT STREAM:"),
   };
   appendNumberedRowListing(report, "PMT ##:#########   ", paymentsInUse(inputs), 4, 1);
-  report.insert(report.end(), {
-      maskLine("AND:                                  PV = #########.##", {inputs.presentValue}),
-      maskLine("                        Periods Per Year =     #####", {inputs.periodsPerYear}),
-      maskLine("                                   Years =     #####.###", {inputs.years}),
-      blankLine(),
-      maskLine("THEN:           Effective Annual Yield (%)      ####.###", {annualYieldPercent}),
-      blankLine(),
-      separatorLine(SeparatorLine::HyphenBlank78),
-      blankLine(),
-  });
+  report.insert(
+      report.end(),
+      {
+          maskLine("AND:                                  PV = #########.##", {inputs.presentValue}),
+          maskLine("                        Periods Per Year =     #####", {inputs.periodsPerYear}),
+          maskLine("                                   Years =     #####.###", {inputs.years}),
+          blankLine(),
+          maskLine("THEN:           Effective Annual Yield (%)      ####.###", {annualYieldPercent}),
+          blankLine(),
+          separatorLine(SeparatorLine::HyphenBlank78),
+          blankLine(),
+      });
   return report;
 }
 

@@ -19,13 +19,12 @@ bool unequalPeriodsAboveLimit(double periods);  // N > 50
 Refusal unequalPeriodsRefusal(double periods);  // its ERROR when N > 50
 
 struct UnequalYieldInputs {
-  double presentValue = 0;    // PV
-  double periodsPerYear = 0;  // M
-  double years = 0;           // YRS
-  double periods = 0;         // N as it stands: the payments 1 to N take part
+  double presentValue = 0;             // PV
+  double periodsPerYear = 0;           // M
+  double years = 0;                    // YRS
+  double periods = 0;                  // N as it stands: the payments 1 to N take part
   std::span<const double> payments{};  // entry j - 1 is the payment at the end of period j
 };
-
 
 // The present value at `periodRate` per period of the payments 1 to N.
 double paymentsPresentValue(const UnequalYieldInputs& inputs, double periodRate);

@@ -29,7 +29,8 @@ double largestCharted(const UnequalYieldInputs& inputs) {
 // The net present value at every charted rate (a fraction per period).
 std::vector<ChartPoint> valuesAtEachRate(const UnequalYieldInputs& inputs) {
   std::vector<ChartPoint> values;
-  for (int step = 0; step <= kNpvChartSteps; ++step) values.push_back({rateAt(step), netPresentValue(inputs, rateAt(step))});
+  for (int step = 0; step <= kNpvChartSteps; ++step)
+    values.push_back({rateAt(step), netPresentValue(inputs, rateAt(step))});
   return values;
 }
 
@@ -83,10 +84,12 @@ ChartNotice unequalYieldChart(const UnequalYieldInputs& inputs, const ReturnResu
   const double largest = largestCharted(inputs);
   const std::vector<ChartPoint> values = valuesAtEachRate(inputs);
   for (const ChartPoint& value : values) {
-    if (std::isfinite(value.y) && std::fabs(value.y) <= largest) chart.series[0].points.push_back({value.x * 100, value.y});
+    if (std::isfinite(value.y) && std::fabs(value.y) <= largest)
+      chart.series[0].points.push_back({value.x * 100, value.y});
   }
   chart.series[1].points = {{kLowestChartedRate * 100, 0}, {kMostRatePerPeriod * 100, 0}};
-  for (double zero : zerosBetween(inputs, values)) chart.marks.push_back({.at = {zero * 100, 0}, .name = "zero"});
+  for (double zero : zerosBetween(inputs, values))
+    chart.marks.push_back({.at = {zero * 100, 0}, .name = "zero"});
   chart.marks.push_back(
       {.at = {shown.periodRate * 100, netPresentValue(inputs, shown.periodRate)}, .name = "found"});
   return chart;

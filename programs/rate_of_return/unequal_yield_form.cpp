@@ -4,9 +4,9 @@
 #include "programs/rate_of_return/unequal_yield_form.hpp"
 
 #include "kernel/dialogue/chart_offer.hpp"
-#include "kernel/numeric/rows_in_use.hpp"
 #include "kernel/dialogue/session.hpp"
 #include "kernel/engine_link/number_text.hpp"
+#include "kernel/numeric/rows_in_use.hpp"
 #include "programs/rate_of_return/return_values.hpp"
 #include "programs/rate_of_return/unequal_yield.hpp"
 #include "programs/rate_of_return/unequal_yield_chart.hpp"
@@ -20,14 +20,18 @@ constexpr SearchLimitMessages kSearchLimits = {
 };
 
 UnequalYieldInputs inputsOf(const ReturnRecord& r) {
-  return {.presentValue = r.presentValue, .periodsPerYear = r.periodsPerYear, .years = r.years,
-          .periods = r.periods, .payments = r.payments};
+  return {.presentValue = r.presentValue,
+          .periodsPerYear = r.periodsPerYear,
+          .years = r.years,
+          .periods = r.periods,
+          .payments = r.payments};
 }
 
 // Rows beyond N are not blanked: labels of an earlier, larger N stay.
 void labelRows(EngineLink& link, const ReturnRecord& r) {
   const auto rows = static_cast<long long>(rowsInUse(r.periods, r.payments.size()));
-  for (long long row = 1; row <= rows; ++row) link.displayText("PMTSTRING", element(row), indexText(row) + ": ");
+  for (long long row = 1; row <= rows; ++row)
+    link.displayText("PMTSTRING", element(row), indexText(row) + ": ");
 }
 
 }  // namespace
@@ -56,18 +60,19 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
               RowBlock{.count = &r.periods, .columns = {{.name = "PMT1", .elements = r.payments}}},
           },
       .clear = [&r] { resetEntries(r); },
-      .calculation =
-          {
-              // N can still hold up to 72 from another calculator: refused before the search.
-              .checkFirst = [&r] { return unequalPeriodsRefusal(r.periods); },
-              .waits = true,
-              .run = keepIn(v.unequalShown, [&r] { return unequalYield(inputsOf(r)); }),
-              .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
-              .searchLimit = [&v] { return v.unequalShown.limit; },
-              .limitMessages = kSearchLimits,
-              .afterShow = [&v] { offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); }); },
-              .report = [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
-          },
+      .calculation = {
+          // N can still hold up to 72 from another calculator: refused before the search.
+          .checkFirst = [&r] { return unequalPeriodsRefusal(r.periods); },
+          .waits = true,
+          .run = keepIn(v.unequalShown, [&r] { return unequalYield(inputsOf(r)); }),
+          .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
+          .searchLimit = [&v] { return v.unequalShown.limit; },
+          .limitMessages = kSearchLimits,
+          .afterShow =
+              [&v] { offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); }); },
+          .report =
+              [&v] { return unequalYieldReport(inputsOf(v.record), v.unequalShown.annualReturnPercent); },
+      },
   };
 }
 

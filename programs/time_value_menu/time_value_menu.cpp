@@ -6,8 +6,8 @@
 #include "time_value/growth_rate/growth_rate_form.hpp"
 #include "time_value/loan/loan_form.hpp"
 #include "time_value/number_of_periods/number_of_periods_form.hpp"
-#include "time_value/single_sum/single_sum_form.hpp"
 #include "time_value/payment_stream/payment_stream_form.hpp"
+#include "time_value/single_sum/single_sum_form.hpp"
 
 namespace koba {
 namespace {

@@ -31,9 +31,11 @@ double relative(const TimeWeightedValues& v, int year) {
 std::string priceFault(const TimeWeightedValues& v, int year) {
   if (year == 1 && !(v.beginningPrice > 0)) return "THE BEGINNING PRICE (BEGPRICE) MUST BE ABOVE 0";
   if (year > 1 && startPrice(v, year) == 0) {
-    return "PRICE OF YEAR " + std::to_string(year - 1) + " IS 0: YEAR " + std::to_string(year) + " CANNOT START";
+    return "PRICE OF YEAR " + std::to_string(year - 1) + " IS 0: YEAR " + std::to_string(year) +
+           " CANNOT START";
   }
-  if (v.yearEndPrices[year - 1] < 0) return "THE PRICE OF YEAR " + std::to_string(year) + " CANNOT BE NEGATIVE";
+  if (v.yearEndPrices[year - 1] < 0)
+    return "THE PRICE OF YEAR " + std::to_string(year) + " CANNOT BE NEGATIVE";
   return {};
 }
 
@@ -46,7 +48,8 @@ TimeWeightedResult timeWeightedReturn(const TimeWeightedValues& v) {
   const int years = static_cast<int>(v.years);
   double product = 1;
   for (int year = 1; year <= years; ++year) {
-    if (std::string fault = priceFault(v, year); !fault.empty()) return {.refusal = undefinedResult(std::move(fault))};
+    if (std::string fault = priceFault(v, year); !fault.empty())
+      return {.refusal = undefinedResult(std::move(fault))};
     product *= relative(v, year);
   }
   // A negative product has no real root of the power 1 / N.

@@ -18,8 +18,8 @@ struct TimeWeightedValues {
   double beginningPrice = 0;  // BEGPRICE: the price at the start of year 1
   std::array<double, kMaxYears> yearEndPrices{};  // PRICE(i) at [i - 1]: the price at the end of year i
   std::array<double, kMaxYears> dividends{};      // DIVIDEND(i) at [i - 1]: received during year i
-  double preparedRows = 0;    // the N whose screen rows were last blanked
-  double geometricMean = 0;   // G: the time-weighted return as a fraction, from the last calculation
+  double preparedRows = 0;                        // the N whose screen rows were last blanked
+  double geometricMean = 0;         // G: the time-weighted return as a fraction, from the last calculation
   double geometricMeanPercent = 0;  // G x 100, as GMEAN shows it (rounded to 3 decimals there)
 };
 
@@ -28,7 +28,7 @@ bool isYearCount(double years);
 
 struct TimeWeightedResult {
   Refusal refusal{};
-  double geometricMean = 0;      // G, a fraction per year
+  double geometricMean = 0;  // G, a fraction per year
 };
 
 // values.years: a year count.

@@ -31,11 +31,13 @@ Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
       .screen = "GEOMEAN.AID",
       .items =
           {
-              FormField{.name = "N",
-                        .number = &v.years,
-                        .checks = {{.passes = [&v] { return isYearCount(v.years); },
-                                    .message = "N MUST BE A WHOLE NUMBER OF YEARS, 1 TO 12 ... CHECK YOUR ENTRIES."}},
-                        .onLeaveForward = [&session, &v] { prepareRows(session.link(), v); }},
+              FormField{
+                  .name = "N",
+                  .number = &v.years,
+                  .checks = {{.passes = [&v] { return isYearCount(v.years); },
+                              .message =
+                                  "N MUST BE A WHOLE NUMBER OF YEARS, 1 TO 12 ... CHECK YOUR ENTRIES."}},
+                  .onLeaveForward = [&session, &v] { prepareRows(session.link(), v); }},
               FormField{.name = "BEGPRICE", .number = &v.beginningPrice},
               RowBlock{.count = &v.years,
                        .columns = {{.name = "PRICE", .elements = v.yearEndPrices},
@@ -45,10 +47,10 @@ Form timeWeightedForm(Session& session, TimeWeightedValues& v) {
       .calculation =
           {
               .run = keepWith([&v] { return timeWeightedReturn(v); },
-                               [&v](const TimeWeightedResult& result) {
-                                 v.geometricMean = result.geometricMean;
-                                 v.geometricMeanPercent = v.geometricMean * 100;
-                               }),
+                              [&v](const TimeWeightedResult& result) {
+                                v.geometricMean = result.geometricMean;
+                                v.geometricMeanPercent = v.geometricMean * 100;
+                              }),
               .results = {{.field = "GMEAN", .value = &v.geometricMeanPercent, .rounding = round3}},
               .report = [&v] { return timeWeightedReport(v); },
           },

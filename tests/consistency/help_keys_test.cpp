@@ -43,7 +43,8 @@ KeysByScreen declaredKeys() {
       if (!line.starts_with("> ")) continue;
       const std::string command = line.substr(2);
       const std::string verb = command.substr(0, command.find(','));
-      const std::string argument = command.find(',') == std::string::npos ? "" : command.substr(command.find(',') + 1);
+      const std::string argument =
+          command.find(',') == std::string::npos ? "" : command.substr(command.find(',') + 1);
       if (verb == "USE") shown = {argument};
       if (verb == "OPEN") shown.push_back(argument);
       if (verb == "CLOSE" && !shown.empty()) shown.pop_back();
@@ -86,17 +87,20 @@ TEST(HelpKeys, EveryHelpNamesTheKeysItsScreenDeclaresAndNoOthers) {
       ++screensChecked;
       const std::set<std::string> named = namedKeys(screen.help);
       for (const std::string& key : named) {
-        EXPECT_TRUE(keys->second.contains(key)) << name << "'s help names " << key << ", which it does not declare";
+        EXPECT_TRUE(keys->second.contains(key))
+            << name << "'s help names " << key << ", which it does not declare";
       }
       // The key lines the screen itself shows (rows 22 and 23 of a form).
       std::vector<std::string> shownTexts;
       for (const auto& text : screen.texts) shownTexts.push_back(text.text);
       for (const std::string& key : namedKeys(shownTexts)) {
-        EXPECT_TRUE(keys->second.contains(key)) << name << " shows " << key << " on screen, which it does not declare";
+        EXPECT_TRUE(keys->second.contains(key))
+            << name << " shows " << key << " on screen, which it does not declare";
       }
       for (const char* functionKey : {"FK3", "FK5", "FK9"}) {
         if (keys->second.contains(functionKey)) {
-          EXPECT_TRUE(named.contains(functionKey)) << name << " declares " << functionKey << ", its help says nothing of it";
+          EXPECT_TRUE(named.contains(functionKey))
+              << name << " declares " << functionKey << ", its help says nothing of it";
         }
       }
     }

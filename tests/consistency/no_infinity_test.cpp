@@ -20,9 +20,9 @@ using Lines = std::vector<std::string>;
 struct FormCase {
   const char* form;
   const char* program;
-  Lines reach;   // the menu choices (key and value) that open the form
-  Lines first;   // entries made before the edge value fills the fields (a row count)
-  int fields;    // RETs of the edge value: every field and row, the last one computing
+  Lines reach;                 // the menu choices (key and value) that open the form
+  Lines first;                 // entries made before the edge value fills the fields (a row count)
+  int fields;                  // RETs of the edge value: every field and row, the last one computing
   Lines afterPrint = {"ESC"};  // the replies after F9: a print choice left, or an item of it printed
 };
 
@@ -37,7 +37,12 @@ const FormCase kForms[] = {
     {"TVSFAD", "ZZZKOBA1", {"RET", "8"}, {}, 4},
     {"TVAMOR", "ZZZKOBA1", {"RET", "9"}, {}, 4},
     // The payment's report, then the schedule printed and shown.
-    {"TVAMOR printed", "ZZZKOBA1", {"RET", "9"}, {}, 4, {"RET", "1", "FK9", "0", "RET", "2", "PGD", "0", "PGD"}},
+    {"TVAMOR printed",
+     "ZZZKOBA1",
+     {"RET", "9"},
+     {},
+     4,
+     {"RET", "1", "FK9", "0", "RET", "2", "PGD", "0", "PGD"}},
     {"TVYLD3", "ZZZKOBA1", {"RET", "10"}, {}, 4},
     {"TVPMT1", "ZZZKOBA1", {"RET", "11", "RET", "1"}, {}, 4},
     {"TVPMT2", "ZZZKOBA1", {"RET", "11", "RET", "2"}, {}, 4},
@@ -78,7 +83,8 @@ const std::regex kNonFinite(R"(\b(INF|NAN)\b)");
 Lines scriptFor(const FormCase& form, const std::string& base, int edgeAt, const std::string& edge) {
   Lines script = form.reach;
   script.insert(script.end(), form.first.begin(), form.first.end());
-  for (int field = 0; field < form.fields; ++field) script.insert(script.end(), {"RET", field == edgeAt ? edge : base});
+  for (int field = 0; field < form.fields; ++field)
+    script.insert(script.end(), {"RET", field == edgeAt ? edge : base});
   script.insert(script.end(), {"FK9", edgeAt == 0 ? edge : base});
   script.insert(script.end(), form.afterPrint.begin(), form.afterPrint.end());
   script.insert(script.end(), {"ESC", "ESC", "ESC", "ESC", "ESC"});
@@ -92,8 +98,8 @@ TEST_P(NoInfinity, EdgeEntriesGiveAResultOrAnErrorInEveryField) {
   for (const char* base : {"0", "1"}) {
     for (int edgeAt = 0; edgeAt < form.fields; ++edgeAt) {
       for (const char* edge : kEdges) {
-        SCOPED_TRACE(std::string(form.form) + ": " + edge + " in field " + std::to_string(edgeAt + 1) + ", " + base +
-                     " in the others");
+        SCOPED_TRACE(std::string(form.form) + ": " + edge + " in field " + std::to_string(edgeAt + 1) + ", " +
+                     base + " in the others");
         const ScriptedRun run = runScripted(form.program, scriptFor(form, base, edgeAt, edge));
         ASSERT_FALSE(run.timedOut);
         EXPECT_EQ(run.fault, "");
@@ -115,7 +121,8 @@ TEST_P(NoInfinity, EdgeEntriesGiveAResultOrAnErrorInEveryField) {
 
 std::string formName(const ::testing::TestParamInfo<FormCase>& info) {
   std::string name;
-  for (const char c : std::string(info.param.form)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (const char c : std::string(info.param.form))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 }
 

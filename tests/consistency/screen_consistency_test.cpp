@@ -39,7 +39,8 @@ TEST(ScreenConsistency, TranscriptsUseOnlyWhatTheLibrariesHold) {
 TEST(ScreenConsistency, EveryScreenAndPopupWithFieldsOrItemsHasHelp) {
   for (const auto& [libraryName, library] : suiteLibraries()) {
     for (const auto& [name, screen] : library.screens()) {
-      if (screen.kind == screens::ScreenKind::Part || (screen.fields.empty() && screen.items.empty())) continue;
+      if (screen.kind == screens::ScreenKind::Part || (screen.fields.empty() && screen.items.empty()))
+        continue;
       const bool hasText = std::any_of(screen.help.begin(), screen.help.end(),
                                        [](const std::string& line) { return !line.empty(); });
       EXPECT_TRUE(hasText) << libraryName << ": " << name << " (" << screen.origin << ") has no help lines";
@@ -52,7 +53,8 @@ TEST(ScreenConsistency, EveryScreenAndPopupWithHelpHasATitle) {
   for (const auto& [libraryName, library] : suiteLibraries()) {
     for (const auto& [name, screen] : library.screens()) {
       if (screen.help.empty() || screen.kind == screens::ScreenKind::Part) continue;
-      EXPECT_FALSE(screen.title.empty()) << libraryName << ": " << name << " (" << screen.origin << ") has no title";
+      EXPECT_FALSE(screen.title.empty())
+          << libraryName << ": " << name << " (" << screen.origin << ") has no title";
       EXPECT_EQ(screen.title.find(".AID"), std::string::npos) << name << ": " << screen.title;
     }
   }

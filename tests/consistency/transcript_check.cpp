@@ -21,7 +21,8 @@ using screens::TextField;
 
 class Checker {
  public:
-  Checker(std::string transcript, const Libraries& libraries) : transcript_(std::move(transcript)), libraries_(libraries) {}
+  Checker(std::string transcript, const Libraries& libraries)
+      : transcript_(std::move(transcript)), libraries_(libraries) {}
 
   void line(int number, std::string_view text);
   std::vector<std::string> faults() && { return std::move(faults_); }
@@ -40,7 +41,7 @@ class Checker {
   std::string command_;
   std::string libraryName_ = "KOBA2.LBR";
   std::vector<std::vector<const Screen*>> layers_;  // each: a screen (or pop-up) and the parts merged into it
-  const Field* asked_ = nullptr;  // the field of the INPUT whose reply comes next
+  const Field* asked_ = nullptr;                    // the field of the INPUT whose reply comes next
   bool keyRead_ = false;
   std::vector<std::string> faults_;
 };
@@ -76,7 +77,8 @@ void Checker::reply(std::string_view text) {
   const auto value = trimBlanks(text);
   if (!value.empty() && !engine::isNumberText(value) &&
       std::holds_alternative<NumberField>(asked_->elementKind())) {
-    fault(asked_->name + " is a number field, and the program reads the text \"" + std::string(text) + "\" from it");
+    fault(asked_->name + " is a number field, and the program reads the text \"" + std::string(text) +
+          "\" from it");
   }
   asked_ = nullptr;
 }
@@ -84,7 +86,8 @@ void Checker::reply(std::string_view text) {
 void Checker::command(std::string_view text) {
   const std::string_view verb = commandVerb(text);
   const auto comma = text.find(',');
-  const std::string_view argument = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+  const std::string_view argument =
+      comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
   if (verb == "MEMO") {
     libraryName_ = std::string(argument);
     if (!libraries_.contains(libraryName_)) fault("there is no screen library " + libraryName_);
@@ -111,7 +114,8 @@ void Checker::command(std::string_view text) {
     if (number && std::holds_alternative<TextField>(shown->elementKind())) {
       fault(shown->name + " is a text field, and the program shows a number in it");
     } else if (!number && std::holds_alternative<NumberField>(shown->elementKind())) {
-      fault(shown->name + " is a number field, and the program shows the label \"" + arguments->value + "\" in it");
+      fault(shown->name + " is a number field, and the program shows the label \"" + arguments->value +
+            "\" in it");
     }
   } else if (verb != "ERROR" && verb != "MESSAGE") {
     fault("the engine knows no verb " + std::string(verb));
@@ -122,11 +126,13 @@ void Checker::showScreen(std::string_view verb, std::string_view name) {
   const auto library = libraries_.find(libraryName_);
   if (library == libraries_.end()) return;  // reported at its MEMO
   const Screen* screen = library->second.find(name);
-  const ScreenKind wanted = verb == "USE" ? ScreenKind::Screen : verb == "MERGE" ? ScreenKind::Part : ScreenKind::Popup;
+  const ScreenKind wanted = verb == "USE"     ? ScreenKind::Screen
+                            : verb == "MERGE" ? ScreenKind::Part
+                                              : ScreenKind::Popup;
   if (!screen) return fault(libraryName_ + " has no screen " + std::string(name));
   if (screen->kind != wanted) {
-    return fault(std::string(name) + " is a " + std::string(screens::screenKindName(screen->kind)) + ", and " +
-                 std::string(verb) + " needs a " + std::string(screens::screenKindName(wanted)));
+    return fault(std::string(name) + " is a " + std::string(screens::screenKindName(screen->kind)) +
+                 ", and " + std::string(verb) + " needs a " + std::string(screens::screenKindName(wanted)));
   }
   if (wanted == ScreenKind::Screen) {
     layers_.assign(1, {screen});
@@ -146,9 +152,11 @@ const Field* Checker::field(const engine::FieldTarget& target) {
       if (!found) continue;
       const auto* array = std::get_if<ArrayField>(&found->kind);
       if (!target.element && array) {
-        fault(found->name + " is an array of " + std::to_string(array->elements) + ", and no element is named");
+        fault(found->name + " is an array of " + std::to_string(array->elements) +
+              ", and no element is named");
       } else if (target.element && *target.element != 1 && !array) {
-        fault(found->name + " is a single field, and element " + std::to_string(*target.element) + " is named");
+        fault(found->name + " is a single field, and element " + std::to_string(*target.element) +
+              " is named");
       } else if (target.element && array && (*target.element < 1 || *target.element > array->elements)) {
         fault(found->name + " has elements 1 to " + std::to_string(array->elements) + ", not " +
               std::to_string(*target.element));
@@ -162,7 +170,8 @@ const Field* Checker::field(const engine::FieldTarget& target) {
 
 }  // namespace
 
-std::vector<std::string> checkTranscript(const std::filesystem::path& transcript, const Libraries& libraries) {
+std::vector<std::string> checkTranscript(const std::filesystem::path& transcript,
+                                         const Libraries& libraries) {
   Checker checker(transcript.string(), libraries);
   std::ifstream in(transcript);
   std::string text;

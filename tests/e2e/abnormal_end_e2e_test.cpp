@@ -62,7 +62,8 @@ TEST(AbnormalEnd, AFatalSignalToKobaRestoresTheTerminalFirst) {
     // The inner shell writes its process id and becomes koba. The outer one
     // reports: the interactive shell would mend the terminal's modes itself
     // after a job killed by a signal.
-    std::ofstream(dir.path() / "run.sh") << "sh -c 'echo $$ >koba.pid; exec " + kKoba + "'" + kAfterRun + "\n";
+    std::ofstream(dir.path() / "run.sh")
+        << "sh -c 'echo $$ >koba.pid; exec " + kKoba + "'" + kAfterRun + "\n";
     session.type("sh run.sh");
     session.keys("Enter");
     std::string screen = session.waitFor(shows("M A I N   M E N U"));

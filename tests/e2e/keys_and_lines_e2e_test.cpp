@@ -165,7 +165,8 @@ TEST_F(KeysAndLines, EscOnTheMainMenuAsksAndASecondEscLeaves) {
   session.keys("Down");
   screen = session.waitFor([](const std::string& s) { return !contains(s, kLeaveQuestion); });
   EXPECT_TRUE(showsMainMenuHelp(screen)) << screen;
-  EXPECT_TRUE(contains(screen, ">  1. Time value of money")) << "the key that answers does nothing else\n" << screen;
+  EXPECT_TRUE(contains(screen, ">  1. Time value of money")) << "the key that answers does nothing else\n"
+                                                             << screen;
 
   session.leaveSuite();
   expectEndedWithStatusZero();

@@ -18,10 +18,18 @@ namespace koba::testing {
 namespace {
 
 const char* const kCaptions[] = {
-    "Time value of money",          "Risk and return statistics",   "Two-asset portfolio risk",
-    "Common stock valuation",       "Beta and CAPM",                "Rates of return",
-    "Time-weighted rate of return", "Financial statement analysis", "Bond value and duration",
-    "Bond yield to maturity",       "Currency conversion (CONVERT)", "Option valuation",
+    "Time value of money",
+    "Risk and return statistics",
+    "Two-asset portfolio risk",
+    "Common stock valuation",
+    "Beta and CAPM",
+    "Rates of return",
+    "Time-weighted rate of return",
+    "Financial statement analysis",
+    "Bond value and duration",
+    "Bond yield to maturity",
+    "Currency conversion (CONVERT)",
+    "Option valuation",
     "Portfolio performance measures",
 };
 
@@ -96,7 +104,9 @@ TEST_P(TerminalEndToEnd, MainMenuItemElevenTypedOneDigitAtATime) {
   EXPECT_TRUE(showsMainMenu(screen)) << "the main menu is shown again, its key help in view\n" << screen;
   pause();
   session.keys("Down");
-  const auto secondItemMarked = [](const std::string& s) { return contains(s, ">  2. Risk and return statistics"); };
+  const auto secondItemMarked = [](const std::string& s) {
+    return contains(s, ">  2. Risk and return statistics");
+  };
   screen = session.waitFor(secondItemMarked);
   EXPECT_TRUE(secondItemMarked(screen)) << "still on the main menu\n" << screen;
 
@@ -124,7 +134,9 @@ TEST_P(TerminalEndToEnd, AFormShowsItsErrorAndItsKeyHelpTogether) {
     EXPECT_TRUE(contains(lastLine(screen), "Esc Main menu")) << screen;
   } else {
     EXPECT_TRUE(contains(screen, "T I M E - W E I G H T E D")) << screen;
-    EXPECT_EQ(lastLine(screen), error + "       F1 Help") << "what fits beside it, two blanks apart at least\n" << screen;
+    EXPECT_EQ(lastLine(screen), error + "       F1 Help")
+        << "what fits beside it, two blanks apart at least\n"
+        << screen;
   }
 
   session.keys("Escape");
@@ -135,7 +147,8 @@ TEST_P(TerminalEndToEnd, AFormShowsItsErrorAndItsKeyHelpTogether) {
   expectEndedAndRestored(screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TerminalEndToEnd, ::testing::Values(TerminalSize{80, 24}, TerminalSize{100, 30}),
+INSTANTIATE_TEST_SUITE_P(Sizes, TerminalEndToEnd,
+                         ::testing::Values(TerminalSize{80, 24}, TerminalSize{100, 30}),
                          [](const auto& size) {
                            return std::to_string(size.param.columns) + "x" + std::to_string(size.param.rows);
                          });
@@ -151,8 +164,8 @@ TEST(DevRun, StartsTheProgramNamed) {
   if (!std::filesystem::exists(dev)) GTEST_SKIP() << "no dev script beside the sources";
   TempDirectory dir;
   TmuxSession session(80, 24, dir.path().string());
-  session.type("KOBA_BUILD_DIR=" + std::string(KOBA_BUILD_DIR) + " " + dev.string() +
-               " run ZZZKOBA2" + kAfterRun);
+  session.type("KOBA_BUILD_DIR=" + std::string(KOBA_BUILD_DIR) + " " + dev.string() + " run ZZZKOBA2" +
+               kAfterRun);
   session.keys("Enter");
   const auto riskMenu = [](const std::string& s) {
     return contains(s, "R I S K   A N D   R E T U R N") && contains(s, "Esc Leave menu");
@@ -162,10 +175,13 @@ TEST(DevRun, StartsTheProgramNamed) {
   ASSERT_TRUE(riskMenu(screen)) << screen;
   session.leaveSuite();
   screen = session.waitFor(afterRunShown);
-  EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0")) << "Esc on ZZZKOBA2's menu, asked twice, ends the run\n" << screen;
+  EXPECT_TRUE(hasLineStartingWith(screen, "KOBA-EXIT=0"))
+      << "Esc on ZZZKOBA2's menu, asked twice, ends the run\n"
+      << screen;
   EXPECT_TRUE(terminalRestored(screen)) << screen;
   EXPECT_NE(screen.find("koba: no report was printed"), std::string::npos) << screen;
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "LPT1.PRN")) << "a printer file is made by the first report only";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "LPT1.PRN"))
+      << "a printer file is made by the first report only";
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(PrintViewerInTerminal, NoteViewerScrollHelpAndTheTerminalRestored) {
   screen = session.waitFor(shows("Help: Bond yield to maturity"));
   ASSERT_NE(screen.find("YIELD TO MATURITY: the return a bond earns"), std::string::npos) << screen;
   session.keys("Escape");
-  screen = session.waitFor([](const std::string& s) { return s.find("Help: Bond yield to maturity") == std::string::npos; });
+  screen = session.waitFor(
+      [](const std::string& s) { return s.find("Help: Bond yield to maturity") == std::string::npos; });
   EXPECT_NE(screen.find("8.761"), std::string::npos) << "the form as it was\n" << screen;
 
   // Esc hands over to the main menu, Esc there asks and a second Esc ends the run.

@@ -46,15 +46,16 @@ TEST(PrinterFileInTerminal, EachReportGoesToTheFileAsItIsNamedWhenPrinted) {
          fs::remove(file);
          std::ofstream{file};
        },
-       "REPORT PRINTED: 17 LINES TO printed.txt", "=== Report 2 of 2, 17 lines to printed.txt ===",
-       "koba: 2 reports appended to printed.txt", 1},
+       "REPORT PRINTED: 17 LINES TO printed.txt",
+       "=== Report 2 of 2, 17 lines to printed.txt ===", "koba: 2 reports appended to printed.txt", 1},
       {"replaced by a directory",
        [](const fs::path& file) {
          fs::remove(file);
          fs::create_directory(file);
        },
        "PRINTER NOT READY ... CHECK KOBA_PRINTER.", "1 report could not be printed to printed.txt.",
-       "koba: 1 report appended to printed.txt; printing failed: 1 report not printed to printed.txt (Is a directory)",
+       "koba: 1 report appended to printed.txt; printing failed: 1 report not printed to printed.txt (Is a "
+       "directory)",
        -1},
       {"a link to a full device",
        [](const fs::path& file) {
@@ -62,7 +63,8 @@ TEST(PrinterFileInTerminal, EachReportGoesToTheFileAsItIsNamedWhenPrinted) {
          fs::create_symlink("/dev/full", file);
        },
        "PRINTER NOT READY ... CHECK KOBA_PRINTER.", "The last one: No space left on device",
-       "koba: 1 report appended to printed.txt; printing failed: 1 report not printed to printed.txt (No space left "
+       "koba: 1 report appended to printed.txt; printing failed: 1 report not printed to printed.txt (No "
+       "space left "
        "on device)",
        -1},
   };
@@ -72,7 +74,8 @@ TEST(PrinterFileInTerminal, EachReportGoesToTheFileAsItIsNamedWhenPrinted) {
     const fs::path file = dir.path() / "printed.txt";
     // Wide enough for the end line on one row.
     TmuxSession session(200, 30, dir.path().string());
-    session.type("KOBA_PRINTER=printed.txt " + std::string(KOBA_BIN_DIR) + "/koba BONDRATE; echo KOBA-EXIT=$?");
+    session.type("KOBA_PRINTER=printed.txt " + std::string(KOBA_BIN_DIR) +
+                 "/koba BONDRATE; echo KOBA-EXIT=$?");
     session.keys("Enter");
     std::string screen = session.waitFor(shows("Y I E L D   T O   M A T U R I T Y"));
     for (const char* value : {"8", "950", "1000", "10", "0", "S"}) {

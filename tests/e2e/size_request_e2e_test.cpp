@@ -52,7 +52,8 @@ TEST(SizeRequest, EnlargedToEightyByTwentyFourTheScreenComes) {
   TmuxSession session(80, 23, dir.path().string());
   session.type(std::string(KOBA_BIN_DIR) + "/koba" + kAfterRun);
   session.keys("Enter");
-  std::string screen = session.waitFor([](const std::string& s) { return contains(s, "80 columns and 23 rows."); });
+  std::string screen =
+      session.waitFor([](const std::string& s) { return contains(s, "80 columns and 23 rows."); });
   ASSERT_TRUE(contains(screen, "80 columns and 23 rows.")) << screen;
 
   session.resize(80, 24);

@@ -19,7 +19,7 @@ class TmuxSession {
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
-  void type(const std::string& text);  // literal text
+  void type(const std::string& text);      // literal text
   void keys(const std::string& keyNames);  // tmux key names: "Enter", "Escape", "Down"
   // Esc on the last screen of a run, the question it asks awaited, and the
   // second Esc that leaves.

@@ -14,15 +14,17 @@ KobaResult runWith(const std::string& argument) {
   return runKoba(launch);
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST(CommandLineRun, HelpVersionAndNoTerminal) {
   for (const char* help : {"-h", "--help"}) {
     SCOPED_TRACE(help);
     const auto result = runWith(help);
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* program : {"KOBAMENU", "ZZZKOBA1", "RETCALC", "CALLPUT", "BONDRATE", "DURCALC", "GEOMEAN",
-                                "ZZZKOBA2"}) {
+    for (const char* program :
+         {"KOBAMENU", "ZZZKOBA1", "RETCALC", "CALLPUT", "BONDRATE", "DURCALC", "GEOMEAN", "ZZZKOBA2"}) {
       EXPECT_TRUE(contains(result.out, program)) << program << " is not listed\n" << result.out;
     }
     EXPECT_TRUE(contains(result.out, "F3 compute, F5 clear, F9 print")) << result.out;
@@ -38,7 +40,8 @@ TEST(CommandLineRun, HelpVersionAndNoTerminal) {
   const auto result = runWith("GEOMEAN");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err,
-            "koba: standard input and output must be a terminal; start koba in one, or give --headless KEYSCRIPT\n");
+            "koba: standard input and output must be a terminal; start koba in one, or give --headless "
+            "KEYSCRIPT\n");
   EXPECT_EQ(result.out, "") << "nothing is drawn";
 }
 

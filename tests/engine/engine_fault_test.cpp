@@ -28,7 +28,8 @@ TEST(EngineFault, NamesWhatIsWrongWithTheCommand) {
       {{"MEMO,TEST.LBR", "USE,FORM.AID", "MENU,RC"},
        "asked for a menu on FORM.AID, which has no menu items: \"MENU,RC\""},
       {{"MEMO,TEST.LBR", "USE,PICK.AID"},
-       "sent USE with pop-up PICK.AID (USE shows screens, MERGE adds parts, OPEN opens pop-ups): \"USE,PICK.AID\""},
+       "sent USE with pop-up PICK.AID (USE shows screens, MERGE adds parts, OPEN opens pop-ups): "
+       "\"USE,PICK.AID\""},
       {{"MEMO,TEST.LBR", "MERGE,TOTALS.AID"}, "sent MERGE before any screen was shown: \"MERGE,TOTALS.AID\""},
       {{"MEMO,TEST.LBR", "EXIT,ESC=A,FK4=V"},
        "sent an EXIT declaration with an unknown key or letter: \"EXIT,ESC=A,FK4=V\""},
@@ -40,9 +41,11 @@ TEST(EngineFault, NamesWhatIsWrongWithTheCommand) {
       {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,"}, "sent a malformed DISPLAY: \"DISPLAY,\""},
       {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N, 99999999999999999999,= 5 "},
        "sent a malformed DISPLAY: \"DISPLAY,N, 99999999999999999999,= 5 \""},
-      {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N, x,= 5 "}, "sent a malformed DISPLAY: \"DISPLAY,N, x,= 5 \""},
+      {{"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N, x,= 5 "},
+       "sent a malformed DISPLAY: \"DISPLAY,N, x,= 5 \""},
       {{"MEMO,NOSUCH.LBR"},
-       "sent \"MEMO,NOSUCH.LBR\", but the screen library does not load: there is no screen library NOSUCH.LBR in " +
+       "sent \"MEMO,NOSUCH.LBR\", but the screen library does not load: there is no screen library "
+       "NOSUCH.LBR in " +
            dir},
       {{"MEMO,TEST.LBR", "USE"}, "sent USE without its argument: \"USE\""},
   };

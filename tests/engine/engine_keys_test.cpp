@@ -20,7 +20,7 @@ using std::chrono::milliseconds;
 TEST(EngineKeys, AnEnterIsDroppedOnlyWithinHalfASecondOfTheChoosingDigit) {
   struct Case {
     const char* what;
-    milliseconds enterAfter;  // after the digit that chose
+    milliseconds enterAfter;           // after the digit that chose
     std::optional<std::string> reply;  // of the Enter on the menu shown next
   };
   const Case cases[] = {
@@ -67,19 +67,40 @@ TEST(EngineKeys, EscOnTheLastScreenAsksFirst) {
   };
   const std::string question = "Leave the suite? Esc leaves, any other key stays";
   const Case cases[] = {
-      {"Esc where it would end the run asks", false, {"USE,MENU.AID", "MENU,RC"}, {"Esc"}, std::nullopt, question},
+      {"Esc where it would end the run asks",
+       false,
+       {"USE,MENU.AID", "MENU,RC"},
+       {"Esc"},
+       std::nullopt,
+       question},
       {"a second Esc leaves", false, {"USE,MENU.AID", "MENU,RC"}, {"Esc", "Esc"}, "ESC\n", ""},
-      {"another key stays and does nothing else", false, {"USE,MENU.AID", "MENU,RC"}, {"Esc", "Down"}, std::nullopt,
+      {"another key stays and does nothing else",
+       false,
+       {"USE,MENU.AID", "MENU,RC"},
+       {"Esc", "Down"},
+       std::nullopt,
        ""},
       {"and the menu goes on", false, {"USE,MENU.AID", "MENU,RC"}, {"Esc", "=2", "=2"}, "RET\n2\n", ""},
-      {"after staying, Esc asks again", false, {"USE,MENU.AID", "MENU,RC"}, {"Esc", "Up", "Esc"}, std::nullopt,
+      {"after staying, Esc asks again",
+       false,
+       {"USE,MENU.AID", "MENU,RC"},
+       {"Esc", "Up", "Esc"},
+       std::nullopt,
        question},
       {"a menu whose Esc goes back leaves at once", false, {"USE,LONG.AID", "MENU,RC"}, {"Esc"}, "ESC\n", ""},
       {"a field's Esc leaves at once", false, {"USE,FORM.AID", "INPUT,N,RC"}, {"Esc"}, "ESC\n", ""},
-      {"the top menu of a program that ends the run there asks", true, {"USE,LONG.AID", "MENU,RC"}, {"Esc"},
-       std::nullopt, question},
-      {"and its other menus do not", true, {"USE,LONG.AID", "MENU,RC", "ESC", "USE,FORM.AID", "OPEN,PICK.AID",
-       "MENU,RC"}, {"Esc"}, "ESC\n", ""},
+      {"the top menu of a program that ends the run there asks",
+       true,
+       {"USE,LONG.AID", "MENU,RC"},
+       {"Esc"},
+       std::nullopt,
+       question},
+      {"and its other menus do not",
+       true,
+       {"USE,LONG.AID", "MENU,RC", "ESC", "USE,FORM.AID", "OPEN,PICK.AID", "MENU,RC"},
+       {"Esc"},
+       "ESC\n",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,7 +153,8 @@ TEST(EngineKeys, AClickChoosesAMenuItemOrPressesTheKeyOfACaption) {
       {"the blanks between groups nothing", form, click(25, 27), std::nullopt},
       {"a field nothing", form, click(4, 31), std::nullopt},
       {"Esc's caption", form, click(25, 64), "ESC\n"},
-      {"on 24 rows the key help shares the last row", form, click(24, 20, ScreenBuffer::kFewestRows), "FK3\n\n"},
+      {"on 24 rows the key help shares the last row", form, click(24, 20, ScreenBuffer::kFewestRows),
+       "FK3\n\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

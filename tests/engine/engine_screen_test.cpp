@@ -35,8 +35,8 @@ std::string sharedRow(const Engine& engine) {
 
 TEST(EngineScreen, ClosingAPopupShowsTheScreenBeneathAsItWas) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
-  executeAll(engine, {"MEMO,TEST.LBR", "EXIT,ESC=A", "USE,FORM.AID", "MERGE,TOTALS.AID", "DISPLAY,RATE,= 12.5 ",
-                      "DISPLAY,VALUE, 2,=-3.25 ", "DISPLAY,TOTAL,= 1234.5678 "});
+  executeAll(engine, {"MEMO,TEST.LBR", "EXIT,ESC=A", "USE,FORM.AID", "MERGE,TOTALS.AID",
+                      "DISPLAY,RATE,= 12.5 ", "DISPLAY,VALUE, 2,=-3.25 ", "DISPLAY,TOTAL,= 1234.5678 "});
   const std::string before = wholeScreen(engine);
   engine.execute("OPEN,PICK.AID");
   EXPECT_NE(wholeScreen(engine), before);
@@ -102,7 +102,8 @@ TEST(EngineScreen, StatusMessageEndsWithItsScreen) {
 TEST(EngineScreen, EscIsNamedForTheScreenShown) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   executeAll(engine, {"MEMO,TEST.LBR", "USE,MENU.AID", "EXIT,ESC=A", "OPEN,PICK.AID", "MENU,RC"});
-  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-2 Pick  Enter Choose  F1 Help  Esc Back") << "the pop-up's own caption";
+  EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-2 Pick  Enter Choose  F1 Help  Esc Back")
+      << "the pop-up's own caption";
   pressAll(engine, {"Esc"});
   executeAll(engine, {"CLOSE", "MENU,RC"});
   EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-3 Pick  Enter Choose  F1 Help  Esc Quit");
@@ -118,7 +119,8 @@ TEST(EngineScreen, TypedDigitsWaitBesideTheChosenItem) {
   EXPECT_EQ(shownRow(engine, 4), "                             >  1_ Item 1");
   EXPECT_EQ(shownRow(engine, 25), "Enter Choose  Backspace Erase  F1 Help  Esc Back");
   pressAll(engine, {"Down"});
-  EXPECT_EQ(shownRow(engine, 5), "                             >  2. Item 2") << "an arrow drops the typed digits";
+  EXPECT_EQ(shownRow(engine, 5), "                             >  2. Item 2")
+      << "an arrow drops the typed digits";
   EXPECT_EQ(shownRow(engine, 25), "Up/Down or 1-12 Pick  Enter Choose  F1 Help  Esc Back");
 }
 
@@ -138,10 +140,15 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
        {"ERROR,THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8."},
        "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.  F9 Print  F1 Help  Esc Back"},
       {"an error of 78 characters takes the row", {"ERROR," + longError}, longError},
-      {"Esc fits beside an error of 70", {"ERROR," + longError.substr(0, 70)}, longError.substr(0, 70) + "  Esc Back"},
-      {"where Esc no longer fits, F1 does", {"ERROR," + longError.substr(0, 71)}, longError.substr(0, 71) + "  F1 Help"},
+      {"Esc fits beside an error of 70",
+       {"ERROR," + longError.substr(0, 70)},
+       longError.substr(0, 70) + "  Esc Back"},
+      {"where Esc no longer fits, F1 does",
+       {"ERROR," + longError.substr(0, 71)},
+       longError.substr(0, 71) + "  F1 Help"},
       {"and neither touches one of 72", {"ERROR," + longError.substr(0, 72)}, longError.substr(0, 72)},
-      {"an error before the message in force", {"MESSAGE,WAIT", "ERROR,CHECK N."},
+      {"an error before the message in force",
+       {"MESSAGE,WAIT", "ERROR,CHECK N."},
        "CHECK N.       Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
   };
   for (const auto& c : cases) {
@@ -160,19 +167,23 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
 // left; Esc, F1 and koba's other keys stay.
 TEST(EngineScreen, AFullKeyHelpLineKeepsF1) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
-  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V,PGU=V", "INPUT,N,RC"});
+  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V,PGD=V,PGU=V",
+                      "INPUT,N,RC"});
   EXPECT_EQ(shownRow(engine, 25), "F3 Compute  F5 Clear  F9 Print  PgUp/PgDn Pages  F1 Help  Esc Back");
   engine.notePrint({ReportNotice::Outcome::Printed, "LPT1.PRN", "", "ONE LINE\r\n"});
-  EXPECT_EQ(shownRow(engine, 25), "F3 Compute  F5 Clear  F9 Print  PgUp/PgDn Pages  F1 Help  F2 Reports  Esc Back");
+  EXPECT_EQ(shownRow(engine, 25),
+            "F3 Compute  F5 Clear  F9 Print  PgUp/PgDn Pages  F1 Help  F2 Reports  Esc Back");
   pressAll(engine, {"Esc"});
   executeAll(engine, {"ERROR,WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE", "INPUT,N,RC"});
-  EXPECT_EQ(sharedRow(engine), "WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE        F1 Help  Esc Back")
+  EXPECT_EQ(sharedRow(engine),
+            "WEIGHTS DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE        F1 Help  Esc Back")
       << "F2 gives way to F1 beside a message";
 }
 
 TEST(EngineScreen, TheFieldBeingEditedShowsItsScreenFormUntilEditingStarts) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
-  executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,ESC=A", "DISPLAY,RATE,= 12.34567 ", "INPUT,RATE,RC"});
+  executeAll(engine,
+             {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,ESC=A", "DISPLAY,RATE,= 12.34567 ", "INPUT,RATE,RC"});
   EXPECT_EQ(shownRow(engine, 5), "    Rate %                      12.3457");
   pressAll(engine, {"Left"});
   EXPECT_EQ(shownRow(engine, 5), "    Rate %                   12.34567") << "the exact figure, to edit";
@@ -181,7 +192,8 @@ TEST(EngineScreen, TheFieldBeingEditedShowsItsScreenFormUntilEditingStarts) {
 TEST(EngineScreen, FieldsShowTheirPictureAndLabels) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "DISPLAY,N,=  3 ", "DISPLAY,RATE,= .0625 ",
-                      "DISPLAY,RETSTRING, 1,= 9:", "DISPLAY,RETSTRING, 2,= 10:", "DISPLAY,VALUE, 1,= 123456.7 ", "DISPLAY,RESULT,= 99.995 "});
+                      "DISPLAY,RETSTRING, 1,= 9:", "DISPLAY,RETSTRING, 2,= 10:",
+                      "DISPLAY,VALUE, 1,= 123456.7 ", "DISPLAY,RESULT,= 99.995 "});
   EXPECT_EQ(shownRow(engine, 4), "    Count                     3");
   EXPECT_EQ(shownRow(engine, 5), "    Rate %                       0.0625");
   EXPECT_EQ(shownRow(engine, 9), "      9:   123457") << "too wide for its two decimals, it gives them up";

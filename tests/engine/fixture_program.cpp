@@ -12,6 +12,7 @@
 // Blank lines and lines starting with '#' are skipped. A script path is
 // taken relative to the directory of the script that names it.
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "engine_contract/command_frame.hpp"
 

@@ -27,7 +27,8 @@ class FixtureRun {
   const TempDirectory& dir() const { return dir_; }
 
   // koba --headless KEYS with the fixture playing COMMANDS.
-  KobaLaunch launch(const std::filesystem::path& keyScript, const std::filesystem::path& commandScript) const {
+  KobaLaunch launch(const std::filesystem::path& keyScript,
+                    const std::filesystem::path& commandScript) const {
     return KobaLaunch{
         .arguments = {"--headless", keyScript.string(), "--screens", kFixtureDir.string(), "--programs",
                       dir_.path().string()},

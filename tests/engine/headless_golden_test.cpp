@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-
 #include "tests/engine/fixture_run.hpp"
 #include "tests/support/approval.hpp"
 
 namespace koba::testing {
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(KOBA_TEST_FIXTURE_DIR).parent_path() / "golden";
+const std::filesystem::path kGoldenDir =
+    std::filesystem::path(KOBA_TEST_FIXTURE_DIR).parent_path() / "golden";
 
 void compareWithGolden(const std::string& name, const std::string& actual) {
   EXPECT_EQ(checkApproved(kGoldenDir / (name + ".txt"), actual), "");
@@ -26,8 +26,8 @@ TEST(HeadlessGolden, FixtureScreens) {
   for (const char* name : {"form_fields", "popup_restore", "error_line", "handover"}) {
     SCOPED_TRACE(name);
     FixtureRun run;
-    const auto result = runKoba(run.launch(kFixtureDir / (std::string(name) + ".keys"),
-                                           kFixtureDir / (std::string(name) + ".cmds")));
+    const auto result = runKoba(
+        run.launch(kFixtureDir / (std::string(name) + ".keys"), kFixtureDir / (std::string(name) + ".cmds")));
     compareWithGolden(name, describe(result, run.replies(), run));
   }
 }
@@ -44,8 +44,8 @@ TEST(HeadlessGolden, MainMenuOfKobamenu) {
       .executable = {},
   });
   compareWithGolden("main_menu", result.out + "--- koba's standard error ---\n" +
-                                     replaceAll(result.err, dir.path().string(), "<run>") + "--- exit status " +
-                                     std::to_string(result.exitCode) + " ---\n");
+                                     replaceAll(result.err, dir.path().string(), "<run>") +
+                                     "--- exit status " + std::to_string(result.exitCode) + " ---\n");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "printed.txt")) << "nothing printed, so no printer file";
 }
 

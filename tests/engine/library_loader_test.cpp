@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 #include <vector>
 
 #include "engine/screens/file_text.hpp"
@@ -109,28 +109,36 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
       {"element out of range", "screen A.AID\narray P 8 number ## 1 1\nplace 9 1 40\nend\n", "",
        "TEST.LBR:3: element 9 is out of range: P has elements 1 to 8"},
       {"field right of column 80", "screen A.AID\nnumber N 5 75 #######\nend\n", "",
-       "TEST.LBR:2: field N at row 5, column 75 lies outside the layout area (rows 1 to 23, columns 1 to 80)"},
+       "TEST.LBR:2: field N at row 5, column 75 lies outside the layout area (rows 1 to 23, columns 1 to "
+       "80)"},
       {"array running below the layout", "screen A.AID\narray P 12 number ## 15 1\nend\n", "",
        "TEST.LBR:2: element 10 of field P at row 24, column 1 lies outside the layout area (rows 1 to 23, "
        "columns 1 to 80)"},
-      {"place moves the run", "screen A.AID\narray P 12 number ## 15 1\nplace 9 1 40\nplace 12 30 1\nend\n", "",
+      {"place moves the run", "screen A.AID\narray P 12 number ## 15 1\nplace 9 1 40\nplace 12 30 1\nend\n",
+       "",
        "TEST.LBR:4: element 12 of field P at row 30, column 1 lies outside the layout area (rows 1 to 23, "
        "columns 1 to 80)"},
       {"field outside its pop-up box", "popup B.AID 5 10 5 20\nnumber N 6 25 #####\nend\n", "",
-       "TEST.LBR:2: field N at row 6, column 25 lies outside the pop-up's box (rows 6 to 8, columns 11 to 28)"},
+       "TEST.LBR:2: field N at row 6, column 25 lies outside the pop-up's box (rows 6 to 8, columns 11 to "
+       "28)"},
       {"text outside the layout", "screen A.AID\nat 24 1 \"x\"\nend\n", "",
        "TEST.LBR:2: the text runs outside the layout area (rows 1 to 23, columns 1 to 80)"},
       {"gap in menu items", "screen A.AID\nitem 1 1 1 \"a\"\nitem 3 2 1 \"c\"\nend\n", "",
        "TEST.LBR:4: the menu items of A.AID must be numbered 1 to 2 without gaps: item 2 is missing"},
       {"block without end in an include", "include other.lbr\n", "screen A.AID\nat 1 1 \"x\"\n",
        "other.lbr:1: screen A.AID has no end"},
-      {"unknown directive", "screen A.AID\nlabel 1 1 \"x\"\nend\n", "", "TEST.LBR:2: unknown directive 'label'"},
-      {"help line too long", "screen A.AID\nhelp \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"\nend\n", "",
-       "TEST.LBR:2: a help line holds at most 76 characters"},
+      {"unknown directive", "screen A.AID\nlabel 1 1 \"x\"\nend\n", "",
+       "TEST.LBR:2: unknown directive 'label'"},
+      {"help line too long",
+       "screen A.AID\nhelp "
+       "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"\nend\n",
+       "", "TEST.LBR:2: a help line holds at most 76 characters"},
       {"esc caption in a part", "part A.AID\nesc \"Quit\"\nend\n", "",
        "TEST.LBR:2: a part takes the Esc caption of its screen"},
-      {"title in a part", "part A.AID\ntitle \"Totals\"\nend\n", "", "TEST.LBR:2: a part has the title of its screen"},
-      {"title given twice", "screen A.AID\ntitle \"A\"\ntitle \"B\"\nend\n", "", "TEST.LBR:3: duplicate title in A.AID"},
+      {"title in a part", "part A.AID\ntitle \"Totals\"\nend\n", "",
+       "TEST.LBR:2: a part has the title of its screen"},
+      {"title given twice", "screen A.AID\ntitle \"A\"\ntitle \"B\"\nend\n", "",
+       "TEST.LBR:3: duplicate title in A.AID"},
       {"title without words", "screen A.AID\ntitle\nend\n", "", "TEST.LBR:2: usage: title \"words\""},
       {"enter caption given twice", "screen A.AID\nenter \"Again\"\nenter \"Again\"\nend\n", "",
        "TEST.LBR:3: duplicate enter caption in A.AID"},
@@ -174,7 +182,8 @@ TEST(LibraryLoader, NamesFileAndLineOfEveryFault) {
     // The placeholder DIR is replaced in the expected text alone, searching on
     // after each replacement: the directory's own name may hold "DIR".
     std::string fault = c.expected;
-    for (auto at = fault.find("DIR"); at != std::string::npos; at = fault.find("DIR", at + dir.path().string().size())) {
+    for (auto at = fault.find("DIR"); at != std::string::npos;
+         at = fault.find("DIR", at + dir.path().string().size())) {
       fault.replace(at, 3, dir.path().string());
     }
     const std::string expected = dir.path().string() + "/" + fault;
@@ -217,7 +226,8 @@ TEST(LibraryLoader, IncludesStayInTheScreensDirectoryAndQuoteNothingOutside) {
       EXPECT_NE(library.find("A.AID"), nullptr);
     } catch (const LibraryError& error) {
       EXPECT_FALSE(c.loads) << error.what();
-      EXPECT_EQ(error.what(), top.string() + ":2: include " + c.include + " lies outside the screens directory " + screens);
+      EXPECT_EQ(error.what(),
+                top.string() + ":2: include " + c.include + " lies outside the screens directory " + screens);
       EXPECT_EQ(std::string(error.what()).find("SECRET"), std::string::npos);
     }
   }

@@ -23,15 +23,15 @@ TEST(MenuChooser, TypedDigitsOfAThirteenItemMenu) {
   };
   const Typed one{'1'};
   const std::vector<Case> cases = {
-      {{one}, 1, "1", 0, false},                      // 10 to 13 begin with it
+      {{one}, 1, "1", 0, false},  // 10 to 13 begin with it
       {{one, one}, 11, "", 0, true},
       {{one, Typed{'3'}}, 13, "", 0, true},
       {{Typed{'7'}}, 7, "", 0, true},
-      {{one, Typed{'4'}}, 1, "1", 1, false},          // 14 is no item: "1" stays
-      {{Typed{'0'}}, 1, "", 1, false},                // no item 0
+      {{one, Typed{'4'}}, 1, "1", 1, false},  // 14 is no item: "1" stays
+      {{Typed{'0'}}, 1, "", 1, false},        // no item 0
       {{one, EditKey::Backspace}, 1, "", 0, false},
       {{one, EditKey::Backspace, Typed{'5'}}, 5, "", 0, true},
-      {{one, EditKey::Down}, 2, "", 0, false},        // an arrow moves on from the typed item
+      {{one, EditKey::Down}, 2, "", 0, false},  // an arrow moves on from the typed item
       {{EditKey::Backspace}, 1, "", 1, false},
       {{Typed{'x'}}, 1, "", 1, false},
   };

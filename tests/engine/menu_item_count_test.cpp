@@ -18,10 +18,10 @@ struct MenuRow {
 };
 
 constexpr MenuRow kMenus[] = {
-    {"KOMENU.AID", 13, false},  {"RISK1.AID", 3, false},   {"CAPM1.AID", 4, false},
-    {"CAPM1-4.AID", 2, false},  {"COMM1.AID", 2, false},   {"PRTCLCMN.AID", 2, false},
-    {"TVMENU2.AID", 13, false}, {"TVPMT0.AID", 3, false},  {"RETCALC.AID", 3, false},
-    {"OPTIONM.AID", 2, false},  {"CAPMPRT.AID", 3, true},  {"RATIOPRT.AID", 4, true},
+    {"KOMENU.AID", 13, false},  {"RISK1.AID", 3, false},  {"CAPM1.AID", 4, false},
+    {"CAPM1-4.AID", 2, false},  {"COMM1.AID", 2, false},  {"PRTCLCMN.AID", 2, false},
+    {"TVMENU2.AID", 13, false}, {"TVPMT0.AID", 3, false}, {"RETCALC.AID", 3, false},
+    {"OPTIONM.AID", 2, false},  {"CAPMPRT.AID", 3, true}, {"RATIOPRT.AID", 4, true},
     {"TVAMORPR.AID", 2, true},
 };
 

@@ -28,7 +28,8 @@ TEST(PrintDestinationRun, APrintCommandThatWorksAndOneThatFails) {
     std::string endLine;
   } cases[] = {
       {"|cat >> piped.txt",
-       {"REPORT PRINTED: 17 LINES PIPED TO cat >> piped.txt", "=== Report 1 of 1, 17 lines to |cat >> piped.txt ===",
+       {"REPORT PRINTED: 17 LINES PIPED TO cat >> piped.txt",
+        "=== Report 1 of 1, 17 lines to |cat >> piped.txt ===",
         "***                           YIELD TO MATURITY                            ***"},
        "koba: 1 report piped to cat >> piped.txt\n"},
       {"|printf 'paper %s\\n' jam >&2; exit 1",
@@ -48,9 +49,11 @@ TEST(PrintDestinationRun, APrintCommandThatWorksAndOneThatFails) {
         .executable = {},
     });
     EXPECT_EQ(result.exitCode, 0);
-    for (const auto& shown : c.onScreen) EXPECT_NE(result.out.find(shown), std::string::npos) << shown << "\n" << result.out;
+    for (const auto& shown : c.onScreen)
+      EXPECT_NE(result.out.find(shown), std::string::npos) << shown << "\n" << result.out;
     EXPECT_EQ(countOf(result.out, "paper jam"), countOf(c.onScreen.back(), "paper jam"))
-        << "the command's error shows in the viewer only\n" << result.out;
+        << "the command's error shows in the viewer only\n"
+        << result.out;
     EXPECT_EQ(result.err, c.endLine);
   }
 }

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
-#include <sys/stat.h>
 #include <vector>
 
 #include "tests/support/temp_directory.hpp"
@@ -55,7 +55,8 @@ TEST(PrintLog, TheEndLineCountsThePrintedAndTheFailed) {
        "koba: printing failed: 2 reports not printed to /nonexistent/dir/x.prn (No such file or directory)"},
       {"some failed",
        {notice(Outcome::Printed, "|lp"), notice(Outcome::Failed, "|lp", "exit status 1: lp: out of paper")},
-       "koba: 1 report piped to lp; printing failed: 1 report not printed to |lp (exit status 1: lp: out of paper)"},
+       "koba: 1 report piped to lp; printing failed: 1 report not printed to |lp (exit status 1: lp: out of "
+       "paper)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +109,8 @@ TEST(PrintLog, AReportNotKeptIsReadBackFromItsFileWhileTheFileHoldsIt) {
 
   std::filesystem::remove(file);
   std::ofstream(file, std::ios::binary) << std::string(100, 'x');
-  EXPECT_EQ(viewerLines(log), (std::vector<std::string>{heading, "(3 lines no longer in " + file.string() + ": the file has changed)"}))
+  EXPECT_EQ(viewerLines(log), (std::vector<std::string>{heading, "(3 lines no longer in " + file.string() +
+                                                                     ": the file has changed)"}))
       << "another file of the same name is not read as the report";
 }
 
@@ -117,16 +119,21 @@ TEST(PrintLog, KeepsTheLatestTextsWithinItsBoundAndSaysWhatIsNotKept) {
   const std::string line(78, '-');
   std::string megabyte;
   while (megabyte.size() < 1024 * 1024) megabyte += line + "\r\n";
-  for (int i = 0; i < 6; ++i) log.add({Outcome::Printed, "|lp", "", "REPORT " + std::to_string(i + 1) + "\r\n" + megabyte});
+  for (int i = 0; i < 6; ++i)
+    log.add({Outcome::Printed, "|lp", "", "REPORT " + std::to_string(i + 1) + "\r\n" + megabyte});
   const auto lines = viewerLines(log);
-  const auto at = [&](const std::string& text) { return std::find(lines.begin(), lines.end(), text) - lines.begin(); };
-  const std::string notKept = "(" + std::to_string(megabyte.size() / 80 + 1) +
-                              " lines printed, not kept by koba)";
+  const auto at = [&](const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) - lines.begin();
+  };
+  const std::string notKept =
+      "(" + std::to_string(megabyte.size() / 80 + 1) + " lines printed, not kept by koba)";
   EXPECT_LT(at("REPORT 6"), at("REPORT 3")) << "the last one first";
   EXPECT_EQ(at("REPORT 2"), static_cast<long>(lines.size())) << "dropped";
-  EXPECT_EQ(lines[static_cast<std::size_t>(at("=== Report 1 of 6, " + std::to_string(megabyte.size() / 80 + 1) +
-                                              " lines to |lp ===")) + 1],
-            notKept);
+  EXPECT_EQ(
+      lines[static_cast<std::size_t>(
+                at("=== Report 1 of 6, " + std::to_string(megabyte.size() / 80 + 1) + " lines to |lp ===")) +
+            1],
+      notKept);
   EXPECT_EQ(log.printedCount(), 6);
 }
 

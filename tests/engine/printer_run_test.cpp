@@ -5,23 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "tests/engine/fixture_run.hpp"
 
 namespace koba::testing {
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
-bool built(const char* program) { return std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / program); }
+bool built(const char* program) {
+  return std::filesystem::exists(std::filesystem::path(KOBA_BIN_DIR) / program);
+}
 
 // The runs end with their key script: koba closes the program's input, and a
 // program whose input ends ends at once with status 1.
@@ -64,16 +68,18 @@ TEST(PrinterRun, AFifoWithoutReaderOrWithAStalledOneFailsTheReportInTime) {
   const auto fifo = dir.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
-  auto result = runKoba(printing("print_bond.keys", "BONDRATE", dir.path(), {{"KOBA_PRINTER", fifo.string()}}));
+  auto result =
+      runKoba(printing("print_bond.keys", "BONDRATE", dir.path(), {{"KOBA_PRINTER", fifo.string()}}));
   EXPECT_TRUE(contains(result.out, "PRINTER NOT READY ... CHECK KOBA_PRINTER.")) << result.out;
-  EXPECT_TRUE(contains(result.err, "koba: printing failed: 1 report not printed to " + fifo.string() + " (nothing reads " +
-                                       fifo.string() + ")"))
+  EXPECT_TRUE(contains(result.err, "koba: printing failed: 1 report not printed to " + fifo.string() +
+                                       " (nothing reads " + fifo.string() + ")"))
       << result.err;
 
   // A reader that never reads takes what the pipe holds, not a schedule.
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
-  result = runKoba(printing("print_schedule.keys", "ZZZKOBA1", dir.path(), {{"KOBA_PRINTER", fifo.string()}}));
+  result =
+      runKoba(printing("print_schedule.keys", "ZZZKOBA1", dir.path(), {{"KOBA_PRINTER", fifo.string()}}));
   ::close(reader);
   EXPECT_EQ(result.exitCode, kScriptEnded);
   EXPECT_TRUE(contains(result.err, "koba: printing failed: 3 reports not printed to " + fifo.string() +
@@ -88,11 +94,16 @@ TEST(PrinterRun, KobasOwnStreamsAndTerminalAreRefusedAtTheStart) {
     const char* variable;
     std::string message;
   } cases[] = {
-      {"/dev/stdout", nullptr, "koba: --printer /dev/stdout is koba's standard output, not a printer: name a file or |command\n"},
-      {"/dev/fd/1", nullptr, "koba: --printer /dev/fd/1 is koba's standard output, not a printer: name a file or |command\n"},
-      {"/dev/stderr", nullptr, "koba: --printer /dev/stderr is koba's standard error, not a printer: name a file or |command\n"},
-      {"/dev/tty", nullptr, "koba: --printer /dev/tty is the terminal, not a printer: name a file or |command\n"},
-      {nullptr, "/dev/tty", "koba: KOBA_PRINTER=/dev/tty is the terminal, not a printer: name a file or |command\n"},
+      {"/dev/stdout", nullptr,
+       "koba: --printer /dev/stdout is koba's standard output, not a printer: name a file or |command\n"},
+      {"/dev/fd/1", nullptr,
+       "koba: --printer /dev/fd/1 is koba's standard output, not a printer: name a file or |command\n"},
+      {"/dev/stderr", nullptr,
+       "koba: --printer /dev/stderr is koba's standard error, not a printer: name a file or |command\n"},
+      {"/dev/tty", nullptr,
+       "koba: --printer /dev/tty is the terminal, not a printer: name a file or |command\n"},
+      {nullptr, "/dev/tty",
+       "koba: KOBA_PRINTER=/dev/tty is the terminal, not a printer: name a file or |command\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -111,7 +122,8 @@ TEST(PrinterRun, StandardInputAsPrinterIsRefusedByTheProgram) {
   // in the program /dev/stdin is its reply pipe, which must not.
   if (!built("BONDRATE")) GTEST_SKIP() << "BONDRATE is not built";
   TempDirectory dir;
-  const auto result = runKoba(printing("print_bond.keys", "BONDRATE", dir.path(), {{"KOBA_PRINTER", "/dev/stdin"}}));
+  const auto result =
+      runKoba(printing("print_bond.keys", "BONDRATE", dir.path(), {{"KOBA_PRINTER", "/dev/stdin"}}));
   EXPECT_EQ(result.exitCode, kScriptEnded);
   EXPECT_TRUE(contains(result.out, "PRINTER NOT READY ... CHECK KOBA_PRINTER.")) << result.out;
   EXPECT_TRUE(contains(result.err, "(/dev/stdin is this program's standard input)")) << result.err;
@@ -151,7 +163,8 @@ TEST(PrinterRun, AnUnwritablePrinterIsNamedAsSetAndShownOnceAtTheStartOfARun) {
     ASSERT_NE(printed, std::string::npos) << result.out;
     EXPECT_EQ(countOf(result.out.substr(0, screens), c.error), 1) << "at KOBAMENU's start\n" << result.out;
     EXPECT_EQ(countOf(result.out.substr(screens, printed - screens), c.error), 0)
-        << "not again at BONDRATE's start\n" << result.out;
+        << "not again at BONDRATE's start\n"
+        << result.out;
     EXPECT_EQ(countOf(result.out.substr(printed), c.error), 1) << "at the print\n" << result.out;
   }
 }
@@ -174,7 +187,9 @@ TEST(PrinterRun, APrinterFileOfAnotherUserIsNamedSo) {
   if (contains(result.err, "setpriv:") || contains(result.err, "cannot start")) GTEST_SKIP() << result.err;
   EXPECT_EQ(result.exitCode, kScriptEnded) << result.err;
   EXPECT_TRUE(contains(result.out, "PRINTER NOT READY ... CHECK KOBA_PRINTER.")) << result.out;
-  EXPECT_TRUE(contains(result.err, "koba: printing failed: 1 report not printed to LPT1.PRN (LPT1.PRN belongs to another user)\n"))
+  EXPECT_TRUE(contains(
+      result.err,
+      "koba: printing failed: 1 report not printed to LPT1.PRN (LPT1.PRN belongs to another user)\n"))
       << result.err;
   EXPECT_EQ(readWholeFile(dir.path() / "LPT1.PRN"), "THE FIRST STUDENT'S REPORT\r\n");
 }
@@ -193,8 +208,10 @@ TEST(PrinterRun, TwentySessionsAppendingToOneFileLeaveOnlyWholeReports) {
   for (auto& session : sessions) {
     const auto result = session->finish();
     EXPECT_EQ(result.exitCode, kScriptEnded);
-    EXPECT_EQ(result.err, "ZZZKOBA1: the screen engine closed the console input; ending.\n"
-                          "koba: 3 reports appended to " + shared.string() + "\n");
+    EXPECT_EQ(result.err,
+              "ZZZKOBA1: the screen engine closed the console input; ending.\n"
+              "koba: 3 reports appended to " +
+                  shared.string() + "\n");
   }
   EXPECT_EQ(wholeSchedules(readWholeFile(shared)), 3 * kSessions);
 }
@@ -222,7 +239,8 @@ TEST(PrinterRun, AFullFileSystemLeavesOnlyWholeReports) {
   const SmallFileSystem disk(dir.path() / "disk");
   if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
   const auto file = dir.path() / "disk" / "LPT1.PRN";
-  const auto result = runKoba(printing("print_schedule.keys", "ZZZKOBA1", dir.path(), {{"KOBA_PRINTER", file.string()}}));
+  const auto result =
+      runKoba(printing("print_schedule.keys", "ZZZKOBA1", dir.path(), {{"KOBA_PRINTER", file.string()}}));
   EXPECT_EQ(result.exitCode, kScriptEnded);
   // 256 KiB holds two schedules of 99,717 bytes; the third meets the end part way.
   EXPECT_TRUE(contains(result.out, "REPORT PRINTED: 1644 LINES TO " + file.string())) << result.out;
@@ -239,8 +257,9 @@ TEST(PrinterRun, NoProcessOutlivesAProgramKilledMidPrint) {
   TempDirectory dir;
   // The print command notes itself, kills the program it prints for and
   // would go on for a minute: the run's end must end it too.
-  const auto result = runKoba(printing("print_bond.keys", "BONDRATE", dir.path(),
-                                       {{"KOBA_PRINTER", "|echo $$ > command.pid; kill -9 $PPID; exec sleep 60"}}));
+  const auto result =
+      runKoba(printing("print_bond.keys", "BONDRATE", dir.path(),
+                       {{"KOBA_PRINTER", "|echo $$ > command.pid; kill -9 $PPID; exec sleep 60"}}));
   EXPECT_EQ(result.exitCode, 128 + SIGKILL);
   EXPECT_TRUE(contains(result.err, "koba: BONDRATE was killed by SIGKILL")) << result.err;
   pid_t command = 0;
@@ -253,7 +272,8 @@ TEST(PrinterRun, NoProcessOutlivesAProgramKilledMidPrint) {
     std::string pid, name;
     stat >> pid >> name >> state;
   }
-  EXPECT_TRUE(state.empty() || state == "Z") << "the print command " << command << " still runs (state " << state << ")";
+  EXPECT_TRUE(state.empty() || state == "Z")
+      << "the print command " << command << " still runs (state " << state << ")";
 }
 
 TEST(PrinterRun, AProgramGetsOnlyItsStreamsAndTheReportDescriptor) {

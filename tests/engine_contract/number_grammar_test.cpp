@@ -16,8 +16,9 @@ namespace koba {
 namespace {
 
 TEST(NumberGrammar, WhatTheEngineAcceptsTheProgramReads) {
-  const char* texts[] = {"12.5", "-.25", "5.", "+3", "1E5", "1.5D+20", "2e-3", "7d2", "1e-400", "",
-                         "-",    ".",    "1E", "1E+", " 3:", "1E5E", "--1", "1.2.3", "E5", "inf", "1 2", "0x10"};
+  const char* texts[] = {"12.5",   "-.25",  "5.", "+3",  "1E5", "1.5D+20", "2e-3", "7d2",
+                         "1e-400", "",      "-",  ".",   "1E",  "1E+",     " 3:",  "1E5E",
+                         "--1",    "1.2.3", "E5", "inf", "1 2", "0x10"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     // An empty line is the one reply that reads without being a number: it stands for 0.
@@ -35,9 +36,9 @@ TEST(NumberGrammar, EveryDisplayedValueIsANumberToTheEngine) {
   const struct {
     double value;
     bool exact;
-  } cases[] = {{0, true},       {12.5, true},      {-0.25, true},    {1e20, true},      {-1.5e-20, true},
-               {2.0 / 3, false}, {8.421, true},    {1e-16, true},    {DBL_MAX, false},  {-DBL_MAX, false},
-               {DBL_MIN, false}};
+  } cases[] = {{0, true},        {12.5, true},      {-0.25, true},   {1e20, true},
+               {-1.5e-20, true}, {2.0 / 3, false},  {8.421, true},   {1e-16, true},
+               {DBL_MAX, false}, {-DBL_MAX, false}, {DBL_MIN, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     const std::string text = valueText(c.value);

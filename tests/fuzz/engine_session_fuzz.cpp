@@ -10,8 +10,8 @@
 //   "k NAME NAME..."         keys by name (Enter, F3, PgDn, Left, ...)
 //   anything else            typed, character by character
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -38,10 +38,12 @@ void require(bool holds) {
 struct ScreenDirectory {
   ScreenDirectory() {
     for (const char* name : {"KOBA1.LBR", "KOBA2.LBR", "koba1", "koba2"}) {
-      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_SCREEN_DIR) / name, links.path() / name);
+      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_SCREEN_DIR) / name,
+                                      links.path() / name);
     }
     for (const char* name : {"TEST.LBR", "BROKEN.LBR"}) {
-      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_FIXTURE_DIR) / name, links.path() / name);
+      std::filesystem::create_symlink(std::filesystem::path(KOBA_FUZZ_FIXTURE_DIR) / name,
+                                      links.path() / name);
     }
   }
   koba::testing::TempDirectory links;
@@ -115,10 +117,11 @@ bool step(Session& session, std::string_view line) {
     // A mouse event: "m KIND ROW COLUMN", kind 0 a click, 1 and 2 the wheel.
     int kind = 0, row = 0, column = 0;
     if (std::sscanf(std::string(line).c_str(), "m %d %d %d", &kind, &row, &column) != 3) return false;
-    session.press(koba::engine::MouseEvent{.kind = static_cast<koba::engine::MouseEvent::Kind>(((kind % 3) + 3) % 3),
-                                           .row = row,
-                                           .column = column,
-                                           .screenRows = row % 2 == 0 ? 25 : 24});
+    session.press(
+        koba::engine::MouseEvent{.kind = static_cast<koba::engine::MouseEvent::Kind>(((kind % 3) + 3) % 3),
+                                 .row = row,
+                                 .column = column,
+                                 .screenRows = row % 2 == 0 ? 25 : 24});
   } else {
     for (char c : line) session.press(koba::engine::Typed{c});
   }

@@ -31,8 +31,8 @@ bool isFaultText(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const koba::testing::TempDirectory scratch;
   const auto file = scratch.path() / "FUZZ.LBR";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   try {
     const koba::screens::ScreenLibrary library = koba::screens::loadScreenLibrary(file);
     (void)library;

@@ -4,15 +4,15 @@
 // within the 16 digits written, and no reply may yield a value that is not
 // finite.
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "kernel/engine_link/engine_link.hpp"
 #include "kernel/engine_link/number_text.hpp"
@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t start = 0; start <= text.size();) {
     const auto end = std::min(text.find('\n', start), text.size());
     checkNumberReply(text.substr(start, end - start));
-    if (const auto value = koba::parseNumberReply(text.substr(start, end - start))) checkValueTextReadsBack(*value);
+    if (const auto value = koba::parseNumberReply(text.substr(start, end - start)))
+      checkValueTextReadsBack(*value);
     start = end + 1;
   }
   playReplies(data, size);

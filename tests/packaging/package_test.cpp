@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 using koba::testing::shellOutput;
 using koba::testing::TempDirectory;
 
-bool onPath(const std::string& command) { return shellOutput("command -v " + command + " >/dev/null").exitedWith(0); }
+bool onPath(const std::string& command) {
+  return shellOutput("command -v " + command + " >/dev/null").exitedWith(0);
+}
 
 class DebianPackage : public ::testing::Test {
  protected:
@@ -106,8 +108,8 @@ TEST_F(DebianPackage, TheManualPageRenders) {
   TempDirectory root;
   ASSERT_TRUE(shellOutput("dpkg-deb -x " + package_->string() + " " + root.path().string()).exitedWith(0));
   if (!onPath("man")) GTEST_SKIP() << "man is not installed";
-  const auto page = shellOutput("MANWIDTH=80 man -l " + (root.path() / "usr/share/man/man1/koba.1.gz").string() +
-                                " 2>&1");
+  const auto page =
+      shellOutput("MANWIDTH=80 man -l " + (root.path() / "usr/share/man/man1/koba.1.gz").string() + " 2>&1");
   EXPECT_TRUE(page.exitedWith(0)) << page.text;
   for (const char* section : {"SYNOPSIS", "OPTIONS", "KEYS", "PRINTER", "|lp", "EXIT STATUS", "FILES"}) {
     EXPECT_NE(page.text.find(section), std::string::npos) << section << "\n" << page.text;

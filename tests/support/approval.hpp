@@ -46,12 +46,14 @@ inline std::string checkApproved(const std::filesystem::path& approved, const st
     std::ofstream(approved, std::ios::binary) << actual;
     return {};
   }
-  if (!std::filesystem::exists(approved)) return approved.string() + " is missing; KOBA_APPROVE=1 approves this run";
+  if (!std::filesystem::exists(approved))
+    return approved.string() + " is missing; KOBA_APPROVE=1 approves this run";
   const std::string stored = readWholeFile(approved);
   if (stored == actual) return {};
   const std::size_t line = approval_detail::firstDifferentLine(stored, actual);
-  return approved.string() + ":" + std::to_string(line + 1) + ": expected\n  " + approval_detail::lineAt(stored, line) +
-         "\nbut the run gave\n  " + approval_detail::lineAt(actual, line) + "\nwhole run (KOBA_APPROVE=1 re-approves):\n" + actual;
+  return approved.string() + ":" + std::to_string(line + 1) + ": expected\n  " +
+         approval_detail::lineAt(stored, line) + "\nbut the run gave\n  " +
+         approval_detail::lineAt(actual, line) + "\nwhole run (KOBA_APPROVE=1 re-approves):\n" + actual;
 }
 
 }  // namespace koba::testing

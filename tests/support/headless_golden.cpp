@@ -1,7 +1,7 @@
 #include "tests/support/headless_golden.hpp"
 
-#include "tests/support/koba_process.hpp"
 #include "tests/support/approval.hpp"
+#include "tests/support/koba_process.hpp"
 #include "tests/support/replace_all.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
@@ -20,10 +20,10 @@ std::string checkHeadlessGolden(const std::filesystem::path& keys, const std::fi
       .executable = {},
   });
   // The run directory differs from run to run: koba's messages name it <run>.
-  const std::string actual = result.out + "--- printed ---\n" +
-                             replaceAll(readWholeFile(dir.path() / printer), "\r\n", "\n") +
-                             "--- koba's standard error ---\n" + replaceAll(result.err, dir.path().string(), "<run>") +
-                             "--- exit status " + std::to_string(result.exitCode) + " ---\n";
+  const std::string actual =
+      result.out + "--- printed ---\n" + replaceAll(readWholeFile(dir.path() / printer), "\r\n", "\n") +
+      "--- koba's standard error ---\n" + replaceAll(result.err, dir.path().string(), "<run>") +
+      "--- exit status " + std::to_string(result.exitCode) + " ---\n";
   return checkApproved(approved, actual);
 }
 

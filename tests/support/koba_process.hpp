@@ -2,9 +2,9 @@
 // Running the built koba executable from a test: arguments, extra
 // environment, working directory; standard output and error collected.
 
+#include <sys/types.h>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 

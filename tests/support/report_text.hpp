@@ -2,8 +2,8 @@
 // The lines a report prints, as text: a line left open is continued by the next.
 
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/report/report_line.hpp"

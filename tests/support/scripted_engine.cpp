@@ -3,16 +3,16 @@
 #include "engine_contract/trim_blanks.hpp"
 #include "tests/support/whole_file.hpp"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <poll.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine_contract/command_frame.hpp"
 #include "tests/support/temp_directory.hpp"
@@ -112,9 +112,7 @@ class Conversation {
   std::size_t next_ = 0;
 };
 
-int decodeStatus(int status) {
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int decodeStatus(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 }  // namespace
 
@@ -126,10 +124,9 @@ ScriptedRun runScripted(const std::string& program, const std::vector<std::strin
   ScriptedRun run;
   TempDirectory directory;
   const std::string printerFile = (directory.path() / "printer.prn").string();
-  {
-    std::ofstream(printerFile, std::ios::binary) << options.printerContent;
-  }
-  const std::string destination = options.printerDestination.empty() ? printerFile : options.printerDestination;
+  { std::ofstream(printerFile, std::ios::binary) << options.printerContent; }
+  const std::string destination =
+      options.printerDestination.empty() ? printerFile : options.printerDestination;
   const std::string path =
       ((options.programDir.empty() ? builtProgramDir() : options.programDir) + "/") + program;
 
@@ -162,7 +159,8 @@ ScriptedRun runScripted(const std::string& program, const std::vector<std::strin
   pollfd watched[2] = {{fromChild[0], POLLIN, 0}, {errorsOfChild[0], POLLIN, 0}};
   bool broken = false;
   while (watched[0].fd >= 0 || watched[1].fd >= 0) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       run.timedOut = true;
       break;

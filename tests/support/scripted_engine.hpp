@@ -3,9 +3,9 @@
 // pipes, answers each MENU and INPUT from a reply script and records every
 // command text and every line the program printed.
 
+#include <sys/types.h>
 #include <chrono>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace koba::testing {
@@ -24,12 +24,12 @@ struct ScriptedRun {
   std::vector<std::string> commands;  // command texts in the order sent
   // The reply lines written after each command (empty for unanswered ones).
   std::vector<std::vector<std::string>> replies;
-  std::string output;                 // the program's raw console output
-  std::vector<std::string> printed;   // printer file lines after the run, CR LF removed
-  std::string printerFile;            // raw printer file content
+  std::string output;                // the program's raw console output
+  std::vector<std::string> printed;  // printer file lines after the run, CR LF removed
+  std::string printerFile;           // raw printer file content
   std::string stderrText;
   pid_t pid = 0;
-  int exitStatus = -1;   // exit code, or -1 when killed / timed out
+  int exitStatus = -1;  // exit code, or -1 when killed / timed out
   bool timedOut = false;
   // Empty when every output line was a well-formed command line and every
   // printed line ended in CR LF; else what was wrong, with the bytes shown.

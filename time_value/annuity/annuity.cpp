@@ -22,42 +22,48 @@ constexpr AnnuityKind kKinds[] = {
      .result = &TimeValueState::futureValue,
      .resultField = "FV",
      .resultMask = kThenFv,
-     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (growth - 1) * s.payment / i; }},
+     .interestBearing = [](const TimeValueState& s, double i,
+                           double growth) { return (growth - 1) * s.payment / i; }},
     {.screen = "TVFVAD.AID",
      .title = "***                     FUTURE VALUE OF AN ANNUITY DUE                     ***",
      .figure = AnnuityFigure::FutureValue,
      .result = &TimeValueState::futureValue,
      .resultField = "FV",
      .resultMask = kThenFv,
-     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (growth - 1) * (1 + i) * s.payment / i; }},
+     .interestBearing = [](const TimeValueState& s, double i,
+                           double growth) { return (growth - 1) * (1 + i) * s.payment / i; }},
     {.screen = "TVPVOA.AID",
      .title = "***                  PRESENT VALUE OF AN ORDINARY ANNUITY                  ***",
      .figure = AnnuityFigure::PresentValue,
      .result = &TimeValueState::presentValue,
      .resultField = "PV",
      .resultMask = kThenPv,
-     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (1 / i - 1 / (i * growth)) * s.payment; }},
+     .interestBearing = [](const TimeValueState& s, double i,
+                           double growth) { return (1 / i - 1 / (i * growth)) * s.payment; }},
     {.screen = "TVPVAD.AID",
      .title = "***                    PRESENT VALUE OF AN ANNUITY DUE                     ***",
      .figure = AnnuityFigure::PresentValue,
      .result = &TimeValueState::presentValue,
      .resultField = "PV",
      .resultMask = kThenPv,
-     .interestBearing = [](const TimeValueState& s, double i, double growth) { return (1 / i - 1 / (i * growth)) * (1 + i) * s.payment; }},
+     .interestBearing = [](const TimeValueState& s, double i,
+                           double growth) { return (1 / i - 1 / (i * growth)) * (1 + i) * s.payment; }},
     {.screen = "TVSFOA.AID",
      .title = "***          ORDINARY ANNUITY PAYMENT TO ACCUMULATE A FUTURE VALUE         ***",
      .figure = AnnuityFigure::Payment,
      .result = &TimeValueState::payment,
      .resultField = "PMT1",
      .resultMask = kThenPmt,
-     .interestBearing = [](const TimeValueState& s, double i, double growth) { return s.futureValue / (growth - 1) * i; }},
+     .interestBearing = [](const TimeValueState& s, double i,
+                           double growth) { return s.futureValue / (growth - 1) * i; }},
     {.screen = "TVSFAD.AID",
      .title = "***            ANNUITY DUE PAYMENT TO ACCUMULATE A FUTURE VALUE            ***",
      .figure = AnnuityFigure::Payment,
      .result = &TimeValueState::payment,
      .resultField = "PMT1",
      .resultMask = kThenPmt,
-     .interestBearing = [](const TimeValueState& s, double i, double growth) { return s.futureValue / ((growth - 1) * (1 + i)) * i; }},
+     .interestBearing = [](const TimeValueState& s, double i,
+                           double growth) { return s.futureValue / ((growth - 1) * (1 + i)) * i; }},
 };
 
 static_assert(std::size(kKinds) == static_cast<std::size_t>(Annuity::PaymentDue) + 1);
@@ -92,7 +98,8 @@ Report annuityReport(Annuity annuity, const TimeValueState& state) {
   const AnnuityKind& kind = kindOf(annuity);
   TimeValueReport report{.title = std::string(kind.title)};
   if (kind.figure == AnnuityFigure::Payment) {
-    report.given.push_back(maskLine("GIVEN:                   FV = #########.##", {round2(state.futureValue)}));
+    report.given.push_back(
+        maskLine("GIVEN:                   FV = #########.##", {round2(state.futureValue)}));
   } else {
     report.blanksAfterTitle = 2;
     report.given.push_back(maskLine("GIVEN:                  PMT = #########.##", {state.payment}));

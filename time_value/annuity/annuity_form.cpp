@@ -43,7 +43,9 @@ Form annuityForm(Session& session, TimeValueState& state, Annuity annuity) {
                     }
                     return koba::annuity(annuity, state);
                   },
-                  [&state, annuity](const TimeValueFigure& f) { keepFigure(state, f, state.*kindOf(annuity).result); }),
+                  [&state, annuity](const TimeValueFigure& f) {
+                    keepFigure(state, f, state.*kindOf(annuity).result);
+                  }),
               .results = resultFieldsOf(annuity, state),
               .report = [&state, annuity] { return annuityReport(annuity, state); },
           },

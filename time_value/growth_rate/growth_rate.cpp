@@ -20,7 +20,8 @@ Refusal entriesRefusal(const GrowthRateInputs& inputs, double periods) {
   if (Refusal refusal = periodsRefusal(inputs.periodsPerYear, periods)) return refusal;
   if (inputs.presentValue == 0) return undefinedResult("THE PRESENT VALUE CANNOT BE 0");
   // No real rate turns a sum into one of the other sign.
-  if (inputs.futureValue / inputs.presentValue < 0) return undefinedResult("PV AND FV MUST HAVE THE SAME SIGN");
+  if (inputs.futureValue / inputs.presentValue < 0)
+    return undefinedResult("PV AND FV MUST HAVE THE SAME SIGN");
   return {};
 }
 
@@ -29,13 +30,15 @@ Refusal entriesRefusal(const GrowthRateInputs& inputs, double periods) {
 bool growthPeriodsAboveLimit(double periods) { return periods > 72; }
 
 Refusal above200Percent(std::string_view figure, std::string_view entries) {
-  return failedCheck("THE " + std::string(figure) + " IS GREATER THAN 200% ... CHECK " + std::string(entries) + ".");
+  return failedCheck("THE " + std::string(figure) + " IS GREATER THAN 200% ... CHECK " +
+                     std::string(entries) + ".");
 }
 
 Refusal periodsRefusal(double periodsPerYear, double periods) {
   if (periodsPerYear == 0) return undefinedResult("PERIODS PER YEAR CANNOT BE 0");
   // M and YRS both negative give a positive N, but no number of periods a year.
-  if (periodsPerYear < 0 || periods < 0) return undefinedResult("PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE");
+  if (periodsPerYear < 0 || periods < 0)
+    return undefinedResult("PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE");
   // Over 0 periods (1 + i)^0 is 1 at every rate: no rate can be found.
   if (periods == 0) return undefinedResult("THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0");
   return {};
@@ -64,7 +67,8 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
     results.refusal = above200Percent("RETURN", "PV AND/OR FV");
     return results;
   }
-  results.effectiveAnnualPercent = round3(effectiveAnnualRate(results.periodRate, inputs.periodsPerYear) * 100);
+  results.effectiveAnnualPercent =
+      round3(effectiveAnnualRate(results.periodRate, inputs.periodsPerYear) * 100);
   results.periodRatePercent = round3(results.periodRate * 100);
   // Told from the values, not from the search's end: FV equal to PV is a true 0%.
   if (growthFactor < 1) results.limit = SearchLimit::BelowZero;

@@ -13,7 +13,8 @@ std::optional<ChartNotice> loanChart(const TimeValueState& state) {
       .entries = {chartEntry("PV", "#########.##", state.presentValue),
                   chartEntry("Nominal Rate %", "###.###", state.nominalRatePercent),
                   chartEntry("Periods Per Year", "####", state.periodsPerYear),
-                  chartEntry("Years", "###.###", state.years), chartEntry("PMT", "#########.##", state.payment)},
+                  chartEntry("Years", "###.###", state.years),
+                  chartEntry("PMT", "#########.##", state.payment)},
       .about = {"The loan over its payments, row by row as the schedule has them:",
                 "  Balance    what is still owed after each payment, from PV down to 0;",
                 "  Interest   the interest paid up to that payment (TOINT added up);",
@@ -48,7 +49,8 @@ std::optional<ChartNotice> loanChart(const TimeValueState& state) {
     interest += row.interest;
     principal += row.principal;
     paid += row.payment;
-    if (std::fmod(row.paymentNumber, stride) == 0 || !paymentsRemain(position, state)) addPoint(row.paymentNumber);
+    if (std::fmod(row.paymentNumber, stride) == 0 || !paymentsRemain(position, state))
+      addPoint(row.paymentNumber);
   }
   return chart;
 }

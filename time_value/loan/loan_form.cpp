@@ -1,10 +1,10 @@
 #include "time_value/loan/loan_form.hpp"
 
+#include "kernel/dialogue/chart_offer.hpp"
 #include "kernel/dialogue/form.hpp"
 #include "kernel/dialogue/print_choice.hpp"
 #include "kernel/dialogue/row_pages.hpp"
 #include "kernel/dialogue/session.hpp"
-#include "kernel/dialogue/chart_offer.hpp"
 #include "time_value/loan/loan_chart.hpp"
 #include "time_value/loan/loan_payment.hpp"
 #include "time_value/loan/payment_schedule.hpp"
@@ -39,13 +39,15 @@ Calculation paymentCalculation(TimeValueState& state) {
 
 // Both reports use the values as they stand: neither computes again.
 PrintChoice printChoice(Session& session, const TimeValueState& state) {
-  return {.popup = "TVAMORPR.AID",
-          .declaresExit = false,
-          .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
-                    {2, [&session, &state] {
-                       if (scheduleTooLongToPrint(state)) return session.link().error(undefinedMessage(kScheduleTooLong));
-                       session.printReport([&state](const ReportSink& emit) { paymentSchedule(state, emit); });
-                     }}}};
+  return {
+      .popup = "TVAMORPR.AID",
+      .declaresExit = false,
+      .items = {{1, [&session, &state] { session.printReport(loanPaymentReport(state)); }},
+                {2, [&session, &state] {
+                   if (scheduleTooLongToPrint(state))
+                     return session.link().error(undefinedMessage(kScheduleTooLong));
+                   session.printReport([&state](const ReportSink& emit) { paymentSchedule(state, emit); });
+                 }}}};
 }
 
 // The schedule on screen from payment 1; how it was left decides how the form
@@ -67,10 +69,11 @@ void showSchedule(Session& session, TimeValueState& state) {
             link.display("TOPRIN", at, row.principal);
             link.display("BALANCE", at, row.balance);
           },
-      .beforeRows = [&] {
-        link.display("BALFWD", position.balanceForward);
-        offerChart([&] { return scheduleChart(state, position); });
-      },
+      .beforeRows =
+          [&] {
+            link.display("BALFWD", position.balanceForward);
+            offerChart([&] { return scheduleChart(state, position); });
+          },
       .afterRows = [&] { position.balanceForward = position.balance; },
       .print = [&] { runPrintChoice(session, printChoice(session, state)); },
   };

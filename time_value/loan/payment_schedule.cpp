@@ -38,7 +38,8 @@ bool paymentsRemain(const SchedulePosition& position, const TimeValueState& stat
 ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state) {
   position.paymentNumber += 1;
   const double interest = position.balance * state.periodRate;
-  const double payment = position.paymentNumber >= state.periods ? position.balance + interest : state.payment;
+  const double payment =
+      position.paymentNumber >= state.periods ? position.balance + interest : state.payment;
   const double principal = payment - interest;
   position.balance -= principal;
   return {.paymentNumber = position.paymentNumber,
@@ -52,7 +53,8 @@ void paymentSchedule(const TimeValueState& state, const ReportSink& emit) {
   assert(!scheduleTooLongToPrint(state));
   emit(formFeedLine());
   // Parsed once for the up to 99,999 rows.
-  const UsingMask rowMask = parseMask("### ###,###,###.##  ###,###,###.##  ###,###,###.## ###,###,###,###.##");
+  const UsingMask rowMask =
+      parseMask("### ###,###,###.##  ###,###,###.##  ###,###,###.## ###,###,###,###.##");
   SchedulePosition position = scheduleStart(state);
   double pageNumber = 0;
   while (paymentsRemain(position, state)) {

@@ -34,7 +34,7 @@ inline constexpr double kMostPrintedPayments = 99999;
 inline constexpr const char* kScheduleTooLong = "A PRINTED SCHEDULE HOLDS AT MOST 99999 PAYMENTS";
 bool scheduleTooLongToPrint(const TimeValueState& state);  // N above 99999
 
-SchedulePosition scheduleStart(const TimeValueState& state);  // k = 0, B = BALFWD = PV
+SchedulePosition scheduleStart(const TimeValueState& state);                         // k = 0, B = BALFWD = PV
 bool paymentsRemain(const SchedulePosition& position, const TimeValueState& state);  // k < N
 ScheduleRow nextPayment(SchedulePosition& position, const TimeValueState& state);
 

@@ -123,12 +123,14 @@ Report numberOfPeriodsReport(PeriodsFrom from, const TimeValueState& state) {
       .title = titleOf(from),
       .given =
           {
-              fromFutureValue ? maskLine("GIVEN:                                FV = #########.##", {state.futureValue})
-                              : maskLine("GIVEN:                                PV = #########.##", {state.presentValue}),
+              fromFutureValue
+                  ? maskLine("GIVEN:                                FV = #########.##", {state.futureValue})
+                  : maskLine("GIVEN:                                PV = #########.##", {state.presentValue}),
               from == PeriodsFrom::PresentAndFutureValue
                   ? maskLine("                                      FV = #########.##", {state.futureValue})
                   : maskLine("                                     PMT = #########.##", {state.payment}),
-              maskLine("                        Nominal Rate (%) =       ###.###", {state.nominalRatePercent}),
+              maskLine("                        Nominal Rate (%) =       ###.###",
+                       {state.nominalRatePercent}),
               maskLine("                        Periods Per Year =     #####", {state.periodsPerYear}),
           },
       .results =

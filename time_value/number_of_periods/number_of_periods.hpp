@@ -18,10 +18,10 @@ enum class PeriodsFrom {
 };
 
 struct PeriodsResult {
-  Refusal refusal{};  // a failed check or an undefined N
-  DerivedRates rates{};            // annualRate and i (N = M x YRS is not used)
-  double periods = 0;              // N found
-  double yearsShown = 0;           // N / M: shown in YRS, not stored
+  Refusal refusal{};      // a failed check or an undefined N
+  DerivedRates rates{};   // annualRate and i (N = M x YRS is not used)
+  double periods = 0;     // N found
+  double yearsShown = 0;  // N / M: shown in YRS, not stored
 };
 
 PeriodsResult numberOfPeriods(PeriodsFrom from, const TimeValueState& state);

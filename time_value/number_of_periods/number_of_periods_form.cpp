@@ -11,13 +11,11 @@ namespace {
 // The payment field: element 1 is entered, and the form's two other
 // elements show it again as soon as it is read.
 FormField paymentField(Session& session, TimeValueState& state) {
-  return {.name = "PMT1",
-          .element = fixedElement(1),
-          .number = &state.payment,
-          .afterStore = [&session, &state] {
-            session.link().display("PMT1", fixedElement(2), state.payment);
-            session.link().display("PMT1", fixedElement(3), state.payment);
-          }};
+  return {
+      .name = "PMT1", .element = fixedElement(1), .number = &state.payment, .afterStore = [&session, &state] {
+        session.link().display("PMT1", fixedElement(2), state.payment);
+        session.link().display("PMT1", fixedElement(3), state.payment);
+      }};
 }
 
 std::vector<FormItem> fieldsOf(Session& session, TimeValueState& state, PeriodsFrom from) {
@@ -42,12 +40,9 @@ std::vector<FormItem> fieldsOf(Session& session, TimeValueState& state, PeriodsF
 
 const char* screenOf(PeriodsFrom from) {
   switch (from) {
-    case PeriodsFrom::PresentAndFutureValue:
-      return "TVPMT1.AID";
-    case PeriodsFrom::LoanPayment:
-      return "TVPMT2.AID";
-    case PeriodsFrom::SavingsPayment:
-      return "TVPMT3.AID";
+    case PeriodsFrom::PresentAndFutureValue: return "TVPMT1.AID";
+    case PeriodsFrom::LoanPayment: return "TVPMT2.AID";
+    case PeriodsFrom::SavingsPayment: return "TVPMT3.AID";
   }
   return "";
 }
@@ -84,8 +79,8 @@ void runNumberOfPeriodsMenu(Session& session, TimeValueState& state) {
                     }};
   };
   runMenuLoop(session, {.screen = "TVPMT0.AID",
-                        .items = {item(1, PeriodsFrom::PresentAndFutureValue), item(2, PeriodsFrom::LoanPayment),
-                                  item(3, PeriodsFrom::SavingsPayment)}});
+                        .items = {item(1, PeriodsFrom::PresentAndFutureValue),
+                                  item(2, PeriodsFrom::LoanPayment), item(3, PeriodsFrom::SavingsPayment)}});
 }
 
 }  // namespace koba

@@ -46,15 +46,18 @@ Report streamValueReport(StreamValue which, const TimeValueState& state, const S
   // Four payments to a line; the empty line after them also ends a line left open.
   Report stream;
   appendNumberedRowListing(stream, "PMT ##:#########   ",
-                           std::span<const double>(state.payments).first(paymentsInUse(result.rates.periods)), 4,
-                           1);
+                           std::span<const double>(state.payments).first(paymentsInUse(result.rates.periods)),
+                           4, 1);
   report.given.insert(report.given.end(), stream.begin(), stream.end());
-  report.given.push_back(maskLine("AND                     Nominal Rate (%) =       ###.###", {state.nominalRatePercent}));
-  report.given.push_back(maskLine("                        Periods Per Year =     #####", {state.periodsPerYear}));
+  report.given.push_back(
+      maskLine("AND                     Nominal Rate (%) =       ###.###", {state.nominalRatePercent}));
+  report.given.push_back(
+      maskLine("                        Periods Per Year =     #####", {state.periodsPerYear}));
   report.given.push_back(maskLine("                                   Years =     #####.###", {state.years}));
   report.results = {
-      present ? maskLine("                       PV (PMTs AT Beg.) = #########.##", {result.paymentsAtBeginning})
-              : maskLine("                       FV (PMTs AT Beg.) = #########.##", {result.paymentsAtBeginning}),
+      present
+          ? maskLine("                       PV (PMTs AT Beg.) = #########.##", {result.paymentsAtBeginning})
+          : maskLine("                       FV (PMTs AT Beg.) = #########.##", {result.paymentsAtBeginning}),
       present ? maskLine("                       PV (PMTs AT End ) = #########.##", {result.paymentsAtEnd})
               : maskLine("                       FV (PMTs AT End ) = #########.##", {result.paymentsAtEnd}),
   };

@@ -1,6 +1,5 @@
 #include "time_value/payment_stream/payment_stream_form.hpp"
 
-
 namespace koba {
 namespace {
 
@@ -28,9 +27,11 @@ Form streamValueForm(Session&, StreamDialogue& dialogue, StreamValue which) {
                                     .message = std::string(kStreamPeriodsAbove50),
                                     .continueAt = "M"}},
                         // TAB goes to payment 1 without numbering the rows; RET numbers them first.
-                        .keyOverrides = {{Key::Tab, [&s](const StepAt&) {
-                                            return paymentsInUse(s.periods) > 0 ? goToField("PMT1")
-                                                                                : StepOutcome(Move::FirstField);
+                        .keyOverrides = {{Key::Tab,
+                                          [&s](const StepAt&) {
+                                            return paymentsInUse(s.periods) > 0
+                                                       ? goToField("PMT1")
+                                                       : StepOutcome(Move::FirstField);
                                           }}},
                         .afterStore = [&s] { s.periods = s.years * s.periodsPerYear; }},
               RowBlock{.count = &s.periods,
@@ -41,11 +42,14 @@ Form streamValueForm(Session&, StreamDialogue& dialogue, StreamValue which) {
       .clear = [&s] { clearTimeValues(s); },
       .calculation =
           {
-              .run = keepWith([&s, which] { return streamValue(which, s); },
-                              [&dialogue, which](const StreamResult& r) { keepStreamValue(dialogue, which, r); }),
+              .run = keepWith(
+                  [&s, which] { return streamValue(which, s); },
+                  [&dialogue, which](const StreamResult& r) { keepStreamValue(dialogue, which, r); }),
               .results = {{.field = present ? "PVEND" : "FVEND", .value = &dialogue.result.paymentsAtEnd},
-                          {.field = present ? "PVBEG" : "FVBEG", .value = &dialogue.result.paymentsAtBeginning}},
-              .report = [&dialogue, which] { return streamValueReport(which, dialogue.state, dialogue.result); },
+                          {.field = present ? "PVBEG" : "FVBEG",
+                           .value = &dialogue.result.paymentsAtBeginning}},
+              .report = [&dialogue,
+                         which] { return streamValueReport(which, dialogue.state, dialogue.result); },
           },
   };
 }

@@ -32,8 +32,9 @@ Report singleSumReport(SingleSum which, const TimeValueState& state) {
               maskLine("           Periods Per Year =       ###", {state.periodsPerYear}),
               maskLine("                      Years =       ###.###", {state.years}),
           },
-      .results = {future ? maskLine("THEN:                    FV = #########.##", {round2(state.futureValue)})
-                         : maskLine("THEN:                    PV = #########.##", {round2(state.presentValue)})},
+      .results = {future
+                      ? maskLine("THEN:                    FV = #########.##", {round2(state.futureValue)})
+                      : maskLine("THEN:                    PV = #########.##", {round2(state.presentValue)})},
   });
 }
 

@@ -1,6 +1,5 @@
 #include "time_value/single_sum/single_sum_form.hpp"
 
-
 namespace koba {
 
 Form singleSumForm(Session&, TimeValueState& state, SingleSum which) {

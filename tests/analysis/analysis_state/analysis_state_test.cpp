@@ -62,7 +62,8 @@ struct ClearingCase {
 TEST(AnalysisState, EachClearingRoutineZeroesExactlyItsMembers) {
   const std::array cases = {
       ClearingCase{"clearCapm", &AnalysisState::clearCapm, &ScalarMember::clearedByCapm, true},
-      ClearingCase{"clearValuation", &AnalysisState::clearValuation, &ScalarMember::clearedByValuation, false},
+      ClearingCase{"clearValuation", &AnalysisState::clearValuation, &ScalarMember::clearedByValuation,
+                   false},
   };
   for (const ClearingCase& c : cases) {
     SCOPED_TRACE(c.routine);
@@ -81,7 +82,7 @@ TEST(AnalysisState, EachClearingRoutineZeroesExactlyItsMembers) {
       EXPECT_EQ(state.Y[i], c.clearsTablesAndFlag ? 0.0 : before.Y[i]);
     }
     EXPECT_EQ(state.clears, c.clearsTablesAndFlag ? 8u : 7u);  // a clear of the whole record is counted
-    EXPECT_EQ(state.X.data(), firstX);  // a form's rows stay bound to the table
+    EXPECT_EQ(state.X.data(), firstX);                         // a form's rows stay bound to the table
     EXPECT_EQ(state.DIVIDEND, before.DIVIDEND);
   }
 }

@@ -14,7 +14,8 @@ namespace koba::testing {
 namespace {
 
 TEST(CapmHeadless, EachCalculatorRunsInTheEngine) {
-  for (const char* name : {"beta", "sml", "constant_growth", "supernormal", "linked_constant", "linked_supernormal"}) {
+  for (const char* name :
+       {"beta", "sml", "constant_growth", "supernormal", "linked_constant", "linked_supernormal"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / (std::string(name) + ".keys"),
                                   std::filesystem::path(KOBA_GOLDEN_DIR) / "KOBAMENU" /

@@ -34,11 +34,11 @@ TEST(DeviationChart, LeastWeightIsTheClosedFormOne) {
   struct Case {
     double sdA, sdB, rho;
   } cases[] = {
-      {20, 30, 0.5},   // 85.714 %: inside
-      {20, 30, -1},    // 60 %: the deviation falls to 0 there
-      {20, 30, 0},     // 69.231 %
-      {30, 20, 0.9},   // below 0 % in closed form: held at 0 % (all in B)
-      {25, 25, 0.3},   // 50 %
+      {20, 30, 0.5},  // 85.714 %: inside
+      {20, 30, -1},   // 60 %: the deviation falls to 0 there
+      {20, 30, 0},    // 69.231 %
+      {30, 20, 0.9},  // below 0 % in closed form: held at 0 % (all in B)
+      {25, 25, 0.3},  // 50 %
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.sdA << " " << c.sdB << " " << c.rho);
@@ -57,9 +57,10 @@ TEST(DeviationChart, MarksAreTheShownResultAndPointsTheDeviationFormula) {
   EXPECT_EQ(chart.marks[0].at.y, round4(s.portfolioDeviation));
   const double least = closedFormLeastWeight(20, 30, 0.5) / 100;
   EXPECT_NEAR(chart.marks[1].at.x, least * 100, 1e-4);
-  EXPECT_NEAR(chart.marks[1].at.y,
-              std::sqrt(least * least * 400 + (1 - least) * (1 - least) * 900 + 2 * least * (1 - least) * 0.5 * 600),
-              1e-8);
+  EXPECT_NEAR(
+      chart.marks[1].at.y,
+      std::sqrt(least * least * 400 + (1 - least) * (1 - least) * 900 + 2 * least * (1 - least) * 0.5 * 600),
+      1e-8);
 
   const auto& points = chart.series.at(0).points;
   ASSERT_EQ(points.size(), static_cast<std::size_t>(kDeviationChartSteps) + 1);
@@ -67,8 +68,8 @@ TEST(DeviationChart, MarksAreTheShownResultAndPointsTheDeviationFormula) {
     const double w = points[index].x / 100;
     SCOPED_TRACE(points[index].x);
     EXPECT_DOUBLE_EQ(points[index].x, 100.0 * index / kDeviationChartSteps);
-    EXPECT_NEAR(points[index].y, std::sqrt(w * w * 400 + (1 - w) * (1 - w) * 900 + 2 * w * (1 - w) * 0.5 * 600),
-                1e-9);
+    EXPECT_NEAR(points[index].y,
+                std::sqrt(w * w * 400 + (1 - w) * (1 - w) * 900 + 2 * w * (1 - w) * 0.5 * 600), 1e-9);
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "tests/support/report_text.hpp"
 #include "tests/support/error_command_length.hpp"
+#include "tests/support/report_text.hpp"
 
 namespace koba {
 namespace {

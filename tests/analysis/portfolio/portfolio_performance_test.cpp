@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/report_text.hpp"
 #include "tests/support/error_command_length.hpp"
+#include "tests/support/report_text.hpp"
 
 namespace koba {
 namespace {

@@ -29,8 +29,14 @@ TEST(HistoricSeries, CompleteCalculations) {
       // 1.1 x 1.2 x 1.3 = 1.716, whose cube root is 1.197216.
       {"returns 10, 20, 30", {10, 20, 30}, 20, 19.72157673, 100, 10, 0.5, false},
       {"returns 10 and -10: mean 0, CV set to 0", {10, -10}, 0, -0.5012562893, 200, 14.14213562, 0, true},
-      {"a return of -100 % leaves a growth factor of 0", {-100, 10}, -45, -100, 6050, 77.78174593,
-       -1.728483243, false},
+      {"a return of -100 % leaves a growth factor of 0",
+       {-100, 10},
+       -45,
+       -100,
+       6050,
+       77.78174593,
+       -1.728483243,
+       false},
       {"a constant return has no spread", {5, 5, 5, 5}, 5, 5, 0, 0, 0, false},
   };
   for (const CompleteCase& c : cases) {
@@ -57,7 +63,8 @@ TEST(HistoricSeries, UndefinedSeriesKeepTheEarlierResults) {
   const UndefinedCase cases[] = {
       {"no returns: the mean divides by 0", {}, undefinedResult(kTooFewReturns)},
       {"one return: the sample variance divides by 0", {12}, undefinedResult(kTooFewReturns)},
-      {"one return below -100 % makes the growth factor negative", {-150, 10},
+      {"one return below -100 % makes the growth factor negative",
+       {-150, 10},
        undefinedResult(kGrowthFactorBelowZero)},
       {"results beyond a double", {1e308, 1e308}, undefinedResult(kHistoricTooLarge)},
   };
@@ -97,7 +104,6 @@ TEST(HistoricSeries, EntryAndFk5ClearTheInputsAndKeepTheResults) {
   EXPECT_EQ(state.variancePercentSquared, 100);
   EXPECT_EQ(state.coefficientOfVariation, 0.5);
 }
-
 
 }  // namespace
 }  // namespace koba

@@ -30,8 +30,19 @@ struct FitCase {
 TEST(LinearRegression, FitsTheWorkedExamples) {
   const FitCase cases[] = {
       {"Y = 2 X exactly", {1, 2, 3}, {2, 4, 6}, 2, 0, 1, 1, 2, 4, 1, 4, 1, 2},
-      {"X 1..4 against Y 1, 3, 2, 4", {1, 2, 3, 4}, {1, 3, 2, 4}, 0.8, 0.5, 0.8, 0.64, 2.5, 2.5,
-       1.666666667, 1.666666667, 1.290994449, 1.290994449},
+      {"X 1..4 against Y 1, 3, 2, 4",
+       {1, 2, 3, 4},
+       {1, 3, 2, 4},
+       0.8,
+       0.5,
+       0.8,
+       0.64,
+       2.5,
+       2.5,
+       1.666666667,
+       1.666666667,
+       1.290994449,
+       1.290994449},
       {"a falling line", {0, 10}, {5, -5}, -1, 5, -1, 1, 5, 0, 50, 50, 7.071067812, 7.071067812},
   };
   for (const FitCase& c : cases) {
@@ -62,7 +73,10 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
   const NoLineCase cases[] = {
       {"N = 0", 0, {}, {}, undefinedResult(kTooFewObservations)},
       {"N below 1 asks no rows", 0.5, {}, {}, undefinedResult(kTooFewObservations)},
-      {"one observation: no line, and the variances divide by N - 1 = 0", 1, {4}, {7},
+      {"one observation: no line, and the variances divide by N - 1 = 0",
+       1,
+       {4},
+       {7},
        undefinedResult(kTooFewObservations)},
       {"N = 1.5 uses one row", 1.5, {4, 5}, {7, 8}, undefinedResult(kTooFewObservations)},
       {"all X equal", 3, {2, 2, 2}, {1, 2, 3}, undefinedResult(kNoSpreadInX)},
@@ -70,15 +84,27 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
       // Three times 0.1 leaves Sxx at -3.5e-18 in binary arithmetic, seven times 0.1 at
       // +1.4e-17 (which gave BETA 32 and R 2.25D-08): either sign is no spread.
       {"X equal up to rounding, below 0", 3, {0.1, 0.1, 0.1}, {1, 2, 3}, undefinedResult(kNoSpreadInX)},
-      {"X equal up to rounding, above 0", 7, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, {1, 2, 3, 4, 5, 6, 7},
+      {"X equal up to rounding, above 0",
+       7,
+       {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
+       {1, 2, 3, 4, 5, 6, 7},
        undefinedResult(kNoSpreadInX)},
       {"Y equal up to rounding, below 0", 3, {1, 2, 3}, {0.1, 0.1, 0.1}, undefinedResult(kNoSpreadInY)},
-      {"Y equal up to rounding, above 0", 7, {1, 2, 3, 4, 5, 6, 7}, {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
+      {"Y equal up to rounding, above 0",
+       7,
+       {1, 2, 3, 4, 5, 6, 7},
+       {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
        undefinedResult(kNoSpreadInY)},
       {"results beyond a double", 2, {0, 1e200}, {0, 1}, undefinedResult(kRegressionOutOfRange)},
-      {"a product of spreads that overflows", 3, {1e100, 2e100, 3e100}, {1e100, 2e100, 3e100},
+      {"a product of spreads that overflows",
+       3,
+       {1e100, 2e100, 3e100},
+       {1e100, 2e100, 3e100},
        undefinedResult(kRegressionOutOfRange)},
-      {"a product of spreads that underflows", 3, {1e-100, 2e-100, 3e-100}, {1e-100, 2e-100, 3e-100},
+      {"a product of spreads that underflows",
+       3,
+       {1e-100, 2e-100, 3e-100},
+       {1e-100, 2e-100, 3e-100},
        undefinedResult(kRegressionOutOfRange)},
   };
   for (const NoLineCase& c : cases) {
@@ -104,7 +130,8 @@ TEST(LinearRegression, ObservationsWithoutALineKeepTheEarlierResults) {
 }
 
 TEST(LinearRegression, EveryStopReasonFitsAnErrorLine) {
-  for (const std::string_view because : {kTooFewObservations, kNoSpreadInX, kNoSpreadInY, kRegressionOutOfRange}) {
+  for (const std::string_view because :
+       {kTooFewObservations, kNoSpreadInX, kNoSpreadInY, kRegressionOutOfRange}) {
     SCOPED_TRACE(because);
     EXPECT_TRUE(fitsAnErrorCommand(because));
   }

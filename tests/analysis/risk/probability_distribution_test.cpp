@@ -37,8 +37,13 @@ TEST(ProbabilityDistribution, CompleteCalculations) {
   const CompleteCase cases[] = {
       {"two outcomes 10 and 20 at 50 % each", {{10, 50}, {20, 50}}, 15, 25, 5, 1.0 / 3, false},
       // 33.333 % of 10, 20 and 30, worked out by hand: 0.33333 x 60 and the squared deviations.
-      {"99.999 % lies within the tolerance", {{10, 33.333}, {20, 33.333}, {30, 33.333}},
-       19.9998, 66.66600004, 8.164924987, 0.4082503318, false},
+      {"99.999 % lies within the tolerance",
+       {{10, 33.333}, {20, 33.333}, {30, 33.333}},
+       19.9998,
+       66.66600004,
+       8.164924987,
+       0.4082503318,
+       false},
       {"expected value exactly 0: CV set to 0", {{-10, 50}, {10, 50}}, 0, 100, 10, 0, true},
       {"a sure outcome has no spread", {{7.5, 100}}, 7.5, 0, 0, 0, false},
   };
@@ -67,7 +72,8 @@ TEST(ProbabilityDistribution, AStoppedCalculationKeepsTheLastResults) {
       {"100.1 % is rejected", {{10, 50.1}, {20, 50}}, failedCheck(kNotTotal100)},
       {"no outcomes total 0 %", {}, failedCheck(kNotTotal100)},
       // -100 % on 0 and 200 % on 10: mean 20, variance -400 + 200.
-      {"negative probabilities give a negative variance", {{0, -100}, {10, 200}},
+      {"negative probabilities give a negative variance",
+       {{0, -100}, {10, 200}},
        undefinedResult(kNegativeVariance)},
   };
   for (const StoppedCase& c : cases) {

@@ -27,7 +27,8 @@ TEST(RiskHeadless, EachCalculatorRunsInTheEngine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string name = c.name;
-    EXPECT_EQ(checkHeadlessGolden(kHeadlessDir / (name + ".keys"), kHeadlessDir / (name + ".txt"), c.program), "");
+    EXPECT_EQ(checkHeadlessGolden(kHeadlessDir / (name + ".keys"), kHeadlessDir / (name + ".txt"), c.program),
+              "");
   }
 }
 

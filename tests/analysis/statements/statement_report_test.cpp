@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/report_text.hpp"
 #include "tests/analysis/statements/worked_statements.hpp"
+#include "tests/support/report_text.hpp"
 
 namespace koba {
 namespace {

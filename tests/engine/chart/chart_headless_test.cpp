@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/koba_process.hpp"
 #include "tests/support/approval.hpp"
+#include "tests/support/koba_process.hpp"
 #include "tests/support/replace_all.hpp"
 #include "tests/support/temp_directory.hpp"
 #include "tests/support/whole_file.hpp"
@@ -25,15 +25,9 @@ struct ChartCase {
 };
 
 constexpr ChartCase kCharts[] = {
-    {"loan", "KOBAMENU"},
-    {"portfolio", "KOBAMENU"},
-    {"black_scholes", "CALLPUT"},
-    {"sml", "KOBAMENU"},
-    {"bond_yield", "BONDRATE"},
-    {"bond_value", "DURCALC"},
-    {"unequal_yield", "RETCALC"},
-    {"regression", "KOBAMENU"},
-    {"beta", "KOBAMENU"},
+    {"loan", "KOBAMENU"},         {"portfolio", "KOBAMENU"},  {"black_scholes", "CALLPUT"},
+    {"sml", "KOBAMENU"},          {"bond_yield", "BONDRATE"}, {"bond_value", "DURCALC"},
+    {"unequal_yield", "RETCALC"}, {"regression", "KOBAMENU"}, {"beta", "KOBAMENU"},
 };
 
 struct Glyphs {
@@ -59,9 +53,10 @@ TEST(ChartHeadless, EachChartInBrailleAndInPlainCharacters) {
                                  replaceAll(readWholeFile(dir.path() / "printed.txt"), "\r\n", "\n") +
                                  "--- koba's standard error ---\n" + result.err + "--- exit status " +
                                  std::to_string(result.exitCode) + " ---\n";
-      EXPECT_EQ(checkApproved(kChartDir / "golden" / (std::string(chart.name) + "." + glyphs.name + ".screens"),
-                              actual),
-                "");
+      EXPECT_EQ(
+          checkApproved(kChartDir / "golden" / (std::string(chart.name) + "." + glyphs.name + ".screens"),
+                        actual),
+          "");
     }
   }
 }

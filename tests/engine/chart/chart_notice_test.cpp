@@ -11,15 +11,17 @@ namespace koba {
 namespace {
 
 ChartNotice sample() {
-  return {.title = "PORTFOLIO STANDARD DEVIATION",
-          .entries = {"Weight of A % = 60.0000", "Correlation = 0.5000"},
-          .about = {"The deviation for every weight.", ""},
-          .x = {.name = "Weight of stock A, %", .decimals = 2},
-          .y = {.name = "Deviation", .decimals = 4},
-          .series = {{.style = ChartSeries::Style::Line, .name = "Standard deviation",
-                      .points = {{0, 30}, {0.1, 1.0 / 3}, {100, 20}}},
-                     {.style = ChartSeries::Style::Points, .name = "Observations", .points = {{-1e-300, 1e300}}}},
-          .marks = {{.at = {85.71428571428571, std::sqrt(385.7142857)}, .name = "least, with blanks"}}};
+  return {
+      .title = "PORTFOLIO STANDARD DEVIATION",
+      .entries = {"Weight of A % = 60.0000", "Correlation = 0.5000"},
+      .about = {"The deviation for every weight.", ""},
+      .x = {.name = "Weight of stock A, %", .decimals = 2},
+      .y = {.name = "Deviation", .decimals = 4},
+      .series = {{.style = ChartSeries::Style::Line,
+                  .name = "Standard deviation",
+                  .points = {{0, 30}, {0.1, 1.0 / 3}, {100, 20}}},
+                 {.style = ChartSeries::Style::Points, .name = "Observations", .points = {{-1e-300, 1e300}}}},
+      .marks = {{.at = {85.71428571428571, std::sqrt(385.7142857)}, .name = "least, with blanks"}}};
 }
 
 TEST(ChartNotice, ReadsBackExactlyAsWrittenInAnyPieces) {
@@ -60,9 +62,10 @@ TEST(ChartNotice, ALineEndInATextStaysInItsLine) {
 }
 
 TEST(ChartNotice, BytesThatAreNoChartEndTheReading) {
-  for (const std::string& broken : {std::string("report 12\n"), std::string("chart 9\npoint 1\n\n"),
-                                   std::string("chart 11\npoint 1 2\n"), std::string("chart 13\nx nine Axis\n"),
-                                   std::string("chart 15\npoint nan 1\n\n\n"), std::string(40, 'x')}) {
+  for (const std::string& broken :
+       {std::string("report 12\n"), std::string("chart 9\npoint 1\n\n"), std::string("chart 11\npoint 1 2\n"),
+        std::string("chart 13\nx nine Axis\n"), std::string("chart 15\npoint nan 1\n\n\n"),
+        std::string(40, 'x')}) {
     SCOPED_TRACE(broken);
     ChartNoticeReader reader;
     reader.feed(broken);

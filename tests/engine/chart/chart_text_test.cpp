@@ -31,8 +31,8 @@ TEST(ChartAxisScale, StepsOfOneTwoTwoAndAHalfOrFiveThatOvershootLeast) {
       {19.64, 30, 5, 4, 17.5, 30, 2.5, 1},
       {0, 100, 7, 2, 0, 100, 20, 0},
       {-0.37, 0.12, 5, 4, -0.4, 0.2, 0.2, 1},
-      {5, 5, 4, 2, 2.5, 7.5, 2.5, 1},          // one value: a range around it
-      {50, 150, 7, 4, 50, 150, 25, 0},         // 25 fits the figures where 20 would overshoot
+      {5, 5, 4, 2, 2.5, 7.5, 2.5, 1},   // one value: a range around it
+      {50, 150, 7, 4, 50, 150, 25, 0},  // 25 fits the figures where 20 would overshoot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.low << ".." << c.high << " in " << c.steps);

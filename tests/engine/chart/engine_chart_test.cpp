@@ -12,13 +12,14 @@ namespace {
 using engine::Engine;
 
 ChartNotice rateChart() {
-  return {.title = "RATE CHART",
-          .entries = {"Rate % = 5.0000"},
-          .about = {"What the rate does.", "Line two."},
-          .x = {.name = "Years", .decimals = 0},
-          .y = {.name = "Amount", .decimals = 2},
-          .series = {{.style = ChartSeries::Style::Line, .name = "Value", .points = {{0, 100}, {10, 162.89}}}},
-          .marks = {{.at = {10, 162.89}, .name = "FV"}}};
+  return {
+      .title = "RATE CHART",
+      .entries = {"Rate % = 5.0000"},
+      .about = {"What the rate does.", "Line two."},
+      .x = {.name = "Years", .decimals = 0},
+      .y = {.name = "Amount", .decimals = 2},
+      .series = {{.style = ChartSeries::Style::Line, .name = "Value", .points = {{0, 100}, {10, 162.89}}}},
+      .marks = {{.at = {10, 162.89}, .name = "FV"}}};
 }
 
 void startRateEntry(Engine& engine) {
@@ -30,7 +31,8 @@ void startRateEntry(Engine& engine) {
 TEST(EngineChart, F6OpensTheChartAndEscFindsTheEntryAsItWas) {
   Engine engine(KOBA_TEST_SCREEN_DIR);
   startRateEntry(engine);
-  EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F6 Chart  F1 Help  Esc Back");
+  EXPECT_EQ(shownRow(engine, 25),
+            "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F6 Chart  F1 Help  Esc Back");
   EXPECT_FALSE(pressAll(engine, {"=12.5", "Left", "F6"}));
   EXPECT_TRUE(engine.chartOpen());
   EXPECT_EQ(shownRow(engine, 1), "RATE CHART");

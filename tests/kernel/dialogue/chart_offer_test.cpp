@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <string>
 #include <unistd.h>
+#include <cstdlib>
+#include <string>
 
 #include "kernel/dialogue/chart_offer.hpp"
 
@@ -15,7 +15,11 @@ namespace koba {
 namespace {
 
 ChartNotice smallChart() {
-  return {.title = "LOAN", .entries = {"PV = 10000.00"}, .about = {}, .x = {}, .y = {},
+  return {.title = "LOAN",
+          .entries = {"PV = 10000.00"},
+          .about = {},
+          .x = {},
+          .y = {},
           .series = {{.style = ChartSeries::Style::Line, .name = "Balance", .points = {{0, 10000}, {12, 0}}}},
           .marks = {{.at = {1, 888.4878867834176}, .name = "PMT"}}};
 }

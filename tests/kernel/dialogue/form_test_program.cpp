@@ -54,7 +54,8 @@ double fractionOfPercent(double percent) { return percent / 100; }
 double percentOfFraction(double fraction) { return fraction * 100; }
 
 void compute(Session& session, TestValues& v) {
-  const double sum = std::accumulate(v.x.begin(), v.x.end(), 0.0) + std::accumulate(v.y.begin(), v.y.end(), 0.0);
+  const double sum =
+      std::accumulate(v.x.begin(), v.x.end(), 0.0) + std::accumulate(v.y.begin(), v.y.end(), 0.0);
   if (v.rate == 1) return session.link().error(undefinedMessage("RATE CANNOT BE 100%"));
   v.total = sum / (1 - v.rate);
   session.link().display("TOTAL", v.total);
@@ -78,7 +79,8 @@ Form countForm(Session& session, TestValues& v) {
                         .storeAs = fractionOfPercent,
                         .shownAs = percentOfFraction,
                         .checks = {{[&v] { return v.rate >= 0; }, "RATE CANNOT BE NEGATIVE.", ""}},
-                        .keyOverrides = {{Key::Fk5, [&session](const StepAt&) {
+                        .keyOverrides = {{Key::Fk5,
+                                          [&session](const StepAt&) {
                                             session.link().error("FK5 DOES NOT CLEAR ON RATE.");
                                             return Move::SameField;
                                           }}}},
@@ -92,35 +94,37 @@ Form countForm(Session& session, TestValues& v) {
           },
       .compute = [&session, &v] { compute(session, v); },
       .clear = [&v] { v = TestValues{}; },
-      .report = [&session, &v] {
-        compute(session, v);
-        session.printReport(formReport(v));
-      },
+      .report =
+          [&session, &v] {
+            compute(session, v);
+            session.printReport(formReport(v));
+          },
   };
 }
 
 std::vector<Page> pages(Session& session, TestValues& v) {
   const auto noop = [] {};
   return {
-      FormPage{.form = {.screen = "PAGE1.AID",
-                .exitKeys = exit_keys::kFirstPage,
-                .items = {FormField{.name = "A", .number = &v.pageA}},
-                .compute = noop,
-                .clear = [&v] { v.pageA = 0, v.returningFlag = false; },
-                .report = noop,
-                .mayPageDown =
-                    [&session, &v] {
-                      if (v.pageA != 0) return true;
-                      session.link().error("ENTER A FIRST.");
-                      return false;
-                    }},
+      FormPage{
+          .form = {.screen = "PAGE1.AID",
+                   .exitKeys = exit_keys::kFirstPage,
+                   .items = {FormField{.name = "A", .number = &v.pageA}},
+                   .compute = noop,
+                   .clear = [&v] { v.pageA = 0, v.returningFlag = false; },
+                   .report = noop,
+                   .mayPageDown =
+                       [&session, &v] {
+                         if (v.pageA != 0) return true;
+                         session.link().error("ENTER A FIRST.");
+                         return false;
+                       }},
       },
       FormPage{.form = {.screen = "PAGE2.AID",
-                .exitKeys = exit_keys::kLastPage,
-                .items = {FormField{.name = "B", .number = &v.pageB}},
-                .compute = [&session, &v] { session.link().display("SUM", v.pageA + v.pageB); },
-                .clear = [&v] { v.pageB = 0; },
-                .report = noop}},
+                        .exitKeys = exit_keys::kLastPage,
+                        .items = {FormField{.name = "B", .number = &v.pageB}},
+                        .compute = [&session, &v] { session.link().display("SUM", v.pageA + v.pageB); },
+                        .clear = [&v] { v.pageB = 0; },
+                        .report = noop}},
   };
 }
 
@@ -226,20 +230,23 @@ Form keysForm(Session& session, MoreValues& v) {
               RowBlock{.count = &v.periods,
                        .columns = {{.name = "DIV",
                                     .elements = v.dividends,
-                                    .keyOverrides =
-                                        {{Key::Fk9,
-                                          [&session, &v](const StepAt& at) {
-                                            session.printReport({maskLine("DIVIDEND ## = ###.##",
-                                                                          {double(at.row), v.dividends[at.row - 1]})});
-                                            return Move::SameField;
-                                          }},
-                                         {Key::PgUp, [](const StepAt& at) {
-                                            return at.lastField ? goToField("PTINC") : StepOutcome(Move::NextField);
-                                          }}}}}},
+                                    .keyOverrides = {{Key::Fk9,
+                                                      [&session, &v](const StepAt& at) {
+                                                        session.printReport({maskLine(
+                                                            "DIVIDEND ## = ###.##",
+                                                            {double(at.row), v.dividends[at.row - 1]})});
+                                                        return Move::SameField;
+                                                      }},
+                                                     {Key::PgUp,
+                                                      [](const StepAt& at) {
+                                                        return at.lastField ? goToField("PTINC")
+                                                                            : StepOutcome(Move::NextField);
+                                                      }}}}}},
           },
       .clear = [&v] { v = MoreValues{}; },
       .calculation = calculation,
-      .keyOverrides = {{Key::Fk9, [&session, printChoice](const StepAt&) {
+      .keyOverrides = {{Key::Fk9,
+                        [&session, printChoice](const StepAt&) {
                           runPrintChoice(session, printChoice);
                           return Move::SameField;
                         }}},
@@ -263,16 +270,13 @@ Form scheduleForm(Session& session, MoreValues& v) {
       .exitKeys = exit_keys::kFirstPage,
       .items = {FormField{.name = "ROWS", .number = &v.scheduleRows}},
       .clear = [&v] { v.scheduleRows = 0; },
-      .keyOverrides = {{Key::PgDn, [&session, &link, &v, schedule](const StepAt&) {
+      .keyOverrides = {{Key::PgDn,
+                        [&session, &link, &v, schedule](const StepAt&) {
                           v.rowsShown = 0;
                           switch (runRowPages(session, schedule)) {
                             case RowPagesExit::Back:
-                            case RowPagesExit::Finished:
-                              link.message("BACK FROM THE SCHEDULE");
-                              break;
-                            case RowPagesExit::Cleared:
-                              v.scheduleRows = 0;
-                              break;
+                            case RowPagesExit::Finished: link.message("BACK FROM THE SCHEDULE"); break;
+                            case RowPagesExit::Cleared: v.scheduleRows = 0; break;
                           }
                           return Move::Restart;
                         }}},
@@ -292,8 +296,9 @@ Form searchForm(Session& session, MoreValues& v) {
           },
       .calculation = {.run =
                           [&v] {
-                            const SearchResult found = stepDownSearch(
-                                {.start = 1, .firstStep = 0.1, .stages = 3}, [&v](double t) { return t <= v.root; });
+                            const SearchResult found =
+                                stepDownSearch({.start = 1, .firstStep = 0.1, .stages = 3},
+                                               [&v](double t) { return t <= v.root; });
                             v.rate = found.value;
                             v.limit = found.limit;
                             return Refusal{};
@@ -351,7 +356,8 @@ int main() {
                             {1, [&] { runForm(session, form); }},
                             {2, [&] { runPages(session, twoPages); }},
                             {3, [&] { runResultPage(session, result); }},
-                            {4, [&] {
+                            {4,
+                             [&] {
                                runPrintChoice(session, {.popup = "PRINTPOP.AID",
                                                         .close = PopupClose::AfterPrinting,
                                                         .items = {{1, [&] { form.report(); }},

@@ -8,6 +8,7 @@
 
 int main() {
   koba::Session session({.name = "HANDBACK", .library = "TEST.LBR"});
-  koba::runHandingBack(session, koba::Menu{.screen = "TOPMENU.AID",
-                                           .items = {{1, [&] { session.showLimitMessage("AT THE LIMIT."); }}}});
+  koba::runHandingBack(session,
+                       koba::Menu{.screen = "TOPMENU.AID",
+                                  .items = {{1, [&] { session.showLimitMessage("AT THE LIMIT."); }}}});
 }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <chrono>
 #include <functional>
-#include <sys/mman.h>
 #include <thread>
-#include <unistd.h>
 
 #include "engine_contract/command_frame.hpp"
 #include "kernel/engine_link/engine_link.hpp"
@@ -105,7 +105,8 @@ TEST(EngineLink, InputNamesElementsWithTheirLeadingBlankOrAsAFixedDigit) {
   pipes.link().input("RETURN", element(1));
   pipes.link().input("RETURN", element(12));
   pipes.link().input("PMT1", fixedElement(1));
-  EXPECT_EQ(pipes.commands(), (std::vector<std::string>{"INPUT,RETURN, 1,RC", "INPUT,RETURN, 12,RC", "INPUT,PMT1,1,RC"}));
+  EXPECT_EQ(pipes.commands(),
+            (std::vector<std::string>{"INPUT,RETURN, 1,RC", "INPUT,RETURN, 12,RC", "INPUT,PMT1,1,RC"}));
 }
 
 TEST(EngineLink, RepliesAreTrimmedAndNothingIsReadAfterEsc) {

@@ -55,11 +55,11 @@ TEST(ValueText, MoreThanSixteenDigitPlacesTakeTheExponentForm) {
   EXPECT_EQ(valueText(1e20), " 1D+20 ");
   EXPECT_EQ(valueText(1.5e-20), " 1.5D-20 ");
   EXPECT_EQ(valueText(-1.5e-20), "-1.5D-20 ");
-  EXPECT_EQ(valueText(1e16), " 1D+16 ");                  // 17 places
-  EXPECT_EQ(valueText(1e-16), " .0000000000000001 ");     // 16 places: still plain
-  EXPECT_EQ(valueText(1e-17), " 1D-17 ");                 // 17 places
+  EXPECT_EQ(valueText(1e16), " 1D+16 ");               // 17 places
+  EXPECT_EQ(valueText(1e-16), " .0000000000000001 ");  // 16 places: still plain
+  EXPECT_EQ(valueText(1e-17), " 1D-17 ");              // 17 places
   EXPECT_EQ(valueText(0.000123), " .000123 ");
-  EXPECT_EQ(valueText(1.2345e-13), " 1.2345D-13 ");       // ".00000000000012345" needs 17
+  EXPECT_EQ(valueText(1.2345e-13), " 1.2345D-13 ");  // ".00000000000012345" needs 17
   EXPECT_EQ(valueText(123456789012345678.0), " 1.234567890123457D+17 ");
   EXPECT_EQ(valueText(1e300), " 1D+300 ");
   EXPECT_EQ(valueText(-2.5e-300), "-2.5D-300 ");

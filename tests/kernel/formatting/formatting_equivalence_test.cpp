@@ -22,7 +22,8 @@ namespace koba {
 namespace {
 
 constexpr double kSpecial[] = {0.0, -0.0, std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
 
 double fromBits(std::uint64_t bits) {
   double value = 0;
@@ -32,9 +33,27 @@ double fromBits(std::uint64_t bits) {
 
 // Positive finite magnitudes of the kinds that make formatting go wrong.
 std::vector<double> magnitudes() {
-  std::vector<double> values{DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), 1.0, 0.5, 9.995,
-                             0.1 + 0.2, 2.0 / 3.0, 0.99999999999999989, 1234567890123.4375, 8.421, 1e15, 1e16,
-                             1e17, 1e-16, 1e-17, 999999999999999.5, 99999999999999.95, 0.0005, 0.005, 0.045};
+  std::vector<double> values{DBL_MAX,
+                             DBL_MIN,
+                             std::numeric_limits<double>::denorm_min(),
+                             1.0,
+                             0.5,
+                             9.995,
+                             0.1 + 0.2,
+                             2.0 / 3.0,
+                             0.99999999999999989,
+                             1234567890123.4375,
+                             8.421,
+                             1e15,
+                             1e16,
+                             1e17,
+                             1e-16,
+                             1e-17,
+                             999999999999999.5,
+                             99999999999999.95,
+                             0.0005,
+                             0.005,
+                             0.045};
   for (double edge : {DBL_MAX, DBL_MIN, 1.0, 1e15, 1e16, 1e308}) {
     double below = edge, above = edge;
     for (int i = 0; i < 40; ++i) {
@@ -100,13 +119,11 @@ TEST(FormattingEquivalence, ValueTextIsByteForByteTheSame) {
 }
 
 TEST(FormattingEquivalence, MaskFieldsAreByteForByteTheSame) {
-  const MaskField fields[] = {{.width = 4, .decimals = 1, .grouping = false},
-                              {.width = 14, .decimals = 2, .grouping = true},
-                              {.width = 3, .decimals = 0, .grouping = false},
-                              {.width = 19, .decimals = 2, .grouping = true},
-                              {.width = 13, .decimals = 3, .grouping = false},
-                              {.width = 9, .decimals = 6, .grouping = false},
-                              {.width = 24, .decimals = 20, .grouping = false}};
+  const MaskField fields[] = {
+      {.width = 4, .decimals = 1, .grouping = false},  {.width = 14, .decimals = 2, .grouping = true},
+      {.width = 3, .decimals = 0, .grouping = false},  {.width = 19, .decimals = 2, .grouping = true},
+      {.width = 13, .decimals = 3, .grouping = false}, {.width = 9, .decimals = 6, .grouping = false},
+      {.width = 24, .decimals = 20, .grouping = false}};
   for (std::size_t i = 0; i < testValues().size(); i += 4) {
     const double m = testValues()[i];
     for (const MaskField& field : fields) {

@@ -50,7 +50,8 @@ bool readsAsDouble(const Digits& d) {
 
 Digits screenDigits(double magnitude) {
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
   const std::size_t e = text.find('e');
   std::string digits(text.substr(0, 1));

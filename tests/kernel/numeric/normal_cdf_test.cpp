@@ -14,10 +14,7 @@ struct CdfCase {
 
 constexpr std::array kCdfCases{
     CdfCase{0.0, 0.50000003},  // the approximation's own value, not 0.5
-    CdfCase{1.96, 0.97499415},
-    CdfCase{-1.96, 0.02500585},
-    CdfCase{1.0, 0.84135133},
-    CdfCase{0.5, 0.69145104},
+    CdfCase{1.96, 0.97499415}, CdfCase{-1.96, 0.02500585}, CdfCase{1.0, 0.84135133}, CdfCase{0.5, 0.69145104},
 };
 
 TEST(NormalCdf, MatchesTheApproximationToEightDecimals) {

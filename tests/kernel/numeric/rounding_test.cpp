@@ -25,11 +25,11 @@ constexpr std::array kRoundingCases{
     RoundingCase{round2, "round2", 1.125, 1.13},
     RoundingCase{round2, "round2", 1.124, 1.12},
     RoundingCase{round2, "round2", 1.005, 1.01},
-    RoundingCase{round2, "round2", 1024.09 / 2, 512.05},             // 512.045 in binary lies below the tie
+    RoundingCase{round2, "round2", 1024.09 / 2, 512.05},  // 512.045 in binary lies below the tie
     RoundingCase{round2, "round2", 2.675, 2.68},
-    RoundingCase{round3, "round3", 0.2844999999999999, 0.285},       // a tie short of a unit in its 16th digit
-    RoundingCase{round3, "round3", 0.28449999999999, 0.284},         // not a tie in 15 digits
-    RoundingCase{round3, "round3", 100.0 * 0.095395, 9.54},          // 9.539499999999999 in binary
+    RoundingCase{round3, "round3", 0.2844999999999999, 0.285},  // a tie short of a unit in its 16th digit
+    RoundingCase{round3, "round3", 0.28449999999999, 0.284},    // not a tie in 15 digits
+    RoundingCase{round3, "round3", 100.0 * 0.095395, 9.54},     // 9.539499999999999 in binary
     RoundingCase{round4, "round4", 0.00005, 0.0001},
     RoundingCase{round4, "round4", -0.00005, -0.0001},
     RoundingCase{round4, "round4", 2.71828, 2.7183},

@@ -18,7 +18,7 @@ const std::array kDigitsCases{
     DigitsCase{12.5, kScreenDigits, "125", 1},
     DigitsCase{3.0, kScreenDigits, "3", 0},
     DigitsCase{0.0625, kScreenDigits, "625", -2},
-    DigitsCase{0.1 + 0.2, kScreenDigits, "3", -1},  // binary noise in the 17th digit
+    DigitsCase{0.1 + 0.2, kScreenDigits, "3", -1},                 // binary noise in the 17th digit
     DigitsCase{2.0 / 3.0, kScreenDigits, "6666666666666666", -1},  // 0.66666666666666663
     DigitsCase{0.99999999999999989, kScreenDigits, "9999999999999999", -1},
     DigitsCase{0.99999999999999989, kExactDecimalDigits, "1", 0},  // rounding carries

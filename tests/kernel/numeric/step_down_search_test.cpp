@@ -35,7 +35,9 @@ SearchRun run(const StepDownPlan& plan, double root) {
 }
 
 // Grid points per unit: 10^6 for both plans in use.
-double unitsPerOne(const StepDownPlan& plan) { return std::round(std::pow(10.0, plan.stages - 1) / plan.firstStep); }
+double unitsPerOne(const StepDownPlan& plan) {
+  return std::round(std::pow(10.0, plan.stages - 1) / plan.firstStep);
+}
 
 // The double nearest the grid point j / unitsPerOne: one correctly rounded division.
 double gridPoint(const StepDownPlan& plan, long long j) { return static_cast<double>(j) / unitsPerOne(plan); }

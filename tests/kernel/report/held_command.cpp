@@ -1,16 +1,17 @@
 #include "held_command.hpp"
 
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <stdexcept>
 
 namespace koba::testing_support {
 
 HeldCommand::HeldCommand(const std::filesystem::path& directory)
     : fifo_(directory / "release"), ended_(directory / "ended") {
   if (::mkfifo(fifo_.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + fifo_.string());
-  commandLine_ = "cat > /dev/null; read line < '" + fifo_.string() + "'; echo \"$line\" >> '" + ended_.string() + "'";
+  commandLine_ =
+      "cat > /dev/null; read line < '" + fifo_.string() + "'; echo \"$line\" >> '" + ended_.string() + "'";
 }
 
 HeldCommand::~HeldCommand() {

@@ -17,17 +17,17 @@
 namespace koba {
 namespace {
 
+using koba::testing::readWholeFile;
 using testing::runScripted;
 using testing::ScriptedRun;
 using testing::ScriptOptions;
 using testing::TempDirectory;
 using testing_support::HeldCommand;
-using koba::testing::readWholeFile;
 
 const std::vector<std::string> kPrintTwiceAndLeave{
     "RET", "8", "RET", "950", "RET", "1000", "RET", "10", "RET", "0", "RET", "S",  // computes
-    "FK9", "8", "FK9", "8", "ESC",                                                  // BONDRATE
-    "ESC",                                                                          // KOBAMENU
+    "FK9", "8", "FK9", "8",   "ESC",                                               // BONDRATE
+    "ESC",                                                                         // KOBAMENU
 };
 
 constexpr std::string_view kNotReady = "ERROR,PRINTER NOT READY ... CHECK KOBA_PRINTER.";
@@ -45,7 +45,8 @@ std::vector<std::string> afterEachPrint(const ScriptedRun& run) {
     if (!run.replies[i].empty() && run.replies[i][0] == "FK9") {
       // The calculation shows its two results before the report is printed.
       after.push_back(run.commands[i + 3]);
-      if (run.commands[i + 3] == kNotReady && i + 4 < run.commands.size()) after.back() += " / " + run.commands[i + 4];
+      if (run.commands[i + 3] == kNotReady && i + 4 < run.commands.size())
+        after.back() += " / " + run.commands[i + 4];
     }
   }
   return after;
@@ -59,7 +60,8 @@ TEST(PrintCommandProgram, EachReportIsARunOfItsOwnWithItsLinesIntact) {
   EXPECT_EQ(afterEachPrint(run), (std::vector<std::string>{"INPUT,CRATE,RC", "INPUT,CRATE,RC"}));
 
   std::vector<std::string> reports;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) reports.push_back(readWholeFile(entry.path()));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    reports.push_back(readWholeFile(entry.path()));
   ASSERT_EQ(reports.size(), 2u) << "one run of the command per report";
   // The same session printing to a file gives the reports byte for byte.
   const ScriptedRun toFile = runScripted("BONDRATE", kPrintTwiceAndLeave);
@@ -70,8 +72,8 @@ TEST(PrintCommandProgram, EachReportIsARunOfItsOwnWithItsLinesIntact) {
 }
 
 TEST(PrintCommandProgram, AFailingCommandGivesTheErrorAndTheDialogueGoesOn) {
-  for (const char* command : {"false", "exit 3", "koba-no-such-print-command", "cat > /dev/full",
-                              "echo 'paper jam' >&2; exit 1"}) {
+  for (const char* command :
+       {"false", "exit 3", "koba-no-such-print-command", "cat > /dev/full", "echo 'paper jam' >&2; exit 1"}) {
     SCOPED_TRACE(command);
     const ScriptedRun run = printThrough(command);
     ASSERT_EQ(run.fault, "");

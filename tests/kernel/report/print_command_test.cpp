@@ -14,9 +14,9 @@
 namespace koba {
 namespace {
 
+using koba::testing::readWholeFile;
 using testing::TempDirectory;
 using testing_support::HeldCommand;
-using koba::testing::readWholeFile;
 using End = PrintCommandRun::End;
 
 TEST(PrintCommand, EachReportIsARunOfItsOwnWithItsLinesIntact) {
@@ -27,7 +27,8 @@ TEST(PrintCommand, EachReportIsARunOfItsOwnWithItsLinesIntact) {
   EXPECT_EQ(command.run("SECOND\r\n").end, End::Succeeded);
 
   std::multiset<std::string> runs;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) runs.insert(readWholeFile(entry.path()));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    runs.insert(readWholeFile(entry.path()));
   EXPECT_EQ(runs, (std::multiset<std::string>{"FIRST\r\n\r\n", "SECOND\r\n"}));
 }
 

@@ -18,7 +18,8 @@ struct DestinationCase {
 const std::array kDestinations{
     DestinationCase{nullptr, PrinterDestination::Kind::File, "LPT1.PRN", "LPT1.PRN"},
     DestinationCase{"", PrinterDestination::Kind::File, "LPT1.PRN", "LPT1.PRN"},
-    DestinationCase{"/tmp/reports.txt", PrinterDestination::Kind::File, "/tmp/reports.txt", "/tmp/reports.txt"},
+    DestinationCase{"/tmp/reports.txt", PrinterDestination::Kind::File, "/tmp/reports.txt",
+                    "/tmp/reports.txt"},
     DestinationCase{"|lpr -P office", PrinterDestination::Kind::Pipe, "lpr -P office", "|lpr -P office"},
     DestinationCase{"|cat >> out.txt", PrinterDestination::Kind::Pipe, "cat >> out.txt", "|cat >> out.txt"},
 };

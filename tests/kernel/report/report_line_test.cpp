@@ -40,7 +40,10 @@ struct ListingCase {
 };
 
 const std::array kValueListings{
-    ListingCase{"partly filled last line, two blank lines", {1, 2, 3, 4, 5}, 3, 2,
+    ListingCase{"partly filled last line, two blank lines",
+                {1, 2, 3, 4, 5},
+                3,
+                2,
                 "[ 1][ 2][ 3]\r\n[ 4][ 5]\r\n\r\n"},
     ListingCase{"full last line, two blank lines", {1, 2, 3}, 3, 2, "[ 1][ 2][ 3]\r\n\r\n\r\n"},
     ListingCase{"partly filled last line, one blank line", {1, 2}, 4, 1, "[ 1][ 2]\r\n"},

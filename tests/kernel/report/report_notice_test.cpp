@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
-#include <string>
 #include <unistd.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "kernel/report/report_printer.hpp"
@@ -38,7 +38,8 @@ class NoticePipe {
   }
   std::vector<ReportNotice> notices() {
     char bytes[4096];
-    for (ssize_t n; (n = ::read(ends_[0], bytes, sizeof bytes)) > 0;) reader_.feed({bytes, static_cast<std::size_t>(n)});
+    for (ssize_t n; (n = ::read(ends_[0], bytes, sizeof bytes)) > 0;)
+      reader_.feed({bytes, static_cast<std::size_t>(n)});
     std::vector<ReportNotice> all;
     while (auto notice = reader_.next()) all.push_back(*notice);
     return all;
@@ -120,7 +121,8 @@ TEST(ReportNotice, TheReaderTakesNoticesInPiecesAndStopsAtBytesThatAreNone) {
   EXPECT_EQ(read[1].destination, "/tmp/x y.prn") << "a line end in a name cannot break the notice";
   EXPECT_EQ(read[1].detail, "exit status 1:  full");
 
-  for (const char* broken : {"printed x\n\n\n", "spoiled 3\nLPT1.PRN\n\nABC", "printed -1\n\n\n", "printed 99999999999\n\n\n"}) {
+  for (const char* broken :
+       {"printed x\n\n\n", "spoiled 3\nLPT1.PRN\n\nABC", "printed -1\n\n\n", "printed 99999999999\n\n\n"}) {
     SCOPED_TRACE(broken);
     ReportNoticeReader garbled;
     garbled.feed(broken);

@@ -15,8 +15,8 @@
 namespace koba {
 namespace {
 
-using testing::TempDirectory;
 using testing::readWholeFile;
+using testing::TempDirectory;
 using testing_support::writeWhole;
 
 PrinterDestination fileAt(const std::filesystem::path& path) {

@@ -19,8 +19,12 @@ double discountedPayments(double ratePercent) {
 }
 
 TEST(BondValueChart, MarkIsTheValueShownAndValuesAreTheDiscountedPayments) {
-  const BondValueInputs inputs{.marketRatePercent = 9, .couponRatePercent = 8, .years = 10, .maturityValue = 1000,
-                               .callPenalty = 0, .paymentFrequency = ""};
+  const BondValueInputs inputs{.marketRatePercent = 9,
+                               .couponRatePercent = 8,
+                               .years = 10,
+                               .maturityValue = 1000,
+                               .callPenalty = 0,
+                               .paymentFrequency = ""};
   const BondValueResults results = bondValue(inputs);
   const ChartNotice chart = bondValueChart(inputs, results);
   ASSERT_EQ(chart.marks.size(), 1u);

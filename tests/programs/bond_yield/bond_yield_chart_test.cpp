@@ -15,13 +15,18 @@ namespace {
 double discountedPayments(double couponPercent, double face, double years, double yearlyPercent) {
   const double rate = yearlyPercent / 200;
   double price = 0;
-  for (int period = 1; period <= 2 * years; ++period) price += face * couponPercent / 200 / std::pow(1 + rate, period);
+  for (int period = 1; period <= 2 * years; ++period)
+    price += face * couponPercent / 200 / std::pow(1 + rate, period);
   return price + face / std::pow(1 + rate, 2 * years);
 }
 
 TEST(BondYieldChart, MarkIsTheMarketValueAtTheYieldShownAndPricesAreTheDiscountedPayments) {
   BondYieldValues v;
-  v.inputs = {.couponRatePercent = 8, .marketValue = 950, .maturityValue = 1000, .years = 10, .callPenalty = 0,
+  v.inputs = {.couponRatePercent = 8,
+              .marketValue = 950,
+              .maturityValue = 1000,
+              .years = 10,
+              .callPenalty = 0,
               .paymentFrequency = "S"};
   v.results = bondYield(v.inputs);
   const ChartNotice chart = bondYieldChart(v);

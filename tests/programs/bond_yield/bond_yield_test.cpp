@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "programs/bond_yield/bond_yield.hpp"
 #include "tests/support/error_command_length.hpp"
 
@@ -19,26 +18,56 @@ struct YieldCase {
 
 // CRATE, MKTVAL, MVAL, N, PREMIUM, ANINT; the expected figures are the ones the form shows (round3).
 const YieldCase kYieldCases[] = {
-    {"semiannual discount bond: n = 20, coupon 40", {8, 950, 1000, 10, 0, "S"}, 8.421, 8.761, SearchLimit::None},
-    {"the same paying annually: n = 10, coupon 80", {8, 950, 1000, 10, 0, ""}, 8.421, 8.771, SearchLimit::None},
+    {"semiannual discount bond: n = 20, coupon 40",
+     {8, 950, 1000, 10, 0, "S"},
+     8.421,
+     8.761,
+     SearchLimit::None},
+    {"the same paying annually: n = 10, coupon 80",
+     {8, 950, 1000, 10, 0, ""},
+     8.421,
+     8.771,
+     SearchLimit::None},
     {"a lower-case s means annual coupons", {8, 950, 1000, 10, 0, "s"}, 8.421, 8.771, SearchLimit::None},
     {"any other text means annual coupons", {8, 950, 1000, 10, 0, "SEMI"}, 8.421, 8.771, SearchLimit::None},
     {"a bond at par yields its coupon rate", {8, 1000, 1000, 10, 0, ""}, 8, 8, SearchLimit::None},
-    {"price equal to the redemption amount with a call penalty", {8, 1050, 1000, 5, 50, "S"}, 7.619, 7.619,
+    {"price equal to the redemption amount with a call penalty",
+     {8, 1050, 1000, 5, 50, "S"},
+     7.619,
+     7.619,
      SearchLimit::None},
-    {"a yield above the search's reach shows the ceiling", {8, 100, 1000, 10, 0, ""}, 80, 41.111,
+    {"a yield above the search's reach shows the ceiling",
+     {8, 100, 1000, 10, 0, ""},
+     80,
+     41.111,
      SearchLimit::Ceiling},
-    {"the semiannual ceiling is doubled to a yearly figure", {8, 50, 1000, 10, 0, "S"}, 160, 82.222,
+    {"the semiannual ceiling is doubled to a yearly figure",
+     {8, 50, 1000, 10, 0, "S"},
+     160,
+     82.222,
      SearchLimit::Ceiling},
-    {"a price above all payments together: no yield of 0 or more", {8, 2000, 1000, 10, 0, ""}, 4, 0,
+    {"a price above all payments together: no yield of 0 or more",
+     {8, 2000, 1000, 10, 0, ""},
+     4,
+     0,
      SearchLimit::BelowZero},
     {"semiannual, above all payments together", {8, 2000, 1000, 10, 0, "S"}, 4, 0, SearchLimit::BelowZero},
     // The search never tries a rate below 0, and its stepping ends a hair below 0 for a
     // yield of exactly 0: that is a yield of 0, not a price no yield of 0 or more gives.
-    {"a zero-coupon bond priced at its face value yields 0", {0, 1000, 1000, 10, 0, ""}, 0, 0, SearchLimit::None},
-    {"a price equal to all payments together yields 0: 10 x 80 + 1000", {8, 1800, 1000, 10, 0, ""}, 4.444, 0,
+    {"a zero-coupon bond priced at its face value yields 0",
+     {0, 1000, 1000, 10, 0, ""},
+     0,
+     0,
      SearchLimit::None},
-    {"semiannual, equal to all payments together: 20 x 40 + 1000", {8, 1800, 1000, 10, 0, "S"}, 4.444, 0,
+    {"a price equal to all payments together yields 0: 10 x 80 + 1000",
+     {8, 1800, 1000, 10, 0, ""},
+     4.444,
+     0,
+     SearchLimit::None},
+    {"semiannual, equal to all payments together: 20 x 40 + 1000",
+     {8, 1800, 1000, 10, 0, "S"},
+     4.444,
+     0,
      SearchLimit::None},
     {"a cent above all payments together", {8, 1800.01, 1000, 10, 0, ""}, 4.444, 0, SearchLimit::BelowZero},
 };

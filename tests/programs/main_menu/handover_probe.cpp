@@ -1,8 +1,8 @@
 // A stand-in for the next program of a hand-over: it says which process it
 // runs in and asks one menu on the same pipes, then ends with status 7.
 
-#include <string>
 #include <unistd.h>
+#include <string>
 
 #include "kernel/engine_link/engine_link.hpp"
 

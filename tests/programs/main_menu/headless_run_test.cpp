@@ -26,9 +26,10 @@ TEST(HeadlessRun, EachOneFormProgramFromTheMainMenuAndBack) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
-    EXPECT_EQ(checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / (std::string(c.program) + ".keys"),
-                                  std::filesystem::path(KOBA_GOLDEN_DIR) / c.golden),
-              "");
+    EXPECT_EQ(
+        checkHeadlessGolden(std::filesystem::path(KOBA_HEADLESS_DIR) / (std::string(c.program) + ".keys"),
+                            std::filesystem::path(KOBA_GOLDEN_DIR) / c.golden),
+        "");
   }
 }
 

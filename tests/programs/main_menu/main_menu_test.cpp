@@ -21,14 +21,15 @@ TEST(MainMenu, StartsWithTheExactBytesAndEndsOnEsc) {
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.fault, "");
-  const std::string expected = std::string("\x13\xff\x01") + "MEMO,KOBA2.LBR" + "\r\x1e\x1e\x1e\x1e\x1e\x01\r\n" +
-                               frameCommand("USE,KOMENU.AID") + frameCommand("EXIT,ESC=A,FK9=I") +
-                               frameCommand("MENU,RC");
+  const std::string expected = std::string("\x13\xff\x01") + "MEMO,KOBA2.LBR" +
+                               "\r\x1e\x1e\x1e\x1e\x1e\x01\r\n" + frameCommand("USE,KOMENU.AID") +
+                               frameCommand("EXIT,ESC=A,FK9=I") + frameCommand("MENU,RC");
   EXPECT_EQ(run.output, expected);
 }
 
 TEST(MainMenu, NumbersWithoutAnActionShowTheMenuAgain) {
-  const ScriptedRun run = runScripted("KOBAMENU", {"RET", "14", "RET", "0", " RET ", "2.5", "RET", "-1", "ESC"});
+  const ScriptedRun run =
+      runScripted("KOBAMENU", {"RET", "14", "RET", "0", " RET ", "2.5", "RET", "-1", "ESC"});
   EXPECT_EQ(run.exitStatus, 0);
   Lines expected = {"MEMO,KOBA2.LBR"};
   for (int shown = 0; shown < 5; ++shown) expected.insert(expected.end(), kMenu.begin(), kMenu.end());

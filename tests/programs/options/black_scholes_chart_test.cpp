@@ -21,8 +21,12 @@ double textbookCall(double s, double e, double r, double t, double sd) {
 }
 
 TEST(BlackScholesChart, MarksAreTheShownValuesAndCurvesTheFormulaAcrossS) {
-  const OptionValues v{.stockPrice = 100, .strikePrice = 100, .riskFreeRate = 0.05, .yearsToExpiration = 1,
-                       .standardDeviation = 0.2, .callPrice = 0};
+  const OptionValues v{.stockPrice = 100,
+                       .strikePrice = 100,
+                       .riskFreeRate = 0.05,
+                       .yearsToExpiration = 1,
+                       .standardDeviation = 0.2,
+                       .callPrice = 0};
   const BlackScholesResults shown = blackScholes(v);
   const auto chart = blackScholesChart(v, shown);
   ASSERT_TRUE(chart);
@@ -50,8 +54,12 @@ TEST(BlackScholesChart, MarksAreTheShownValuesAndCurvesTheFormulaAcrossS) {
 }
 
 TEST(BlackScholesChart, AnEnteredSOutsideTheRangeWidensIt) {
-  const OptionValues v{.stockPrice = 180, .strikePrice = 100, .riskFreeRate = 0.05, .yearsToExpiration = 1,
-                       .standardDeviation = 0.2, .callPrice = 0};
+  const OptionValues v{.stockPrice = 180,
+                       .strikePrice = 100,
+                       .riskFreeRate = 0.05,
+                       .yearsToExpiration = 1,
+                       .standardDeviation = 0.2,
+                       .callPrice = 0};
   const auto chart = blackScholesChart(v, blackScholes(v));
   ASSERT_TRUE(chart);
   EXPECT_EQ(chart->series[0].points.back().x, 180);

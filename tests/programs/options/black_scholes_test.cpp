@@ -20,8 +20,21 @@ struct BlackScholesCase {
 // Expected figures: the formulas with the same three-coefficient normalCdf,
 // computed in python3; the call differs from the textbook 10.4506 because of it.
 const BlackScholesCase kCases[] = {
-    {"at the money, one year", {100, 100, 0.05, 1, 0.2, 0}, 0.35, 0.15, 0.636825, 0.559627, 10.449127, 5.572069},
-    {"in the money, half a year", {50, 45, 0.08, 0.5, 0.3, 0}, 0.791302, 0.579170, 0.785613, 0.718752, 8.205058,
+    {"at the money, one year",
+     {100, 100, 0.05, 1, 0.2, 0},
+     0.35,
+     0.15,
+     0.636825,
+     0.559627,
+     10.449127,
+     5.572069},
+    {"in the money, half a year",
+     {50, 45, 0.08, 0.5, 0.3, 0},
+     0.791302,
+     0.579170,
+     0.785613,
+     0.718752,
+     8.205058,
      1.440583},
 };
 
@@ -42,8 +55,10 @@ TEST(BlackScholes, ShowsTheFiguresOfTheWorkedExamples) {
     EXPECT_NEAR(r.callSide.nd2 + r.nMinusD2, 1, 1e-15);
     // Put-call parity holds because N(-x) = 1 - N(x).
     const OptionValues& v = c.values;
-    EXPECT_NEAR(r.put, r.callSide.call - v.stockPrice + v.strikePrice * std::exp(-v.riskFreeRate * v.yearsToExpiration),
-                1e-9);
+    EXPECT_NEAR(
+        r.put,
+        r.callSide.call - v.stockPrice + v.strikePrice * std::exp(-v.riskFreeRate * v.yearsToExpiration),
+        1e-9);
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 struct ImpliedCase {
   const char* what;
-  OptionValues values;  // S, E, R, T, (sigma), C
+  OptionValues values;       // S, E, R, T, (sigma), C
   double standardDeviation;  // to six decimals, truncated
 };
 

@@ -56,7 +56,8 @@ TEST(AnnuityYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
 
 TEST(AnnuityYield, BelowZeroTheRateIsZero) {
   // PV above N x PMT (a negative yield) and PV equal to it (a zero yield).
-  for (const AnnuityYieldInputs& inputs : {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200, 100}}) {
+  for (const AnnuityYieldInputs& inputs :
+       {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200, 100}}) {
     SCOPED_TRACE(inputs.presentValue);
     const ReturnResults yield = annuityYield(inputs).yield;
     EXPECT_EQ(yield.limit, SearchLimit::BelowZero);

@@ -28,8 +28,8 @@ TEST(UnequalYieldChart, EveryZeroOfAStreamWithTwoRootsIsMarked) {
   EXPECT_NEAR(zeros[0], 0.1, 1e-10);
   EXPECT_NEAR(zeros[1], 0.2, 1e-10);
 
-  const UnequalYieldInputs conventional{.presentValue = 1000, .periodsPerYear = 1, .years = 2, .periods = 2,
-                                        .payments = kTwoEqual};
+  const UnequalYieldInputs conventional{
+      .presentValue = 1000, .periodsPerYear = 1, .years = 2, .periods = 2, .payments = kTwoEqual};
   ASSERT_EQ(netPresentValueZeros(conventional).size(), 1u);
   // 600 x + 600 x^2 = 1000: x = (-600 + sqrt(600^2 + 4 x 600 x 1000)) / 1200.
   const double x = (-600 + std::sqrt(600.0 * 600 + 4 * 600 * 1000)) / 1200;

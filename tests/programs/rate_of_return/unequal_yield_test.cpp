@@ -37,7 +37,12 @@ const UnequalCase kUnequalCases[] = {
     {"300, 400, 500 on 1000", 1000, 1, 3, {300, 400, 500}, 8.896, false},
     {"level payments: the annuity's 9.701", 1000, 1, 3, {400, 400, 400}, 9.701, false},
     {"twelve quarterly payments of 100", 1000, 4, 3, std::vector<double>(12, 100), 12.214, false},
-    {"rising monthly payments", 1000, 12, 1, {50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160}, 44.966,
+    {"rising monthly payments",
+     1000,
+     12,
+     1,
+     {50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160},
+     44.966,
      false},
     {"payments adding up to less than PV", 1000, 1, 3, {300, 300, 300}, 0, true},
 };
@@ -66,16 +71,16 @@ TEST(UnequalYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
 TEST(UnequalYield, OnlyPaymentsOneToNTakePart) {
   const std::vector<double> payments{300, 400, 500, 99999};
   // N = 2.5 counts periods 1 and 2; the fourth entry, beyond N, never counts.
-  const UnequalYieldInputs inputs{.presentValue = 0, .periodsPerYear = 1, .years = 2.5, .periods = 2.5,
-                                  .payments = payments};
+  const UnequalYieldInputs inputs{
+      .presentValue = 0, .periodsPerYear = 1, .years = 2.5, .periods = 2.5, .payments = payments};
   EXPECT_DOUBLE_EQ(paymentsPresentValue(inputs, 0), 700);
   EXPECT_DOUBLE_EQ(paymentsPresentValue({.periods = 3, .payments = payments}, 1), 150 + 100 + 62.5);
 }
 
 TEST(UnequalYield, RefusesWhatHasNoYield) {
   std::vector<double> table(50, 100);
-  const UnequalYieldInputs base{.presentValue = 1000, .periodsPerYear = 12, .years = 4, .periods = 48,
-                                .payments = table};
+  const UnequalYieldInputs base{
+      .presentValue = 1000, .periodsPerYear = 12, .years = 4, .periods = 48, .payments = table};
   EXPECT_FALSE(unequalYield(base).refusal) << "N = 48 is within the table";
 
   UnequalYieldInputs n54 = base;
@@ -85,8 +90,8 @@ TEST(UnequalYield, RefusesWhatHasNoYield) {
   EXPECT_NE(unequalYield({.periods = 50, .payments = table}).refusal, unequalPeriodsRefusal(54));
 
   const std::vector<double> fiveHundred{500};
-  const ReturnResults above = unequalYield({.presentValue = 100, .periodsPerYear = 1, .years = 1, .periods = 1,
-                                            .payments = fiveHundred});
+  const ReturnResults above = unequalYield(
+      {.presentValue = 100, .periodsPerYear = 1, .years = 1, .periods = 1, .payments = fiveHundred});
   EXPECT_EQ(above.refusal, failedCheck("THE RETURN IS GREATER THAN 200% ... CHECK PV AND/OR PMTS."))
       << "400 % per period";
 
@@ -97,11 +102,13 @@ TEST(UnequalYield, RefusesWhatHasNoYield) {
 
   UnequalYieldInputs noPayments = base;
   noPayments.periods = 0;  // as FK5 leaves it
-  EXPECT_EQ(unequalYield(noPayments).refusal, undefinedResult("THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"));
+  EXPECT_EQ(unequalYield(noPayments).refusal,
+            undefinedResult("THE NUMBER OF PERIODS N (M x YRS) CANNOT BE 0"));
 
   UnequalYieldInputs negativeM = base;
   negativeM.periodsPerYear = -12;  // N = 48 as it stands, but M negative
-  EXPECT_EQ(unequalYield(negativeM).refusal, undefinedResult("PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"));
+  EXPECT_EQ(unequalYield(negativeM).refusal,
+            undefinedResult("PERIODS PER YEAR AND YEARS CANNOT BE NEGATIVE"));
 }
 
 TEST(UnequalYieldReport, ListsFourPaymentsToALine) {
@@ -123,10 +130,8 @@ TEST(UnequalYieldReport, ListsFourPaymentsToALine) {
   };
   for (const auto& c : cases) {
     const double n = static_cast<double>(c.payments.size());
-    const std::string text = testing_support::printedText(
-        unequalYieldReport({.presentValue = 1, .periodsPerYear = 1, .years = n, .periods = n,
-                            .payments = c.payments},
-                           0));
+    const std::string text = testing_support::printedText(unequalYieldReport(
+        {.presentValue = 1, .periodsPerYear = 1, .years = n, .periods = n, .payments = c.payments}, 0));
     const std::string stream = "GIVEN THE FOLLOWING PAYMENT STREAM:\r\n";
     const auto from = text.find(stream);
     ASSERT_NE(from, std::string::npos);

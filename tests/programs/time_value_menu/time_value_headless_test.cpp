@@ -18,8 +18,8 @@ namespace {
 const std::filesystem::path kHeadlessDir = KOBA_HEADLESS_DIR;
 
 TEST(TimeValueHeadless, EachCalculatorFromTheMainMenuAndBack) {
-  for (const std::string name : {"fv", "pv", "fvoa", "fvad", "pvoa", "pvad", "sfoa", "sfad", "amor", "yld3", "pmt1",
-                                 "pmt2", "pmt3", "fvue", "pvue", "carried", "fields_refuse"}) {
+  for (const std::string name : {"fv", "pv", "fvoa", "fvad", "pvoa", "pvad", "sfoa", "sfad", "amor", "yld3",
+                                 "pmt1", "pmt2", "pmt3", "fvue", "pvue", "carried", "fields_refuse"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(checkHeadlessGolden(kHeadlessDir / (name + ".keys"), kHeadlessDir / (name + ".screens")), "");
   }

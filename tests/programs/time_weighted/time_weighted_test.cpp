@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "kernel/numeric/rounding.hpp"
-#include "tests/support/error_command_length.hpp"
 #include "programs/time_weighted/time_weighted.hpp"
+#include "tests/support/error_command_length.hpp"
 
 namespace koba {
 namespace {
@@ -81,7 +81,8 @@ TEST(TimeWeightedReturn, YearCountsAreWholeNumbersFromOneToTwelve) {
   const struct {
     double years;
     bool accepted;
-  } cases[] = {{1, true}, {12, true}, {7, true}, {0, false}, {13, false}, {2.5, false}, {-3, false}, {12.0001, false}};
+  } cases[] = {{1, true},   {12, true},   {7, true},   {0, false},
+               {13, false}, {2.5, false}, {-3, false}, {12.0001, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.years);
     EXPECT_EQ(isYearCount(c.years), c.accepted);

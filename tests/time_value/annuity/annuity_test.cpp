@@ -30,16 +30,24 @@ TEST(Annuity, GivesTheFiguresOfTheWorkedCases) {
     TimeValueState state;
     double cents;
   } cases[] = {
-      {Annuity::FutureOrdinary, monthly, 1268.25},  {Annuity::FutureDue, monthly, 1280.93},
-      {Annuity::PresentOrdinary, monthly, 1125.51}, {Annuity::PresentDue, monthly, 1136.76},
-      {Annuity::PaymentOrdinary, monthly, 78.85},   {Annuity::PaymentDue, monthly, 78.07},
+      {Annuity::FutureOrdinary, monthly, 1268.25},
+      {Annuity::FutureDue, monthly, 1280.93},
+      {Annuity::PresentOrdinary, monthly, 1125.51},
+      {Annuity::PresentDue, monthly, 1136.76},
+      {Annuity::PaymentOrdinary, monthly, 78.85},
+      {Annuity::PaymentDue, monthly, 78.07},
       // NOM = 0: PMT x N and FV / N.
-      {Annuity::FutureOrdinary, free, 1200},        {Annuity::FutureDue, free, 1200},
-      {Annuity::PresentOrdinary, free, 1200},       {Annuity::PresentDue, free, 1200},
-      {Annuity::PaymentOrdinary, free, 50},         {Annuity::PaymentDue, free, 50},
+      {Annuity::FutureOrdinary, free, 1200},
+      {Annuity::FutureDue, free, 1200},
+      {Annuity::PresentOrdinary, free, 1200},
+      {Annuity::PresentDue, free, 1200},
+      {Annuity::PaymentOrdinary, free, 50},
+      {Annuity::PaymentDue, free, 50},
       // No periods, some interest: no value accumulates.
-      {Annuity::FutureOrdinary, noYears, 0},        {Annuity::FutureDue, noYears, 0},
-      {Annuity::PresentOrdinary, noYears, 0},       {Annuity::PresentDue, noYears, 0},
+      {Annuity::FutureOrdinary, noYears, 0},
+      {Annuity::FutureDue, noYears, 0},
+      {Annuity::PresentOrdinary, noYears, 0},
+      {Annuity::PresentDue, noYears, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.annuity));
@@ -52,8 +60,8 @@ TEST(Annuity, GivesTheFiguresOfTheWorkedCases) {
 
 // NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
 TEST(Annuity, ScalesNomByTimesHundredth) {
-  for (Annuity which : {Annuity::FutureOrdinary, Annuity::FutureDue, Annuity::PresentOrdinary, Annuity::PresentDue,
-                        Annuity::PaymentOrdinary, Annuity::PaymentDue}) {
+  for (Annuity which : {Annuity::FutureOrdinary, Annuity::FutureDue, Annuity::PresentOrdinary,
+                        Annuity::PresentDue, Annuity::PaymentOrdinary, Annuity::PaymentDue}) {
     EXPECT_EQ(koba::annuity(which, level(35, 4, 2, 100, 1000)).rates.annualRate, 0.35000000000000003);
   }
 }

@@ -137,7 +137,8 @@ TEST(GrowthRate, ReportPrintsTheRatePerPeriod) {
       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ",
       "",
   };
-  EXPECT_EQ(testing::printedLines(report), std::vector<std::string>(std::begin(expected), std::end(expected)));
+  EXPECT_EQ(testing::printedLines(report),
+            std::vector<std::string>(std::begin(expected), std::end(expected)));
   EXPECT_EQ(std::string(expected[0]).size(), 79u);
 }
 

@@ -17,7 +17,7 @@ namespace {
 struct RowCase {
   const char* what;
   TimeValueState state;
-  int row;  // 1-based
+  int row;                                       // 1-based
   double payment, interest, principal, balance;  // in cents
 };
 
@@ -120,7 +120,8 @@ TEST(LoanSchedule, SecondPageStartsWithTheBalanceAfterPayment48) {
                                 {48, row.payment, row.interest, row.principal, row.balance}));
   for (int k = 59; k < 67; ++k) EXPECT_EQ(lines[k], "") << k;
   EXPECT_EQ(lines[68], "                                                             PAGE   2");
-  EXPECT_EQ(lines[76], fillMask("                                                   ###,###,###,###.##", {row.balance}));
+  EXPECT_EQ(lines[76],
+            fillMask("                                                   ###,###,###,###.##", {row.balance}));
   EXPECT_EQ(lines[77].substr(0, 4), " 49 ");
   EXPECT_EQ(lines[78], "\f");
 }
@@ -132,13 +133,15 @@ TEST(LoanSchedule, AWeeklyThirtyYearLoanPrintsAllItsPayments) {
   ASSERT_FALSE(scheduleTooLongToPrint(weekly));
   const std::vector<std::string> lines = testing::printedLines(paymentSchedule(weekly));
   EXPECT_EQ(lines.size(), 1 + 32 * (10 + 48 + 8) + (10 + 24) + 1u);
-  EXPECT_EQ(lines[lines.size() - 34], "                                                             PAGE  33");
+  EXPECT_EQ(lines[lines.size() - 34],
+            "                                                             PAGE  33");
   const auto row1000 = std::find_if(lines.begin(), lines.end(),
                                     [](const std::string& l) { return l.rfind("%1000 ", 0) == 0; });
   ASSERT_NE(row1000, lines.end());
   // python3, the same recurrence: payment 291.53, of which 146.88 interest.
   EXPECT_EQ(*row1000, "%1000         291.53          146.88          144.65         117,356.67");
-  EXPECT_EQ(lines[lines.size() - 2], "%1560         291.53            0.36          291.16               0.00");
+  EXPECT_EQ(lines[lines.size() - 2],
+            "%1560         291.53            0.36          291.16               0.00");
 
   // Beyond 99999 payments the schedule is refused rather than built.
   TimeValueState endless = weekly;

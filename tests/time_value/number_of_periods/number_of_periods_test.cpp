@@ -63,7 +63,8 @@ TEST(NumberOfPeriods, ANegativeRateLowersTheLoanAndRefusesNoPayment) {
 
 // NOM 35 tells the two scalings apart: python3 gives 35 * 0.01 = 0.35000000000000003, 35 / 100 = 0.35.
 TEST(NumberOfPeriods, ScalesNomByOverHundred) {
-  for (PeriodsFrom from : {PeriodsFrom::PresentAndFutureValue, PeriodsFrom::LoanPayment, PeriodsFrom::SavingsPayment}) {
+  for (PeriodsFrom from :
+       {PeriodsFrom::PresentAndFutureValue, PeriodsFrom::LoanPayment, PeriodsFrom::SavingsPayment}) {
     const PeriodsResult result = numberOfPeriods(from, values(35, 4, 1000, 2000, 500));
     ASSERT_FALSE(result.refusal) << result.refusal.message;
     EXPECT_EQ(result.rates.annualRate, 0.35);
@@ -79,7 +80,8 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
   } cases[] = {
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, 2000, 1000, 0),
        "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
-      {PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, 50), "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.", ""},
+      {PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, 50),
+       "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.", ""},
       {PeriodsFrom::LoanPayment, values(12, 12, 10000, 0, 100),
        "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, 1268.25, 1300),
@@ -104,7 +106,8 @@ TEST(NumberOfPeriods, ChecksAndUndefinedEntriesInTheirOrder) {
        "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
       {PeriodsFrom::PresentAndFutureValue, values(12, 12, -2000, -1000, 0),
        "THE FUTURE VALUE CANNOT BE LESS THAN THE PRESENT VALUE.", ""},
-      {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, -50), "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.", ""},
+      {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, -50),
+       "THE PAYMENT IS NOT SUFFICIENT TO PAY INTEREST.", ""},
       {PeriodsFrom::LoanPayment, values(12, 12, -10000, 0, -100),
        "THE PAYMENT EQUALS INTEREST ... LOAN WILL NEVER AMORTIZE.", ""},
       {PeriodsFrom::SavingsPayment, values(12, 12, 0, -1268.25, -1300),
@@ -162,7 +165,8 @@ TEST(NumberOfPeriods, ReportsPrintNAndNOverMUnrounded) {
       testing::printedLines(numberOfPeriodsReport(PeriodsFrom::PresentAndFutureValue, s));
   EXPECT_EQ(first[0], "***           NUMBER OF PERIODS, GIVEN PV, FV, AND AN INTEREST RATE        ***");
   EXPECT_EQ(first[3], "                                      FV =         0.00");
-  const std::vector<std::string> third = testing::printedLines(numberOfPeriodsReport(PeriodsFrom::SavingsPayment, s));
+  const std::vector<std::string> third =
+      testing::printedLines(numberOfPeriodsReport(PeriodsFrom::SavingsPayment, s));
   EXPECT_EQ(third[0], "***      NUMBER OF PERIODS, GIVEN FV, ORD. ANNUITY PMT & INTEREST RATE     ***");
   EXPECT_EQ(third[2], "GIVEN:                                FV =         0.00");
 }

@@ -64,8 +64,8 @@ TEST(PaymentStream, RefusesMoreThan50PaymentsAndMZero) {
 
 TEST(PaymentStream, ReportListsFourPaymentsToALine) {
   const TimeValueState five = stream(10, 1, 5, {100, 200, 300, 400, 500.5});
-  const std::vector<std::string> lines =
-      testing::printedLines(streamValueReport(StreamValue::Present, five, streamValue(StreamValue::Present, five)));
+  const std::vector<std::string> lines = testing::printedLines(
+      streamValueReport(StreamValue::Present, five, streamValue(StreamValue::Present, five)));
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[0], "***                     PRESENT VALUE - UNEQUAL PAYMENT                    ***");
   EXPECT_EQ(lines[2], "GIVEN THE FOLLOWING PAYMENT STREAM:");
@@ -76,8 +76,8 @@ TEST(PaymentStream, ReportListsFourPaymentsToALine) {
 
   // Four payments fill the line: an empty line follows before the rate.
   const TimeValueState four = stream(10, 1, 4, {100, 200, 300, 400});
-  const std::vector<std::string> full =
-      testing::printedLines(streamValueReport(StreamValue::Future, four, streamValue(StreamValue::Future, four)));
+  const std::vector<std::string> full = testing::printedLines(
+      streamValueReport(StreamValue::Future, four, streamValue(StreamValue::Future, four)));
   EXPECT_EQ(full[0], "***                      FUTURE VALUE - UNEQUAL PAYMENT                    ***");
   EXPECT_EQ(full[5], "");
   EXPECT_EQ(full[6], "AND                     Nominal Rate (%) =        10.000");

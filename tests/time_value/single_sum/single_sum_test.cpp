@@ -26,8 +26,10 @@ TEST(SingleSum, GrowsAndDiscountsOverFractionalPeriods) {
     double expected;  // python3: 1000 * 1.1 ** 2 and the like
   } cases[] = {
       {"10% a year for 2 years", SingleSum::FutureValue, sums(10, 1, 2, 1000, 0), 1210},
-      {"M 4, YRS 2.5: 10 quarters at 2%", SingleSum::FutureValue, sums(8, 4, 2.5, 1000, 0), 1218.9944199947574},
-      {"M 1, YRS 2.5: the exponent is 2.5", SingleSum::FutureValue, sums(10, 1, 2.5, 1000, 0), 1269.0587062858835},
+      {"M 4, YRS 2.5: 10 quarters at 2%", SingleSum::FutureValue, sums(8, 4, 2.5, 1000, 0),
+       1218.9944199947574},
+      {"M 1, YRS 2.5: the exponent is 2.5", SingleSum::FutureValue, sums(10, 1, 2.5, 1000, 0),
+       1269.0587062858835},
       {"NOM 0: FV is PV", SingleSum::FutureValue, sums(0, 12, 3, 750, 0), 750},
       {"PV of 1210 in 2 years at 10%", SingleSum::PresentValue, sums(10, 1, 2, 0, 1210), 1000},
       {"NOM 0: PV is FV", SingleSum::PresentValue, sums(0, 12, 3, 0, 750), 750},

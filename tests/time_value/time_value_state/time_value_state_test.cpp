@@ -9,8 +9,15 @@ namespace koba {
 namespace {
 
 TEST(TimeValueState, ClearingKeepsPeriodsPerYearAndThePaymentStream) {
-  TimeValueState s{.nominalRatePercent = 12, .periodsPerYear = 12, .years = 5, .presentValue = 1,
-                   .futureValue = 2, .payment = 3, .periods = 60, .annualRate = 0.12, .periodRate = 0.01,
+  TimeValueState s{.nominalRatePercent = 12,
+                   .periodsPerYear = 12,
+                   .years = 5,
+                   .presentValue = 1,
+                   .futureValue = 2,
+                   .payment = 3,
+                   .periods = 60,
+                   .annualRate = 0.12,
+                   .periodRate = 0.01,
                    .returningFlag = true};
   s.payments[0] = 100;
   s.payments[49] = 500;
