@@ -57,7 +57,10 @@ std::vector<int> Conversation::service(const std::vector<int>& extraFds, int tim
       collectErrors();
     } else if (watched[i].fd == output) {
       takeOutput();
-      // A chart is written whole before the commands that follow it.
+      // A notice or a chart is written whole before the commands that follow
+      // it: once those commands are read, so are they, even when they came
+      // after the first look above.
+      collectNotices();
       collectCharts();
     }
   }
