@@ -1,7 +1,8 @@
 // The bottom line and the keys at 80x24, one key at a time as a person types
 // them: an ERROR beside its key help, the wait message gone with the result,
 // an Enter typed after a pause on the screen that digits opened, Esc on the
-// main menu asking first, the mouse on menu items and key captions, NO_COLOR.
+// main menu asking first, the print note of a two-report print, the mouse on
+// menu items and key captions, NO_COLOR.
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,45 @@ TEST_F(KeysAndLines, NoColorTurnsColoursOffAndKeepsReverse) {
     session.leaveSuite();
     expectEndedWithStatusZero();
   }
+}
+
+TEST_F(KeysAndLines, ThePrintNoteCountsBothReportsOfTheCapmPrintChoice) {
+  TmuxSession& session = start("", "KOBA_PRINTER=printed.txt ");
+  ASSERT_TRUE(showsMainMenuHelp(session.waitFor(showsMainMenuHelp)));
+  session.type("5");
+  session.waitFor(shows("B E T A   A N D   C A P M"));
+  session.type("4");
+  session.waitFor(shows("V A L U A T I O N   A T   T H E   C A P M"));
+  session.type("1");
+  std::string screen = session.waitFor(shows("S E C U R I T Y   M A R K E T"));
+  ASSERT_TRUE(contains(screen, "S E C U R I T Y   M A R K E T")) << screen;
+  for (const char* entry : {"1.2", "5", "10"}) {
+    typeEach(entry);
+    session.keys("Enter");
+  }
+  session.waitFor(shows("11.000"));
+  session.keys("PgDn");
+  session.waitFor(shows("Z E R O   O R   C O N S T A N T"));
+  for (const char* entry : {"1", "6"}) {
+    typeEach(entry);
+    session.keys("Enter");
+  }
+  screen = session.waitFor(shows("21.200"));
+  ASSERT_TRUE(contains(screen, "21.200")) << screen;
+  session.keys("F9");
+  session.waitFor(shows("Print which report?"));
+  session.type("3");
+  // The required return's report and the valuation's, 11 lines each.
+  const std::string note = "2 REPORTS PRINTED: 22 LINES TO printed.txt";
+  screen = session.waitFor(shows(note));
+  EXPECT_TRUE(contains(screen, note)) << screen;
+
+  session.keys("Escape");
+  session.waitFor(shows("B E T A   A N D   C A P M"));
+  session.keys("Escape");
+  ASSERT_TRUE(showsMainMenuHelp(session.waitFor(showsMainMenuHelp)));
+  session.leaveSuite();
+  expectEndedWithStatusZero();
 }
 
 }  // namespace
