@@ -34,13 +34,14 @@ void Session::clearLimitMessage() {
 }
 
 void Session::printReport(const Report& report) {
-  // The engine hears of the report (its notice) after the commands sent before it.
-  link_.flush();
-  printer_.print(report);
-  if (!printer_.finishReport()) printerNotReady();
+  printReport([&report](const ReportSink& print) {
+    for (const ReportLine& line : report) print(line);
+  });
 }
 
 void Session::printReport(const std::function<void(const ReportSink&)>& makeReport) {
+  // The engine hears of the report (its notice) after the commands sent before it.
+  link_.flush();
   makeReport([this](const ReportLine& line) { printer_.print(line); });
   if (!printer_.finishReport()) printerNotReady();
 }

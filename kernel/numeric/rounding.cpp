@@ -47,11 +47,6 @@ DecimalDigits figureDecimalDigits(double magnitude) {
 
 }  // namespace
 
-SignificantDigits figureDigits(double magnitude) {
-  const DecimalDigits d = figureDecimalDigits(magnitude);
-  return {std::string(d.text()), d.exponent};
-}
-
 std::size_t writeRoundedDigits(double magnitude, int decimals, char* out) {
   assert(std::isfinite(magnitude) && magnitude >= 0);
   if (magnitude == 0) {

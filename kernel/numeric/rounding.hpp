@@ -14,9 +14,6 @@
 
 namespace koba {
 
-// The value's decimal text to 15 significant digits. magnitude: finite, above 0.
-SignificantDigits figureDigits(double magnitude);
-
 // The digits of magnitude x 10^decimals rounded by the rule to a whole number,
 // without leading zeros ("0" when it rounds to 0). magnitude: finite, >= 0.
 std::string roundedDigits(double magnitude, int decimals);

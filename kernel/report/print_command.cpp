@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
 
 namespace koba {
@@ -78,9 +79,10 @@ void keepErrors(int& fd, std::string& kept) {
   if (discard >= 0) ::dup2(discard, STDOUT_FILENO);
   ::dup2(errors, STDERR_FILENO);
   // Nothing else of this program reaches the command, the engine's report
-  // notice descriptor included (it is kept across hand-overs, so not close-on-exec).
+  // and chart notice descriptors included (it is kept across hand-overs, so not close-on-exec).
   ::close_range(3, ~0U, 0);
   ::unsetenv(std::string(kReportNoticeVariable).c_str());
+  ::unsetenv(std::string(kChartNoticeVariable).c_str());
   std::signal(SIGPIPE, SIG_DFL);
   ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
   ::_exit(127);

@@ -59,7 +59,11 @@ bool PrinterFile::begin(const std::string& path, std::chrono::milliseconds waitL
   fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd_ < 0) return fail(refusal(path, errno));
   struct stat opened {};
-  if (::fstat(fd_, &opened) != 0) return fail(std::strerror(errno));
+  if (::fstat(fd_, &opened) != 0) {
+    const int error = errno;
+    end(true);
+    return fail(std::strerror(error));
+  }
   for (int own : kOwnStreams) {
     struct stat stream {};
     if (own != fd_ && ::fstat(own, &stream) == 0 && sameFile(opened, stream) && !S_ISCHR(stream.st_mode)) {
@@ -80,7 +84,11 @@ bool PrinterFile::begin(const std::string& path, std::chrono::milliseconds waitL
   }
   // Under the lock the end of the file stays where it is until this report's end.
   start_ = ::lseek(fd_, 0, SEEK_END);
-  if (start_ < 0) return fail(std::strerror(errno));
+  if (start_ < 0) {
+    const int error = errno;
+    end(true);
+    return fail(std::strerror(error));
+  }
   return true;
 }
 
@@ -94,9 +102,9 @@ bool PrinterFile::write(std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno == EAGAIN) {
       pollfd ready{fd_, POLLOUT, 0};
-      if (::poll(&ready, 1, static_cast<int>(waitLimit_.count())) == 0) {
-        return fail("the printer did not take the report in time");
-      }
+      const int polled = ::poll(&ready, 1, static_cast<int>(waitLimit_.count()));
+      if (polled == 0) return fail("the printer did not take the report in time");
+      if (polled < 0 && errno != EINTR) return fail(std::strerror(errno));
       continue;
     }
     return fail(written == 0 ? "the printer took nothing" : std::strerror(errno));
