@@ -16,4 +16,11 @@ inline constexpr std::string_view kPrinterSetByVariable = "KOBA_PRINTER_SET_BY";
 // Set once a program of the run has shown the printer unwritable at its start.
 inline constexpr std::string_view kPrinterWarnedVariable = "KOBA_PRINTER_WARNED";
 
+// The ERROR of a printer that cannot be written, naming what the user set:
+// the variable, or koba's option (`setting` is one of the two).
+constexpr std::string_view printerNotReady(std::string_view setting) {
+  return setting == kPrinterOption ? "PRINTER NOT READY ... CHECK --printer."
+                                   : "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+}
+
 }  // namespace koba

@@ -187,14 +187,20 @@ std::size_t Engine::elementIndex(const PlacedField& placed, std::optional<long> 
   return static_cast<std::size_t>(*element - 1);
 }
 
+// A key or a click the engine takes ends the message and the print note of
+// the last one, and starts a new print to count.
+void Engine::beginKey() {
+  error_.clear();
+  printNote_.clear();
+  printLog_.startPrint();
+}
+
 std::optional<std::string> Engine::press(const Keystroke& keystroke, std::optional<KeyTime> typedAt) {
   if (!awaitingKey()) return std::nullopt;
   if (const MouseEvent* mouse = std::get_if<MouseEvent>(&keystroke)) return pressMouse(*mouse, typedAt);
   const KeyTime at = typedAt.value_or(clock_());
   if (enterAfterDigits_.drops(keystroke, at)) return std::nullopt;
-  error_.clear();
-  printNote_.clear();
-  printLog_.startPrint();
+  beginKey();
   if (pager_) {
     if (const EngineKey* own = std::get_if<EngineKey>(&keystroke)) {
       pressEngineKey(*own);
@@ -257,9 +263,9 @@ std::optional<std::string> Engine::pressOnChart(const Keystroke& keystroke) {
   return std::nullopt;
 }
 
-void Engine::chartPrinted(ReportNotice notice) {
+void Engine::chartPrinted(ReportNotice notice, std::string_view notReadyError) {
   if (notice.outcome == ReportNotice::Outcome::Failed) {
-    error_ = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
+    error_ = notReadyError;
     ++bells_;
   }
   notePrint(std::move(notice));

@@ -95,7 +95,7 @@ class Engine {
   }
   // The outcome of printing it: noted like a program's report, and a
   // failure shown as an ERROR.
-  void chartPrinted(ReportNotice notice);
+  void chartPrinted(ReportNotice notice, std::string_view notReadyError);
 
   // How often the console bell has been rung: once per ERROR and once per key
   // that an entry refused. A back end rings it when the count grows.
@@ -132,6 +132,7 @@ class Engine {
   std::string bottomLine() const;
   std::string keyHelp() const;
   std::optional<std::string> pressInMenu(const Keystroke& keystroke, KeyTime typedAt);
+  void beginKey();
   std::optional<std::string> pressMouse(const MouseEvent& mouse, std::optional<KeyTime> typedAt);
   // Esc on this menu would end the run.
   bool onLastScreen() const;

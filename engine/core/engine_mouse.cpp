@@ -22,8 +22,7 @@ std::optional<std::string> Engine::pressMouse(const MouseEvent& mouse, std::opti
   if (const Keystroke* key = std::get_if<Keystroke>(&*target)) return press(*key, typedAt);
   if (!menu_ || pager_) return std::nullopt;
   if (std::exchange(leaveAsked_, false)) return std::nullopt;  // any other key stays
-  error_.clear();
-  printNote_.clear();
+  beginKey();
   const std::string lines =
       std::string(keyName(Key::Ret)) + "\n" + std::to_string(std::get<MenuItemChoice>(*target).number) + "\n";
   menu_.reset();

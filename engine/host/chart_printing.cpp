@@ -1,24 +1,16 @@
 #include "engine/host/chart_printing.hpp"
 
+#include "engine_contract/printer_setting.hpp"
 #include "kernel/report/report_printer.hpp"
 
 namespace koba::host {
 
-ReportNotice printChart(const std::vector<std::string>& lines) {
+ChartPrint printChart(const std::vector<std::string>& lines) {
   ReportPrinter printer(printerDestinationFromEnvironment());
-  Report report;
-  std::string text;
-  for (const std::string& line : lines) {
-    report.push_back(textLine(line));
-    text += line + "\r\n";
-  }
-  printer.print(report);
-  const bool printed = printer.finishReport();
+  for (const std::string& line : lines) printer.print(textLine(line));
+  ReportNotice notice = printer.endReport().value_or(ReportNotice{});
   printer.close();
-  return {printed ? ReportNotice::Outcome::Printed : ReportNotice::Outcome::Failed,
-          printer.destination().describe(),
-          {},
-          std::move(text)};
+  return {std::move(notice), printerNotReady(printer.destination().setting)};
 }
 
 }  // namespace koba::host

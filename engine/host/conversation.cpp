@@ -78,7 +78,10 @@ bool Conversation::settle(const std::vector<int>& extraFds) {
 
 void Conversation::press(const engine::Keystroke& keystroke, std::optional<engine::KeyTime> typedAt) {
   const auto reply = engine_.press(keystroke, typedAt);
-  if (auto chartLines = engine_.takeChartPrint()) engine_.chartPrinted(printChart(*chartLines));
+  if (auto chartLines = engine_.takeChartPrint()) {
+    ChartPrint printed = printChart(*chartLines);
+    engine_.chartPrinted(std::move(printed.notice), printed.notReadyError);
+  }
   if (reply) {
     trace_.replyLines(*reply);
     // A program that no longer reads has ended; its closed output says so.

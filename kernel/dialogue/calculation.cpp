@@ -10,12 +10,11 @@ namespace {
 // True when a result field or a figure of the report would show a value that
 // is not finite: an overflow, or a rounding that carries a huge value past
 // the largest double.
-bool showsNonFinite(const Calculation& calculation) {
+bool showsNonFinite(const Calculation& calculation, const Report& report) {
   for (const ResultField& result : calculation.results) {
     if (!std::isfinite(shownValue(result))) return true;
   }
-  if (!calculation.report) return false;
-  for (const ReportLine& line : calculation.report()) {
+  for (const ReportLine& line : report) {
     for (const double value : line.values) {
       if (!std::isfinite(value)) return true;
     }
@@ -23,9 +22,10 @@ bool showsNonFinite(const Calculation& calculation) {
   return false;
 }
 
-// The calculation's refusal, or none once its results are kept. No figure
-// that is not finite is ever sent or printed: such results are refused too.
-Refusal refusalOfRun(Session& session, const Calculation& calculation) {
+// The calculation's refusal, or none once its results are kept; `report`
+// then holds its report (empty without one). No figure that is not finite is
+// ever sent or printed: such results are refused too.
+Refusal refusalOfRun(Session& session, const Calculation& calculation, Report& report) {
   if (calculation.checkFirst) {
     if (Refusal refusal = calculation.checkFirst()) return refusal;
   }
@@ -33,15 +33,16 @@ Refusal refusalOfRun(Session& session, const Calculation& calculation) {
   if (calculation.run) {
     if (Refusal refusal = calculation.run()) return refusal;
   }
-  if (showsNonFinite(calculation)) return undefinedResult(kResultsTooLarge);
+  if (calculation.report) report = calculation.report();
+  if (showsNonFinite(calculation, report)) return undefinedResult(kResultsTooLarge);
   return {};
 }
 
 // True when the results stand. A refusal blanks the result fields, so that
 // nothing of an earlier run stands beside its ERROR (the earlier results stay
 // in their variables).
-bool runStep(Session& session, const Calculation& calculation) {
-  const Refusal refusal = refusalOfRun(session, calculation);
+bool runStep(Session& session, const Calculation& calculation, Report& report) {
+  const Refusal refusal = refusalOfRun(session, calculation, report);
   if (!refusal) return true;
   blankResults(session.link(), calculation.results);
   session.link().error(refusal.message);
@@ -66,15 +67,17 @@ void computeAndPrintOnly(Session& session, Calculation calculation) {
 }
 
 bool computeAndShow(Session& session, const Calculation& calculation) {
-  if (!runStep(session, calculation)) return false;
+  Report report;
+  if (!runStep(session, calculation, report)) return false;
   showResults(session, calculation);
   return true;
 }
 
 void computeAndPrint(Session& session, const Calculation& calculation) {
-  if (!runStep(session, calculation)) return;
+  Report report;
+  if (!runStep(session, calculation, report)) return;
   if (calculation.printShowsResults) showResults(session, calculation);
-  if (calculation.report) session.printReport(calculation.report());
+  if (calculation.report) session.printReport(report);
 }
 
 }  // namespace koba

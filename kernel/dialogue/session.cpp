@@ -19,9 +19,7 @@ Session::Session(const ProgramStart& start) : printer_(printerDestinationFromEnv
   }
 }
 
-void Session::printerNotReady() {
-  link_.error(printer_.destination().setting == kPrinterOption ? kPrinterOptionNotReady : kPrinterNotReady);
-}
+void Session::printerNotReady() { link_.error(koba::printerNotReady(printer_.destination().setting)); }
 
 void Session::showLimitMessage(std::string_view text) {
   link_.message(text);

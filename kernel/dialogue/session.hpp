@@ -16,9 +16,6 @@ struct ProgramStart {
   std::string_view library;  // "KOBA2.LBR"; empty: no MEMO is sent
 };
 
-inline constexpr std::string_view kPrinterNotReady = "PRINTER NOT READY ... CHECK KOBA_PRINTER.";
-// The same, naming koba's option when the user named the printer with it.
-inline constexpr std::string_view kPrinterOptionNotReady = "PRINTER NOT READY ... CHECK --printer.";
 inline constexpr std::string_view kWaitMessage = "PLEASE WAIT ... CALCULATING.";
 
 class Session {

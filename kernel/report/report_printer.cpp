@@ -77,7 +77,12 @@ void ReportPrinter::print(const Report& report) {
 }
 
 bool ReportPrinter::finishReport() {
-  if (!underway_) return true;
+  const std::optional<ReportNotice> notice = endReport();
+  return !notice || notice->outcome != ReportNotice::Outcome::Failed;
+}
+
+std::optional<ReportNotice> ReportPrinter::endReport() {
+  if (!underway_) return std::nullopt;
   ReportNotice notice = command_ ? pipeReport() : fileReport();
   notice.destination = destination_.describe();
   notice.lines = lines_ + (lastByte_ != '\n' ? 1 : 0);
@@ -90,7 +95,7 @@ bool ReportPrinter::finishReport() {
   lastByte_ = '\n';
   failure_.reset();
   announcer_.announce(notice);
-  return notice.outcome != ReportNotice::Outcome::Failed;
+  return notice;
 }
 
 ReportNotice ReportPrinter::pipeReport() {

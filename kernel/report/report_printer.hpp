@@ -50,6 +50,8 @@ class ReportPrinter {
   // could not be opened or written, or its command failed: a file is then
   // left as it was before the report.
   bool finishReport();
+  // The same, giving the notice it announced (none when no report was under way).
+  std::optional<ReportNotice> endReport();
 
   // Ends a report left open (the points where a program lets its printer
   // catch up: back at the main menu, before a hand-over).

@@ -65,10 +65,12 @@ TEST(EngineChart, F9PrintsTheChartOnceAndItsOutcomeIsNoted) {
   for (const auto& line : *lines) EXPECT_LE(line.size(), 78u) << line;
   EXPECT_FALSE(engine.takeChartPrint());
 
-  engine.chartPrinted({ReportNotice::Outcome::Failed, "/no/such/dir/out.txt", "", "X\r\n"});
+  engine.chartPrinted({ReportNotice::Outcome::Failed, "/no/such/dir/out.txt", "", "X\r\n"},
+                      "PRINTER NOT READY ... CHECK KOBA_PRINTER.");
   EXPECT_EQ(shownRow(engine, 24), "PRINTER NOT READY ... CHECK KOBA_PRINTER.");
   pressAll(engine, {"F9"});
-  engine.chartPrinted({ReportNotice::Outcome::Printed, "LPT1.PRN", "", "A\r\nB\r\n"});
+  engine.chartPrinted({ReportNotice::Outcome::Printed, "LPT1.PRN", "", "A\r\nB\r\n"},
+                      "PRINTER NOT READY ... CHECK KOBA_PRINTER.");
   EXPECT_EQ(shownRow(engine, 24), "REPORT PRINTED: 2 LINES TO LPT1.PRN");
   EXPECT_EQ(shownRow(engine, 25), "F9 Print  F1 Help  F2 Reports  Esc Back");
   EXPECT_EQ(engine.printLog().printedCount(), 1);
