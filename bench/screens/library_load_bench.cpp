@@ -1,0 +1,106 @@
+// Loading the suite's screens/KOBA2.LBR (and the nine files it includes):
+// warm, in a loop, with the heap allocations one load makes as a counter; and
+// then against libraryWords, a C function reading the same files and
+// splitting them into lines and words, both warm and cold (one load in a
+// fresh process, as at koba's start), printed as ratios of medians.
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/screens/allocation_count.hpp"
+#include "bench/screens/library_words.h"
+#include "bench/support/pipe_peer.hpp"
+#include "engine/screens/library_loader.hpp"
+
+extern char** environ;
+
+namespace {
+
+const std::string kLibrary = std::string(KOBA_SCREEN_DIR) + "/KOBA2.LBR";
+
+void BM_LoadScreenLibrary(benchmark::State& state) {
+  long screens = 0;
+  const long before = koba::bench::allocationCount();
+  for (auto _ : state) {
+    const auto library = koba::screens::loadScreenLibrary(kLibrary);
+    screens = static_cast<long>(library.screens().size());
+    benchmark::DoNotOptimize(screens);
+  }
+  state.counters["allocations"] =
+      static_cast<double>(koba::bench::allocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["screens"] = static_cast<double>(screens);
+}
+BENCHMARK(BM_LoadScreenLibrary)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryWordsC(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(libraryWords(kLibrary.c_str()));
+}
+BENCHMARK(BM_LibraryWordsC)->Unit(benchmark::kMicrosecond);
+
+using Clock = std::chrono::steady_clock;
+
+double warmMicros(bool suite) {
+  const auto start = Clock::now();
+  if (suite) {
+    benchmark::DoNotOptimize(koba::screens::loadScreenLibrary(kLibrary).screens().size());
+  } else {
+    benchmark::DoNotOptimize(libraryWords(kLibrary.c_str()));
+  }
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The microseconds library_load_once reports for its one load.
+double coldMicros(const char* which) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) std::exit(2);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  std::string program = LIBRARY_LOAD_ONCE_PATH, kind = which, library = kLibrary;
+  char* argv[] = {program.data(), kind.data(), library.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) std::exit(2);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeEnds[1]);
+  char text[64] = {};
+  const ssize_t got = ::read(pipeEnds[0], text, sizeof text - 1);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(2);
+  return std::strtod(text, nullptr);
+}
+
+void printRatio(const char* what, int runs, double (*suite)(), double (*c)()) {
+  std::vector<double> suiteMicros, cMicros, ratios;
+  for (int i = 0; i < runs; ++i) {
+    const double a = suite(), b = c();
+    suiteMicros.push_back(a);
+    cMicros.push_back(b);
+    ratios.push_back(a / b);
+  }
+  std::printf("library load %s suite %8.1f us C %8.1f us ratio %.1f (median of %d runs)\n", what,
+              koba::bench::median(suiteMicros), koba::bench::median(cMicros), koba::bench::median(ratios),
+              runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  printRatio(
+      "warm", 201, [] { return warmMicros(true); }, [] { return warmMicros(false); });
+  printRatio(
+      "cold", 41, [] { return coldMicros("suite"); }, [] { return coldMicros("c"); });
+}
