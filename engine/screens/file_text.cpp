@@ -43,19 +43,20 @@ std::variant<std::string, UnreadFile> readUpTo(int fd, std::size_t expectedSize)
 
 std::variant<std::string, UnreadFile> readBounded(int fd) { return readUpTo(fd, 0); }
 
+std::variant<std::string, UnreadFile> readOpenFile(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return UnreadFile{UnreadFile::Kind::CannotRead};
+  if (!S_ISREG(status.st_mode)) return UnreadFile{UnreadFile::Kind::NotRegularFile};
+  if (static_cast<std::size_t>(status.st_size) > kLargestReadFile)
+    return UnreadFile{UnreadFile::Kind::TooLarge};
+  return readUpTo(fd, static_cast<std::size_t>(status.st_size));
+}
+
 std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path) {
   // Non-blocking, so that opening a FIFO with no writer returns at once.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
-  struct stat status {};
-  std::variant<std::string, UnreadFile> result = UnreadFile{UnreadFile::Kind::NotRegularFile};
-  if (::fstat(fd, &status) != 0) {
-    result = UnreadFile{UnreadFile::Kind::CannotRead};
-  } else if (S_ISREG(status.st_mode)) {
-    const bool tooLarge = static_cast<std::size_t>(status.st_size) > kLargestReadFile;
-    result = tooLarge ? UnreadFile{UnreadFile::Kind::TooLarge}
-                      : readUpTo(fd, static_cast<std::size_t>(status.st_size));
-  }
+  auto result = readOpenFile(fd);
   ::close(fd);
   return result;
 }

@@ -24,6 +24,9 @@ struct UnreadFile {
 
 std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path);
 
+// The same for a file already opened for reading; the descriptor stays open.
+std::variant<std::string, UnreadFile> readOpenFile(int fd);
+
 // Everything an already open descriptor (a pipe on standard input) holds, up
 // to the same size; it waits for the writer to close its end.
 std::variant<std::string, UnreadFile> readBounded(int fd);

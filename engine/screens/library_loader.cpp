@@ -2,21 +2,33 @@
 
 #include <algorithm>
 #include <charconv>
+#include <forward_list>
+#include <iterator>
 #include <optional>
 
 #include "engine/screens/file_text.hpp"
 #include "engine/screens/line_words.hpp"
 #include "engine/screens/picture.hpp"
+#include "engine/screens/resolved_file.hpp"
 
 namespace koba::screens {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A line of a file; the file's name is kept by the loader for the whole load.
 struct Source {
-  std::string file;
+  std::string_view file;
   int line = 0;
-  std::string text() const { return file + ":" + std::to_string(line); }
+  // "file:line"
+  std::string text() const {
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, line).ptr;
+    std::string result;
+    result.reserve(file.size() + 1 + static_cast<std::size_t>(end - number));
+    result.append(file).append(1, ':').append(number, end);
+    return result;
+  }
 };
 
 [[noreturn]] void fail(const Source& at, const std::string& what) {
@@ -94,10 +106,10 @@ struct Area {
 };
 
 // An element of kind "number" with its picture, or "text" with its width.
-ElementKind elementKindOf(std::string_view kindWord, const std::string& shape, const Source& at) {
+ElementKind elementKindOf(std::string_view kindWord, std::string_view shape, const Source& at) {
   if (kindWord == "text") return TextField{parseNumber(at, shape, "the width", kScreenColumns)};
   const auto picture = parsePicture(shape);
-  if (!picture) fail(at, "'" + shape + "' is not a picture such as ####.##");
+  if (!picture) fail(at, "'" + std::string(shape) + "' is not a picture such as ####.##");
   if (picture->width > kScreenColumns) {
     fail(at, "a picture holds at most " + std::to_string(kScreenColumns) + " characters");
   }
@@ -106,23 +118,34 @@ ElementKind elementKindOf(std::string_view kindWord, const std::string& shape, c
 
 // The width a menu item takes on screen: marker, blank, two-digit number,
 // point, blank, caption.
-int menuItemWidth(const std::string& caption) { return 6 + static_cast<int>(caption.size()); }
+int menuItemWidth(std::string_view caption) { return 6 + static_cast<int>(caption.size()); }
 
-// Whether a resolved path lies in the directory (both free of links and dots).
-bool liesIn(const fs::path& path, const fs::path& directory) {
-  auto inPath = path.begin();
-  for (auto part = directory.begin(); part != directory.end(); ++part, ++inPath) {
-    if (part->empty()) continue;  // the empty last part of a directory named with a slash
-    if (inPath == path.end() || *inPath != *part) return false;
-  }
-  return true;
+// Whether a resolved path lies in the directory or is the directory itself.
+// Both are absolute and free of links, dots and doubled slashes, so that
+// comparing them part by part is comparing their texts up to a slash. An
+// empty directory (the library's own could not be resolved) holds everything.
+bool liesIn(std::string_view path, std::string_view directory) {
+  if (directory.empty()) return true;
+  if (path.substr(0, directory.size()) != directory) return false;
+  return path.size() == directory.size() || directory.back() == '/' || path[directory.size()] == '/';
+}
+
+// Moves the rows into a vector of their exact size, leaving `rows` empty with
+// its room for the next block.
+template <class Row>
+std::vector<Row> exactCopy(std::vector<Row>& rows) {
+  std::vector<Row> copy;
+  copy.reserve(rows.size());
+  std::move(rows.begin(), rows.end(), std::back_inserter(copy));
+  rows.clear();
+  return copy;
 }
 
 class Loader {
  public:
   // Includes are followed only into this directory and below it.
-  explicit Loader(fs::path screenDirectory) : screenDirectory_(std::move(screenDirectory)) {}
-  void readFile(const fs::path& path, const std::optional<Source>& includedAt);
+  explicit Loader(std::string screenDirectory) : screenDirectory_(std::move(screenDirectory)) {}
+  void readFile(const fs::path& path, const ResolvedFile& file, const std::optional<Source>& includedAt);
   ScreenLibrary take() { return std::move(library_); }
 
  private:
@@ -138,27 +161,40 @@ class Loader {
   void addHelp(const LineWords& line, const Source& at);
   void setKeyCaption(const LineWords& line, const Source& at);
   void setTitle(const LineWords& line, const Source& at);
-  void placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
+  void placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string_view>& words,
                 std::size_t positionWord, const Source& at);
-  Position position(const std::string& row, const std::string& column, const Source& at) const;
-  void checkFieldName(const std::string& name, const Source& at) const;
+  Position position(std::string_view row, std::string_view column, const Source& at) const;
+  void checkFieldName(std::string_view name, const Source& at) const;
   void requireBlock(std::string_view directiveName, const Source& at) const;
 
-  fs::path screenDirectory_;
+  std::string screenDirectory_;
   ScreenLibrary library_;
-  std::vector<fs::path> includeStack_;
+  // The name of every file read, for the sources that point into them.
+  std::forward_list<std::string> fileNames_;
+  // The resolved paths of the files being read, outermost first.
+  std::vector<std::string> includeStack_;
   std::size_t bytesRead_ = 0;
+  LineWords words_;  // the current line's, its room kept from line to line
+  // The open block; its texts, fields, items and help lines grow in the
+  // vectors below, kept from block to block, and move to it at its end.
   std::optional<Screen> block_;
+  std::vector<TextLine> texts_;
+  std::vector<Field> fields_;
+  std::vector<MenuItem> items_;
+  std::vector<std::string> help_;
   Source blockStart_;
   Area area_;
   // Where each element of each field of the open block was placed, to name
-  // the line at fault when an element lies outside the area.
-  std::vector<std::vector<Source>> elementSources_;
+  // the line at fault when an element lies outside the area: field f's
+  // elements from elementSources_[firstSource_[f]] on.
+  std::vector<Source> elementSources_;
+  std::vector<std::size_t> firstSource_;
   std::optional<std::size_t> lastArray_;
 };
 
-void Loader::readFile(const fs::path& path, const std::optional<Source>& includedAt) {
-  auto read = readRegularFile(path);
+void Loader::readFile(const fs::path& path, const ResolvedFile& file,
+                      const std::optional<Source>& includedAt) {
+  auto read = file.read();
   if (const auto* unread = std::get_if<UnreadFile>(&read)) {
     const bool missing = unread->kind == UnreadFile::Kind::CannotRead;
     if (includedAt) {
@@ -175,14 +211,14 @@ void Loader::readFile(const fs::path& path, const std::optional<Source>& include
   if (includedAt && bytesRead_ > kLargestLibrary) {
     fail(*includedAt, "the library and its includes exceed " + std::to_string(kLargestLibrary) + " bytes");
   }
-  const fs::path canonical = fs::weakly_canonical(path);
-  if (std::find(includeStack_.begin(), includeStack_.end(), canonical) != includeStack_.end()) {
+  std::string resolved = file.resolved() ? *file.resolved() : fs::weakly_canonical(path).string();
+  if (std::find(includeStack_.begin(), includeStack_.end(), resolved) != includeStack_.end()) {
     fail(*includedAt, "include cycle: " + path.string() + " is already being read");
   }
-  includeStack_.push_back(canonical);
+  includeStack_.push_back(std::move(resolved));
   // Each line is looked at where it lies in the file's text, never copied out.
   const std::string_view whole = fileText;
-  Source at{path.string(), 1};
+  Source at{fileNames_.emplace_front(path.string()), 1};
   for (std::size_t start = 0; start < whole.size(); ++at.line) {
     const std::size_t end = std::min(whole.find('\n', start), whole.size());
     const std::string_view text = whole.substr(start, end - start);
@@ -190,7 +226,9 @@ void Loader::readFile(const fs::path& path, const std::optional<Source>& include
     if (const auto code = controlCharacterIn(text)) {
       fail(at, "the line holds a control character (code " + std::to_string(*code) + ")");
     }
-    if (!isIgnorableLine(text)) directive(splitLine(text), at);
+    if (isIgnorableLine(text)) continue;
+    splitLine(text, words_);
+    directive(words_, at);
   }
   includeStack_.pop_back();
   // Blocks cannot hold includes, so a block still open here began in this file.
@@ -203,7 +241,7 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (line.unclosedQuote) fail(at, "the quoted text has no closing quote");
   if (line.textAfterQuote) fail(at, "nothing may follow the closing quote");
   if (line.words.empty()) fail(at, "a line must start with a directive");
-  const std::string& name = line.words[0];
+  const std::string_view name = line.words[0];
   if (name != "place") lastArray_.reset();
   if (name == "include") return include(line, at);
   if (name == "screen" || name == "popup" || name == "part") return beginBlock(line, at);
@@ -216,7 +254,7 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (name == "help") return addHelp(line, at);
   if (name == "esc" || name == "enter") return setKeyCaption(line, at);
   if (name == "title") return setTitle(line, at);
-  fail(at, "unknown directive '" + name + "'");
+  fail(at, "unknown directive '" + std::string(name) + "'");
 }
 
 void Loader::include(const LineWords& line, const Source& at) {
@@ -225,25 +263,26 @@ void Loader::include(const LineWords& line, const Source& at) {
   const fs::path target = (fs::path(at.file).parent_path() / line.words[1]).lexically_normal();
   // Resolved with its links, an include must stay among the screens: nothing
   // of another file is read, let alone quoted in a fault.
-  std::error_code error;
-  const fs::path resolved = fs::canonical(target, error);
-  if (!error && !liesIn(resolved, screenDirectory_)) {
-    fail(at, "include " + line.words[1] + " lies outside the screens directory " + screenDirectory_.string());
+  const ResolvedFile file(target);
+  if (file.resolved() && !liesIn(*file.resolved(), screenDirectory_)) {
+    fail(at,
+         "include " + std::string(line.words[1]) + " lies outside the screens directory " + screenDirectory_);
   }
-  readFile(target, at);
+  readFile(target, file, at);
 }
 
 void Loader::beginBlock(const LineWords& line, const Source& at) {
   if (block_) fail(at, "a new block starts before " + block_->name + " has its end");
-  const std::string& kindWord = line.words[0];
+  const std::string_view kindWord = line.words[0];
   const bool popup = kindWord == "popup";
   if (line.words.size() != (popup ? 6u : 2u)) {
-    fail(at, popup ? "usage: popup NAME ROW COLUMN HEIGHT WIDTH" : "usage: " + kindWord + " NAME");
+    fail(at,
+         popup ? "usage: popup NAME ROW COLUMN HEIGHT WIDTH" : "usage: " + std::string(kindWord) + " NAME");
   }
-  const std::string& name = line.words[1];
-  if (!isScreenName(name)) fail(at, "'" + name + "' is not an 8.3 screen name in capitals");
+  const std::string_view name = line.words[1];
+  if (!isScreenName(name)) fail(at, "'" + std::string(name) + "' is not an 8.3 screen name in capitals");
   if (const Screen* earlier = library_.find(name)) {
-    fail(at, "duplicate screen " + name + " (first defined at " + earlier->origin + ")");
+    fail(at, "duplicate screen " + std::string(name) + " (first defined at " + earlier->origin + ")");
   }
   Screen screen;
   screen.name = name;
@@ -268,34 +307,42 @@ void Loader::beginBlock(const LineWords& line, const Source& at) {
   }
   block_ = std::move(screen);
   blockStart_ = at;
+  texts_.clear();
+  fields_.clear();
+  items_.clear();
+  help_.clear();
   elementSources_.clear();
+  firstSource_.clear();
 }
 
 void Loader::endBlock(const Source& at) {
   if (!block_) fail(at, "end without a screen, popup or part");
-  for (std::size_t f = 0; f < block_->fields.size(); ++f) {
-    const Field& field = block_->fields[f];
+  for (std::size_t f = 0; f < fields_.size(); ++f) {
+    const Field& field = fields_[f];
     for (int e = 0; e < field.elementCount(); ++e) {
       if (!area_.holds(field.positions[e], field.width())) {
         const std::string which = std::holds_alternative<ArrayField>(field.kind)
                                       ? "element " + std::to_string(e + 1) + " of field " + field.name
                                       : "field " + field.name;
-        fail(elementSources_[f][e], which + " at row " + std::to_string(field.positions[e].row + 1) +
-                                        ", column " + std::to_string(field.positions[e].column + 1) +
-                                        " lies outside " + area_.describe());
+        fail(elementSources_[firstSource_[f] + static_cast<std::size_t>(e)],
+             which + " at row " + std::to_string(field.positions[e].row + 1) + ", column " +
+                 std::to_string(field.positions[e].column + 1) + " lies outside " + area_.describe());
       }
     }
   }
-  auto& items = block_->items;
-  std::sort(items.begin(), items.end(),
+  std::sort(items_.begin(), items_.end(),
             [](const MenuItem& a, const MenuItem& b) { return a.number < b.number; });
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].number != static_cast<int>(i + 1)) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].number != static_cast<int>(i + 1)) {
       fail(at, "the menu items of " + block_->name + " must be numbered 1 to " +
-                   std::to_string(items.size()) + " without gaps: item " + std::to_string(i + 1) +
+                   std::to_string(items_.size()) + " without gaps: item " + std::to_string(i + 1) +
                    " is missing");
     }
   }
+  block_->texts = exactCopy(texts_);
+  block_->fields = exactCopy(fields_);
+  block_->items = exactCopy(items_);
+  block_->help = exactCopy(help_);
   library_.add(std::move(*block_));
   block_.reset();
 }
@@ -303,27 +350,27 @@ void Loader::endBlock(const Source& at) {
 void Loader::addText(const LineWords& line, const Source& at) {
   requireBlock("at", at);
   if (line.words.size() != 3 || !line.quoted) fail(at, "usage: at ROW COLUMN \"text\"");
-  TextLine text{position(line.words[1], line.words[2], at), *line.quoted};
-  if (!area_.holds(text.at, static_cast<int>(text.text.size()))) {
+  const Position where = position(line.words[1], line.words[2], at);
+  if (!area_.holds(where, static_cast<int>(line.quoted->size()))) {
     fail(at, "the text runs outside " + area_.describe());
   }
-  block_->texts.push_back(std::move(text));
+  texts_.push_back(TextLine{where, std::string(*line.quoted)});
 }
 
 void Loader::addItem(const LineWords& line, const Source& at) {
   requireBlock("item", at);
   if (block_->kind == ScreenKind::Part) fail(at, "a part cannot hold menu items");
   if (line.words.size() != 4 || !line.quoted) fail(at, "usage: item NUMBER ROW COLUMN \"caption\"");
-  MenuItem item{parseNumber(at, line.words[1], "the item number", kLargestPosition),
-                position(line.words[2], line.words[3], at), *line.quoted};
-  if (item.number > 99) fail(at, "menu items are numbered 1 to 99");
-  for (const MenuItem& other : block_->items) {
-    if (other.number == item.number) fail(at, "duplicate menu item " + line.words[1]);
+  const int number = parseNumber(at, line.words[1], "the item number", kLargestPosition);
+  const Position where = position(line.words[2], line.words[3], at);
+  if (number > 99) fail(at, "menu items are numbered 1 to 99");
+  for (const MenuItem& other : items_) {
+    if (other.number == number) fail(at, "duplicate menu item " + std::string(line.words[1]));
   }
-  if (!area_.holds(item.at, menuItemWidth(item.caption))) {
+  if (!area_.holds(where, menuItemWidth(*line.quoted))) {
     fail(at, "the item (\"> NN. \" and its caption) runs outside " + area_.describe());
   }
-  block_->items.push_back(std::move(item));
+  items_.push_back(MenuItem{number, where, std::string(*line.quoted)});
 }
 
 void Loader::addField(const LineWords& line, const Source& at) {
@@ -339,8 +386,9 @@ void Loader::addField(const LineWords& line, const Source& at) {
   field.origin = at.text();
   field.kind = std::visit([](const auto& element) -> FieldKind { return element; },
                           elementKindOf(line.words[0], line.words[4], at));
-  block_->fields.push_back(std::move(field));
-  elementSources_.push_back({at});
+  fields_.push_back(std::move(field));
+  firstSource_.push_back(elementSources_.size());
+  elementSources_.push_back(at);
 }
 
 void Loader::addArray(const LineWords& line, const Source& at) {
@@ -352,13 +400,14 @@ void Loader::addArray(const LineWords& line, const Source& at) {
   }
   checkFieldName(w[1], at);
   const int count = parseNumber(at, w[2], "the element count", kLargestElementCount);
-  block_->fields.push_back(Field{.name = w[1],
-                                 .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
-                                 .positions = std::vector<Position>(static_cast<std::size_t>(count)),
-                                 .origin = at.text()});
-  elementSources_.emplace_back(static_cast<std::size_t>(count), at);
-  placeRun(block_->fields.size() - 1, 1, w, 5, at);
-  lastArray_ = block_->fields.size() - 1;
+  fields_.push_back(Field{.name = std::string(w[1]),
+                          .kind = ArrayField{count, elementKindOf(w[3], w[4], at)},
+                          .positions = std::vector<Position>(static_cast<std::size_t>(count)),
+                          .origin = at.text()});
+  firstSource_.push_back(elementSources_.size());
+  elementSources_.resize(elementSources_.size() + static_cast<std::size_t>(count), at);
+  placeRun(fields_.size() - 1, 1, w, 5, at);
+  lastArray_ = fields_.size() - 1;
 }
 
 void Loader::place(const LineWords& line, const Source& at) {
@@ -368,10 +417,10 @@ void Loader::place(const LineWords& line, const Source& at) {
   if ((w.size() != 4 && w.size() != 6) || (w.size() == 6 && w[4] != "across")) {
     fail(at, "usage: place ELEMENT ROW COLUMN [across STEP]");
   }
-  const Field& field = block_->fields[*lastArray_];
+  const Field& field = fields_[*lastArray_];
   const int element = parseNumber(at, w[1], "the element number", kLargestElementCount);
   if (element > field.elementCount()) {
-    fail(at, "element " + w[1] + " is out of range: " + field.name + " has elements 1 to " +
+    fail(at, "element " + std::string(w[1]) + " is out of range: " + field.name + " has elements 1 to " +
                  std::to_string(field.elementCount()));
   }
   placeRun(*lastArray_, element, w, 2, at);
@@ -379,15 +428,16 @@ void Loader::place(const LineWords& line, const Source& at) {
 
 // Places elements firstElement..n from the position in words[positionWord],
 // one row further down each, or STEP columns further right with "across STEP".
-void Loader::placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string>& words,
+void Loader::placeRun(std::size_t fieldIndex, int firstElement, const std::vector<std::string_view>& words,
                       std::size_t positionWord, const Source& at) {
   Position next = position(words[positionWord], words[positionWord + 1], at);
   const bool across = words.size() == positionWord + 4;
   const int step = across ? parseNumber(at, words[positionWord + 3], "the step", kScreenColumns) : 1;
-  Field& field = block_->fields[fieldIndex];
+  Field& field = fields_[fieldIndex];
+  const std::size_t firstSource = firstSource_[fieldIndex];
   for (int e = firstElement; e <= field.elementCount(); ++e) {
     field.positions[e - 1] = next;
-    elementSources_[fieldIndex][e - 1] = at;
+    elementSources_[firstSource + static_cast<std::size_t>(e - 1)] = at;
     (across ? next.column : next.row) += step;
   }
 }
@@ -398,22 +448,24 @@ void Loader::addHelp(const LineWords& line, const Source& at) {
   if (static_cast<int>(line.quoted->size()) > kHelpLineWidth) {
     fail(at, "a help line holds at most " + std::to_string(kHelpLineWidth) + " characters");
   }
-  block_->help.push_back(*line.quoted);
+  help_.emplace_back(*line.quoted);
 }
 
 // esc "caption" and enter "caption": what the key does on this screen, for the key help.
 void Loader::setKeyCaption(const LineWords& line, const Source& at) {
-  const std::string& directive = line.words[0];
-  const std::string key = directive == "esc" ? "Esc" : "Enter";
+  const std::string_view directive = line.words[0];
+  const std::string_view key = directive == "esc" ? "Esc" : "Enter";
   requireBlock(directive, at);
-  if (block_->kind == ScreenKind::Part) fail(at, "a part takes the " + key + " caption of its screen");
+  if (block_->kind == ScreenKind::Part)
+    fail(at, "a part takes the " + std::string(key) + " caption of its screen");
   if (line.words.size() != 1 || !line.quoted || line.quoted->empty())
-    fail(at, "usage: " + directive + " \"caption\"");
+    fail(at, "usage: " + std::string(directive) + " \"caption\"");
   if (static_cast<int>(line.quoted->size()) > kEscCaptionWidth) {
-    fail(at, "an " + key + " caption holds at most " + std::to_string(kEscCaptionWidth) + " characters");
+    fail(at, "an " + std::string(key) + " caption holds at most " + std::to_string(kEscCaptionWidth) +
+                 " characters");
   }
   std::string& caption = directive == "esc" ? block_->escCaption : block_->enterCaption;
-  if (!caption.empty()) fail(at, "duplicate " + directive + " caption in " + block_->name);
+  if (!caption.empty()) fail(at, "duplicate " + std::string(directive) + " caption in " + block_->name);
   caption = *line.quoted;
 }
 
@@ -429,16 +481,20 @@ void Loader::setTitle(const LineWords& line, const Source& at) {
   block_->title = *line.quoted;
 }
 
-Position Loader::position(const std::string& row, const std::string& column, const Source& at) const {
+Position Loader::position(std::string_view row, std::string_view column, const Source& at) const {
   return {parseNumber(at, row, "the row", kLargestPosition) - 1,
           parseNumber(at, column, "the column", kLargestPosition) - 1};
 }
 
-void Loader::checkFieldName(const std::string& name, const Source& at) const {
-  if (!isFieldName(name)) fail(at, "'" + name + "' is not a field name (capitals and digits, 16 at most)");
-  if (const Field* earlier = block_->field(name)) {
-    fail(at,
-         "duplicate field " + name + " in " + block_->name + " (first defined at " + earlier->origin + ")");
+void Loader::checkFieldName(std::string_view name, const Source& at) const {
+  if (!isFieldName(name)) {
+    fail(at, "'" + std::string(name) + "' is not a field name (capitals and digits, 16 at most)");
+  }
+  const auto earlier =
+      std::find_if(fields_.begin(), fields_.end(), [&](const Field& f) { return f.name == name; });
+  if (earlier != fields_.end()) {
+    fail(at, "duplicate field " + std::string(name) + " in " + block_->name + " (first defined at " +
+                 earlier->origin + ")");
   }
 }
 
@@ -449,9 +505,16 @@ void Loader::requireBlock(std::string_view directiveName, const Source& at) cons
 }  // namespace
 
 ScreenLibrary loadScreenLibrary(const std::filesystem::path& path) {
-  std::error_code error;
-  Loader loader(fs::weakly_canonical(path, error).parent_path());
-  loader.readFile(path, std::nullopt);
+  const ResolvedFile file(path);
+  std::string directory;
+  if (file.resolved()) {
+    directory = fs::path(*file.resolved()).parent_path().string();
+  } else {
+    std::error_code error;
+    directory = fs::weakly_canonical(path, error).parent_path().string();
+  }
+  Loader loader(std::move(directory));
+  loader.readFile(path, file, std::nullopt);
   return loader.take();
 }
 

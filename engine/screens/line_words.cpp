@@ -1,38 +1,40 @@
 #include "engine/screens/line_words.hpp"
 
 namespace koba::screens {
-namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
-
-}  // namespace
-
-LineWords splitLine(std::string_view line) {
-  LineWords result;
+void splitLine(std::string_view line, LineWords& into) {
+  into.words.clear();
+  into.quoted.reset();
+  into.unclosedQuote = false;
+  into.textAfterQuote = false;
   const auto firstQuote = line.find('"');
   std::string_view plain = line.substr(0, firstQuote);
   if (firstQuote != std::string_view::npos) {
     const auto lastQuote = line.rfind('"');
     if (lastQuote == firstQuote) {
-      result.unclosedQuote = true;
+      into.unclosedQuote = true;
     } else {
-      result.quoted = std::string(line.substr(firstQuote + 1, lastQuote - firstQuote - 1));
-      result.textAfterQuote = line.find_first_not_of(kBlanks, lastQuote + 1) != std::string_view::npos;
+      into.quoted = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
+      for (std::size_t i = lastQuote + 1; i < line.size() && !into.textAfterQuote; ++i) {
+        into.textAfterQuote = !isBlank(line[i]);
+      }
     }
   }
-  while (!plain.empty()) {
-    const auto start = plain.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) break;
-    const auto end = plain.find_first_of(kBlanks, start);
-    result.words.emplace_back(plain.substr(start, end - start));
-    plain = end == std::string_view::npos ? std::string_view{} : plain.substr(end);
+  const char* c = plain.data();
+  const char* const end = c + plain.size();
+  for (;;) {
+    while (c != end && isBlank(*c)) ++c;
+    if (c == end) break;
+    const char* const word = c;
+    while (c != end && !isBlank(*c)) ++c;
+    into.words.emplace_back(word, static_cast<std::size_t>(c - word));
   }
-  return result;
 }
 
 bool isIgnorableLine(std::string_view line) {
-  const auto start = line.find_first_not_of(kBlanks);
-  return start == std::string_view::npos || line[start] == '#';
+  std::size_t start = 0;
+  while (start < line.size() && isBlank(line[start])) ++start;
+  return start == line.size() || line[start] == '#';
 }
 
 }  // namespace koba::screens

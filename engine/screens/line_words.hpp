@@ -4,20 +4,25 @@
 // one, so it may hold blanks and quotes of its own.
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace koba::screens {
 
+// Blanks between words: spaces, tabs and the carriage return of a DOS line end.
+inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The words and the quoted text are views into the line: they live as long
+// as the text the line lies in, and whatever outlasts it is copied out.
 struct LineWords {
-  std::vector<std::string> words;
-  std::optional<std::string> quoted;
+  std::vector<std::string_view> words;
+  std::optional<std::string_view> quoted;
   bool unclosedQuote = false;
   bool textAfterQuote = false;
 };
 
-LineWords splitLine(std::string_view line);
+// Fills `into` afresh, keeping the room its words took on earlier lines.
+void splitLine(std::string_view line, LineWords& into);
 
 // True for a blank line or a comment line (first non-blank character '#').
 bool isIgnorableLine(std::string_view line);
