@@ -1,7 +1,6 @@
 #include "engine/screens/file_text.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -43,8 +42,7 @@ std::variant<std::string, UnreadFile> readUpTo(int fd, std::size_t expectedSize)
 
 std::variant<std::string, UnreadFile> readBounded(int fd) { return readUpTo(fd, 0); }
 
-std::variant<std::string, UnreadFile> readOpenFile(int fd) {
-  struct stat status {};
+std::variant<std::string, UnreadFile> readOpenFile(int fd, struct stat& status) {
   if (::fstat(fd, &status) != 0) return UnreadFile{UnreadFile::Kind::CannotRead};
   if (!S_ISREG(status.st_mode)) return UnreadFile{UnreadFile::Kind::NotRegularFile};
   if (static_cast<std::size_t>(status.st_size) > kLargestReadFile)
@@ -56,7 +54,8 @@ std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::pat
   // Non-blocking, so that opening a FIFO with no writer returns at once.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
-  auto result = readOpenFile(fd);
+  struct stat status {};
+  auto result = readOpenFile(fd, status);
   ::close(fd);
   return result;
 }

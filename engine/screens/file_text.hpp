@@ -5,6 +5,7 @@
 // comes near. A FIFO would block forever, /dev/zero would never end and a
 // directory would read as an empty file.
 
+#include <sys/stat.h>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -24,8 +25,9 @@ struct UnreadFile {
 
 std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path);
 
-// The same for a file already opened for reading; the descriptor stays open.
-std::variant<std::string, UnreadFile> readOpenFile(int fd);
+// The same for a file already opened for reading (non-blocking); the
+// descriptor stays open, and `status` gets what fstat tells of the file.
+std::variant<std::string, UnreadFile> readOpenFile(int fd, struct stat& status);
 
 // Everything an already open descriptor (a pipe on standard input) holds, up
 // to the same size; it waits for the writer to close its end.

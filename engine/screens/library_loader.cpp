@@ -1,5 +1,6 @@
 #include "engine/screens/library_loader.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <charconv>
 #include <forward_list>
@@ -7,9 +8,9 @@
 #include <optional>
 
 #include "engine/screens/file_text.hpp"
+#include "engine/screens/include_opener.hpp"
 #include "engine/screens/line_words.hpp"
 #include "engine/screens/picture.hpp"
-#include "engine/screens/resolved_file.hpp"
 
 namespace koba::screens {
 namespace {
@@ -120,16 +121,6 @@ ElementKind elementKindOf(std::string_view kindWord, std::string_view shape, con
 // point, blank, caption.
 int menuItemWidth(std::string_view caption) { return 6 + static_cast<int>(caption.size()); }
 
-// Whether a resolved path lies in the directory or is the directory itself.
-// Both are absolute and free of links, dots and doubled slashes, so that
-// comparing them part by part is comparing their texts up to a slash. An
-// empty directory (the library's own could not be resolved) holds everything.
-bool liesIn(std::string_view path, std::string_view directory) {
-  if (directory.empty()) return true;
-  if (path.substr(0, directory.size()) != directory) return false;
-  return path.size() == directory.size() || directory.back() == '/' || path[directory.size()] == '/';
-}
-
 // Moves the rows into a vector of their exact size, leaving `rows` empty with
 // its room for the next block.
 template <class Row>
@@ -143,9 +134,9 @@ std::vector<Row> exactCopy(std::vector<Row>& rows) {
 
 class Loader {
  public:
-  // Includes are followed only into this directory and below it.
-  explicit Loader(std::string screenDirectory) : screenDirectory_(std::move(screenDirectory)) {}
-  void readFile(const fs::path& path, const ResolvedFile& file, const std::optional<Source>& includedAt);
+  explicit Loader(IncludeOpener& includes) : includes_(includes) {}
+  // Reads the file opened as `fd` (-1: it could not be opened) and closes it.
+  void readFile(const fs::path& path, int fd, const std::optional<Source>& includedAt);
   ScreenLibrary take() { return std::move(library_); }
 
  private:
@@ -167,12 +158,17 @@ class Loader {
   void checkFieldName(std::string_view name, const Source& at) const;
   void requireBlock(std::string_view directiveName, const Source& at) const;
 
-  std::string screenDirectory_;
+  IncludeOpener& includes_;
   ScreenLibrary library_;
   // The name of every file read, for the sources that point into them.
   std::forward_list<std::string> fileNames_;
-  // The resolved paths of the files being read, outermost first.
-  std::vector<std::string> includeStack_;
+  // The files being read, outermost first.
+  struct Reading {
+    dev_t device;
+    ino_t inode;
+    std::string_view name;
+  };
+  std::vector<Reading> includeStack_;
   std::size_t bytesRead_ = 0;
   LineWords words_;  // the current line's, its room kept from line to line
   // The open block; its texts, fields, items and help lines grow in the
@@ -192,9 +188,10 @@ class Loader {
   std::optional<std::size_t> lastArray_;
 };
 
-void Loader::readFile(const fs::path& path, const ResolvedFile& file,
-                      const std::optional<Source>& includedAt) {
-  auto read = file.read();
+void Loader::readFile(const fs::path& path, int fd, const std::optional<Source>& includedAt) {
+  struct stat status {};
+  auto read = fd < 0 ? UnreadFile{UnreadFile::Kind::CannotRead} : readOpenFile(fd, status);
+  if (fd >= 0) ::close(fd);
   if (const auto* unread = std::get_if<UnreadFile>(&read)) {
     const bool missing = unread->kind == UnreadFile::Kind::CannotRead;
     if (includedAt) {
@@ -211,14 +208,21 @@ void Loader::readFile(const fs::path& path, const ResolvedFile& file,
   if (includedAt && bytesRead_ > kLargestLibrary) {
     fail(*includedAt, "the library and its includes exceed " + std::to_string(kLargestLibrary) + " bytes");
   }
-  std::string resolved = file.resolved() ? *file.resolved() : fs::weakly_canonical(path).string();
-  if (std::find(includeStack_.begin(), includeStack_.end(), resolved) != includeStack_.end()) {
-    fail(*includedAt, "include cycle: " + path.string() + " is already being read");
+  // A file is being read already when its resolved path is that of a file
+  // being read. Paths resolve alike only for one device and inode, so only
+  // then are they resolved (and a hard link to a file in reading still
+  // reads as a file of its own, as its path says).
+  for (const Reading& reading : includeStack_) {
+    if (reading.device != status.st_dev || reading.inode != status.st_ino) continue;
+    std::error_code error;
+    if (fs::weakly_canonical(reading.name, error) == fs::weakly_canonical(path, error)) {
+      fail(*includedAt, "include cycle: " + path.string() + " is already being read");
+    }
   }
-  includeStack_.push_back(std::move(resolved));
+  Source at{fileNames_.emplace_front(path.string()), 1};
+  includeStack_.push_back({status.st_dev, status.st_ino, at.file});
   // Each line is looked at where it lies in the file's text, never copied out.
   const std::string_view whole = fileText;
-  Source at{fileNames_.emplace_front(path.string()), 1};
   for (std::size_t start = 0; start < whole.size(); ++at.line) {
     const std::size_t end = std::min(whole.find('\n', start), whole.size());
     const std::string_view text = whole.substr(start, end - start);
@@ -263,12 +267,12 @@ void Loader::include(const LineWords& line, const Source& at) {
   const fs::path target = (fs::path(at.file).parent_path() / line.words[1]).lexically_normal();
   // Resolved with its links, an include must stay among the screens: nothing
   // of another file is read, let alone quoted in a fault.
-  const ResolvedFile file(target);
-  if (file.resolved() && !liesIn(*file.resolved(), screenDirectory_)) {
-    fail(at,
-         "include " + std::string(line.words[1]) + " lies outside the screens directory " + screenDirectory_);
+  const OpenedInclude file = includes_.open(target);
+  if (file.outside) {
+    fail(at, "include " + std::string(line.words[1]) + " lies outside the screens directory " +
+                 includes_.screenDirectory());
   }
-  readFile(target, file, at);
+  readFile(target, file.fd, at);
 }
 
 void Loader::beginBlock(const LineWords& line, const Source& at) {
@@ -505,16 +509,9 @@ void Loader::requireBlock(std::string_view directiveName, const Source& at) cons
 }  // namespace
 
 ScreenLibrary loadScreenLibrary(const std::filesystem::path& path) {
-  const ResolvedFile file(path);
-  std::string directory;
-  if (file.resolved()) {
-    directory = fs::path(*file.resolved()).parent_path().string();
-  } else {
-    std::error_code error;
-    directory = fs::weakly_canonical(path, error).parent_path().string();
-  }
-  Loader loader(std::move(directory));
-  loader.readFile(path, file, std::nullopt);
+  IncludeOpener includes(path);
+  Loader loader(includes);
+  loader.readFile(path, includes.openLibrary(), std::nullopt);
   return loader.take();
 }
 
