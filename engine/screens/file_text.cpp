@@ -20,9 +20,9 @@ namespace {
 
 // Reads straight into the text, sized for what is expected and one byte
 // more, so that a regular file takes one read and one more that finds the end.
-std::variant<std::string, UnreadFile> readUpTo(int fd, std::size_t expectedSize) {
+std::optional<UnreadFile> readUpTo(int fd, std::size_t expectedSize, std::string& text) {
   constexpr std::size_t kFirstSize = 4096;
-  std::string text(std::min(std::max(expectedSize + 1, kFirstSize), kLargestReadFile + 1), '\0');
+  text.resize(std::min(std::max(expectedSize + 1, kFirstSize), kLargestReadFile + 1));
   std::size_t got = 0;
   for (;;) {
     if (got == text.size()) text.resize(std::min(2 * text.size(), kLargestReadFile + 1));
@@ -31,23 +31,33 @@ std::variant<std::string, UnreadFile> readUpTo(int fd, std::size_t expectedSize)
     if (n < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
     if (n == 0) {
       text.resize(got);
-      return text;
+      return std::nullopt;
     }
     got += static_cast<std::size_t>(n);
     if (got > kLargestReadFile) return UnreadFile{UnreadFile::Kind::TooLarge};
   }
 }
 
+std::variant<std::string, UnreadFile> textOrReason(std::string&& text,
+                                                   const std::optional<UnreadFile>& unread) {
+  if (unread) return *unread;
+  return std::move(text);
+}
+
 }  // namespace
 
-std::variant<std::string, UnreadFile> readBounded(int fd) { return readUpTo(fd, 0); }
+std::variant<std::string, UnreadFile> readBounded(int fd) {
+  std::string text;
+  const auto unread = readUpTo(fd, 0, text);
+  return textOrReason(std::move(text), unread);
+}
 
-std::variant<std::string, UnreadFile> readOpenFile(int fd, struct stat& status) {
+std::optional<UnreadFile> readOpenFile(int fd, struct stat& status, std::string& text) {
   if (::fstat(fd, &status) != 0) return UnreadFile{UnreadFile::Kind::CannotRead};
   if (!S_ISREG(status.st_mode)) return UnreadFile{UnreadFile::Kind::NotRegularFile};
   if (static_cast<std::size_t>(status.st_size) > kLargestReadFile)
     return UnreadFile{UnreadFile::Kind::TooLarge};
-  return readUpTo(fd, static_cast<std::size_t>(status.st_size));
+  return readUpTo(fd, static_cast<std::size_t>(status.st_size), text);
 }
 
 std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path) {
@@ -55,9 +65,10 @@ std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::pat
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return UnreadFile{UnreadFile::Kind::CannotRead};
   struct stat status {};
-  auto result = readOpenFile(fd, status);
+  std::string text;
+  const auto unread = readOpenFile(fd, status, text);
   ::close(fd);
-  return result;
+  return textOrReason(std::move(text), unread);
 }
 
 }  // namespace koba::screens

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -25,9 +26,10 @@ struct UnreadFile {
 
 std::variant<std::string, UnreadFile> readRegularFile(const std::filesystem::path& path);
 
-// The same for a file already opened for reading (non-blocking); the
-// descriptor stays open, and `status` gets what fstat tells of the file.
-std::variant<std::string, UnreadFile> readOpenFile(int fd, struct stat& status);
+// The same for a file already opened for reading (non-blocking), into
+// `text` (its room reused); the descriptor stays open, and `status` gets
+// what fstat tells of the file. Nothing when the whole text was read.
+std::optional<UnreadFile> readOpenFile(int fd, struct stat& status, std::string& text);
 
 // Everything an already open descriptor (a pipe on standard input) holds, up
 // to the same size; it waits for the writer to close its end.

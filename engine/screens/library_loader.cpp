@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <forward_list>
 #include <iterator>
 #include <optional>
@@ -59,15 +60,36 @@ int parseNumber(const Source& at, std::string_view word, std::string_view what, 
   fail(at, std::string(what) + " must be a whole number from 1 on, not '" + std::string(word) + "'");
 }
 
-// The first control character of a line (a NUL, an escape), which would cut
-// a fault message short or reach the terminal as a command; blanks are tabs
-// and carriage returns too, and pass.
-std::optional<unsigned char> controlCharacterIn(std::string_view line) {
-  for (char c : line) {
-    const auto code = static_cast<unsigned char>(c);
-    if ((code < 0x20 && c != '\t' && c != '\r') || code == 0x7f) return code;
+// A control character (a NUL, an escape) would cut a fault message short or
+// reach the terminal as a command; tabs and carriage returns are blanks, and
+// line ends end lines.
+bool isControlCharacter(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return (code < 0x20 && c != '\t' && c != '\r' && c != '\n') || code == 0x7f;
+}
+
+// The same without a branch, for the block-wise scan below: nonzero for a control character.
+unsigned char controlMark(char c) {
+  const auto code = static_cast<unsigned char>(c);
+  return static_cast<unsigned char>(((code < 0x20) & (code != '\t') & (code != '\r') & (code != '\n')) |
+                                    (code == 0x7f));
+}
+
+// Where the first control character of the text lies, or npos. The text is
+// looked at a block at a time without a branch per character, which the
+// compiler turns into a few vector instructions a block.
+std::size_t firstControlCharacter(std::string_view text) {
+  constexpr std::size_t kBlock = 32;
+  std::size_t at = 0;
+  for (; at + kBlock <= text.size(); at += kBlock) {
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) any |= controlMark(text[at + i]);
+    if (any != 0) break;
   }
-  return std::nullopt;
+  for (; at < text.size(); ++at) {
+    if (isControlCharacter(text[at])) return at;
+  }
+  return std::string_view::npos;
 }
 
 // 8.3 names in capitals: "KOMENU.AID", "CAPM1-4.AID".
@@ -169,6 +191,7 @@ class Loader {
     std::string_view name;
   };
   std::vector<Reading> includeStack_;
+  std::deque<std::string> textOfDepth_;
   std::size_t bytesRead_ = 0;
   LineWords words_;  // the current line's, its room kept from line to line
   // The open block; its texts, fields, items and help lines grow in the
@@ -189,10 +212,14 @@ class Loader {
 };
 
 void Loader::readFile(const fs::path& path, int fd, const std::optional<Source>& includedAt) {
+  // One text for each depth of include, its room kept from file to file.
+  if (textOfDepth_.size() == includeStack_.size()) textOfDepth_.emplace_back();
+  std::string& fileText = textOfDepth_[includeStack_.size()];
   struct stat status {};
-  auto read = fd < 0 ? UnreadFile{UnreadFile::Kind::CannotRead} : readOpenFile(fd, status);
+  const auto unread =
+      fd < 0 ? std::optional(UnreadFile{UnreadFile::Kind::CannotRead}) : readOpenFile(fd, status, fileText);
   if (fd >= 0) ::close(fd);
-  if (const auto* unread = std::get_if<UnreadFile>(&read)) {
+  if (unread) {
     const bool missing = unread->kind == UnreadFile::Kind::CannotRead;
     if (includedAt) {
       fail(*includedAt, missing ? "cannot read include file " + path.string()
@@ -201,7 +228,6 @@ void Loader::readFile(const fs::path& path, int fd, const std::optional<Source>&
     throw LibraryError(path.string() + (missing ? ": cannot read the screen library"
                                                 : ": the screen library " + unread->reason()));
   }
-  const std::string& fileText = std::get<std::string>(read);
   // The same file may be included many times over, and from files included
   // many times in turn: bound the whole, or nested includes read for ever.
   bytesRead_ += fileText.size();
@@ -223,12 +249,14 @@ void Loader::readFile(const fs::path& path, int fd, const std::optional<Source>&
   includeStack_.push_back({status.st_dev, status.st_ino, at.file});
   // Each line is looked at where it lies in the file's text, never copied out.
   const std::string_view whole = fileText;
+  const std::size_t control = firstControlCharacter(whole);
   for (std::size_t start = 0; start < whole.size(); ++at.line) {
     const std::size_t end = std::min(whole.find('\n', start), whole.size());
     const std::string_view text = whole.substr(start, end - start);
     start = end + 1;
-    if (const auto code = controlCharacterIn(text)) {
-      fail(at, "the line holds a control character (code " + std::to_string(*code) + ")");
+    if (control < end) {
+      const auto code = static_cast<unsigned char>(whole[control]);
+      fail(at, "the line holds a control character (code " + std::to_string(code) + ")");
     }
     if (isIgnorableLine(text)) continue;
     splitLine(text, words_);
@@ -247,17 +275,18 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (line.words.empty()) fail(at, "a line must start with a directive");
   const std::string_view name = line.words[0];
   if (name != "place") lastArray_.reset();
-  if (name == "include") return include(line, at);
-  if (name == "screen" || name == "popup" || name == "part") return beginBlock(line, at);
-  if (name == "end") return endBlock(at);
+  // The commonest directives first.
+  if (name == "help") return addHelp(line, at);
   if (name == "at") return addText(line, at);
-  if (name == "item") return addItem(line, at);
   if (name == "number" || name == "text") return addField(line, at);
+  if (name == "end") return endBlock(at);
+  if (name == "screen" || name == "popup" || name == "part") return beginBlock(line, at);
+  if (name == "item") return addItem(line, at);
   if (name == "array") return addArray(line, at);
   if (name == "place") return place(line, at);
-  if (name == "help") return addHelp(line, at);
-  if (name == "esc" || name == "enter") return setKeyCaption(line, at);
   if (name == "title") return setTitle(line, at);
+  if (name == "esc" || name == "enter") return setKeyCaption(line, at);
+  if (name == "include") return include(line, at);
   fail(at, "unknown directive '" + std::string(name) + "'");
 }
 

@@ -10,7 +10,7 @@
 namespace koba::screens {
 
 // Blanks between words: spaces, tabs and the carriage return of a DOS line end.
-inline bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The words and the quoted text are views into the line: they live as long
 // as the text the line lies in, and whatever outlasts it is copied out.
