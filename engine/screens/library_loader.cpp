@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <forward_list>
 #include <iterator>
@@ -35,6 +36,13 @@ struct Source {
 
 [[noreturn]] void fail(const Source& at, const std::string& what) {
   throw LibraryError(at.text() + ": " + what);
+}
+
+// Whether the word is the literal, compared at the literal's length so that
+// the comparison is a few instructions rather than a call.
+template <std::size_t N>
+bool is(std::string_view word, const char (&literal)[N]) {
+  return word.size() == N - 1 && std::memcmp(word.data(), literal, N - 1) == 0;
 }
 
 // Rows and columns beyond the screen are named by the area checks, which say
@@ -274,19 +282,19 @@ void Loader::directive(const LineWords& line, const Source& at) {
   if (line.textAfterQuote) fail(at, "nothing may follow the closing quote");
   if (line.words.empty()) fail(at, "a line must start with a directive");
   const std::string_view name = line.words[0];
-  if (name != "place") lastArray_.reset();
+  if (!is(name, "place")) lastArray_.reset();
   // The commonest directives first.
-  if (name == "help") return addHelp(line, at);
-  if (name == "at") return addText(line, at);
-  if (name == "number" || name == "text") return addField(line, at);
-  if (name == "end") return endBlock(at);
-  if (name == "screen" || name == "popup" || name == "part") return beginBlock(line, at);
-  if (name == "item") return addItem(line, at);
-  if (name == "array") return addArray(line, at);
-  if (name == "place") return place(line, at);
-  if (name == "title") return setTitle(line, at);
-  if (name == "esc" || name == "enter") return setKeyCaption(line, at);
-  if (name == "include") return include(line, at);
+  if (is(name, "help")) return addHelp(line, at);
+  if (is(name, "at")) return addText(line, at);
+  if (is(name, "number") || is(name, "text")) return addField(line, at);
+  if (is(name, "end")) return endBlock(at);
+  if (is(name, "screen") || is(name, "popup") || is(name, "part")) return beginBlock(line, at);
+  if (is(name, "item")) return addItem(line, at);
+  if (is(name, "array")) return addArray(line, at);
+  if (is(name, "place")) return place(line, at);
+  if (is(name, "title")) return setTitle(line, at);
+  if (is(name, "esc") || is(name, "enter")) return setKeyCaption(line, at);
+  if (is(name, "include")) return include(line, at);
   fail(at, "unknown directive '" + std::string(name) + "'");
 }
 
