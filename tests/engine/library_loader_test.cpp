@@ -233,6 +233,76 @@ TEST(LibraryLoader, IncludesStayInTheScreensDirectoryAndQuoteNothingOutside) {
   }
 }
 
+TEST(LibraryLoader, IncludesAnswerAsTheirResolvedPathsSayHoweverTheLibraryIsNamed) {
+  // The screens directory is reached by several names and its includes by
+  // links pointing in and out, relative and absolute: each include loads or
+  // fails as its path, resolved with its links, says. Through a link to the
+  // library from another directory, includes are looked for beside the link.
+  namespace fs = std::filesystem;
+  TempDirectory dir;
+  const fs::path screens = dir.path() / "screens";
+  fs::create_directories(screens / "parts");
+  fs::create_directory(dir.path() / "elsewhere");
+  dir.write("secret.txt", "root:x:0:0:SECRET\n");
+  dir.write("screens/parts/menu.lbr", "screen A.AID\nend\n");
+  fs::create_symlink("parts/menu.lbr", screens / "inner.lbr");
+  fs::create_symlink(screens / "parts/menu.lbr", screens / "absolute.lbr");
+  fs::create_symlink("../secret.txt", screens / "out.lbr");
+  fs::create_symlink(screens, dir.path() / "linked");
+  fs::create_symlink(screens / "TEST.LBR", dir.path() / "elsewhere/LINK.LBR");
+  const std::string directory = fs::canonical(screens).string();
+  enum class Outcome { Loads, Outside, Unreadable };
+  using enum Outcome;
+  const struct {
+    std::string include;
+    Outcome outcome;           // with the library named in the screens directory
+    Outcome throughOtherLink;  // with it named by the link in elsewhere/
+  } cases[] = {
+      {"parts/menu.lbr", Loads, Unreadable},
+      {"./parts/../parts/menu.lbr", Loads, Unreadable},
+      {"inner.lbr", Loads, Unreadable},
+      {"absolute.lbr", Loads, Unreadable},
+      {(screens / "parts/menu.lbr").string(), Loads, Loads},
+      {"../linked/parts/menu.lbr", Loads, Loads},
+      {"out.lbr", Outside, Unreadable},
+      {"../secret.txt", Outside, Outside},
+      {"missing.lbr", Unreadable, Unreadable},
+  };
+  const std::string names[] = {(screens / "TEST.LBR").string(), (screens / "./TEST.LBR").string(),
+                               (screens / "parts/../TEST.LBR").string(),
+                               (dir.path() / "linked/TEST.LBR").string(),
+                               (dir.path() / "elsewhere/LINK.LBR").string()};
+  for (const auto& c : cases) {
+    dir.write("screens/TEST.LBR", "include " + c.include + "\n");
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name + " including " + c.include);
+      const Outcome outcome = name == names[4] ? c.throughOtherLink : c.outcome;
+      const std::string target = (fs::path(name).parent_path() / c.include).lexically_normal().string();
+      try {
+        const ScreenLibrary library = loadScreenLibrary(name);
+        EXPECT_EQ(outcome, Loads);
+        EXPECT_NE(library.find("A.AID"), nullptr);
+      } catch (const LibraryError& error) {
+        EXPECT_NE(outcome, Loads) << error.what();
+        EXPECT_EQ(error.what(), outcome == Outside ? name + ":1: include " + c.include +
+                                                         " lies outside the screens directory " + directory
+                                                   : name + ":1: cannot read include file " + target);
+      }
+    }
+  }
+  // A hard link to a file being read reads as a file of its own, as its path
+  // says, until the cycle comes round to a path already being read.
+  dir.write("screens/TEST.LBR", "include twin.lbr\n");
+  fs::create_hard_link(screens / "TEST.LBR", screens / "twin.lbr");
+  try {
+    loadScreenLibrary(screens / "TEST.LBR");
+    ADD_FAILURE() << "loaded a cycle";
+  } catch (const LibraryError& error) {
+    const std::string twin = (screens / "twin.lbr").string();
+    EXPECT_EQ(error.what(), twin + ":1: include cycle: " + twin + " is already being read");
+  }
+}
+
 TEST(LibraryLoader, ReadsOnlyRegularFilesOfBoundedSize) {
   // A FIFO would block the loader, a directory would read as an empty file.
   TempDirectory dir;
