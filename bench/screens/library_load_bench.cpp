@@ -57,8 +57,13 @@ double warmMicros(bool suite) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// The microseconds library_load_once reports for its one load.
-double coldMicros(const char* which) {
+struct Run {
+  double micros = 0;
+  double faults = 0;  // page faults, for a load in a fresh process
+};
+
+// The microseconds and page faults library_load_once reports for its one load.
+Run coldRun(const char* which) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) std::exit(2);
   posix_spawn_file_actions_t actions;
@@ -77,20 +82,31 @@ double coldMicros(const char* which) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(2);
-  return std::strtod(text, nullptr);
+  char* rest = nullptr;
+  Run run;
+  run.micros = std::strtod(text, &rest);
+  run.faults = std::strtod(rest, nullptr);
+  return run;
 }
 
-void printRatio(const char* what, int runs, double (*suite)(), double (*c)()) {
-  std::vector<double> suiteMicros, cMicros, ratios;
+void printRatio(const char* what, int runs, Run (*suite)(), Run (*c)()) {
+  std::vector<double> suiteMicros, cMicros, ratios, suiteFaults, cFaults;
   for (int i = 0; i < runs; ++i) {
-    const double a = suite(), b = c();
-    suiteMicros.push_back(a);
-    cMicros.push_back(b);
-    ratios.push_back(a / b);
+    const Run a = suite(), b = c();
+    suiteMicros.push_back(a.micros);
+    cMicros.push_back(b.micros);
+    ratios.push_back(a.micros / b.micros);
+    suiteFaults.push_back(a.faults);
+    cFaults.push_back(b.faults);
   }
-  std::printf("library load %s suite %8.1f us C %8.1f us ratio %.1f (median of %d runs)\n", what,
+  std::printf("library load %s suite %8.1f us C %8.1f us ratio %.1f (median of %d runs", what,
               koba::bench::median(suiteMicros), koba::bench::median(cMicros), koba::bench::median(ratios),
               runs);
+  if (koba::bench::median(suiteFaults) > 0) {
+    std::printf("; page faults %.0f and %.0f", koba::bench::median(suiteFaults),
+                koba::bench::median(cFaults));
+  }
+  std::printf(")\n");
 }
 
 }  // namespace
@@ -100,7 +116,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   printRatio(
-      "warm", 201, [] { return warmMicros(true); }, [] { return warmMicros(false); });
+      "warm", 201, [] { return Run{warmMicros(true)}; }, [] { return Run{warmMicros(false)}; });
   printRatio(
-      "cold", 41, [] { return coldMicros("suite"); }, [] { return coldMicros("c"); });
+      "cold", 41, [] { return coldRun("suite"); }, [] { return coldRun("c"); });
 }
