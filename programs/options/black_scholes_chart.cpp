@@ -1,13 +1,14 @@
 #include "programs/options/black_scholes_chart.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "kernel/dialogue/chart_offer.hpp"
 
 namespace koba {
 
-std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const BlackScholesResults& shown) {
-  if (!(values.strikePrice > 0)) return std::nullopt;
+ChartNotice blackScholesChart(const OptionValues& values, const BlackScholesResults& shown) {
+  assert(values.strikePrice > 0 && values.stockPrice > 0);
   ChartNotice chart{
       .title = "BLACK-SCHOLES OPTION PRICING",
       .entries = {chartEntry("S", "###.####", values.stockPrice),
