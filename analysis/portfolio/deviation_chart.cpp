@@ -81,7 +81,7 @@ ChartNotice deviationChart(const PortfolioState& s) {
                 "  entered   the weight of A on the form and the deviation shown there;",
                 "  least     the weight of A that gives the least deviation.",
                 "F9 prints the chart, Esc goes back to the form."},
-      .x = {.name = "Weight of stock A, %", .decimals = 2},
+      .x = {.name = "Weight of stock A, %", .decimals = 4},
       .y = {.name = "Portfolio standard deviation", .decimals = 4},
       .series = {{.style = ChartSeries::Style::Line, .name = "Standard deviation", .points = {}}},
       .marks = {{.at = {s.WEIGHTA, round4(s.portfolioDeviation)}, .name = "entered"}},

@@ -27,7 +27,7 @@ ChartNotice blackScholesChart(const OptionValues& values, const BlackScholesResu
                 "  call, put  the values at the entered S, as the form shows them.",
                 "F9 prints the chart, Esc goes back to the form."},
       .x = {.name = "Stock price S", .decimals = 4},
-      .y = {.name = "Option value", .decimals = 4},
+      .y = {.name = "Option value", .decimals = 3},
       .series = {{.style = ChartSeries::Style::Line, .name = "Call", .points = {}},
                  {.style = ChartSeries::Style::Line, .name = "Put", .points = {}},
                  {.style = ChartSeries::Style::Line, .name = "Call at expiry", .points = {}},
