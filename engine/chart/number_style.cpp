@@ -1,14 +1,56 @@
 #include "engine/chart/number_style.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace koba::chart {
+namespace {
+
+constexpr int kFigureDigits = 15;
+
+// Adds one to a string of decimal digits ("" counts as 0).
+void increment(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// The magnitude with `decimals` decimals, by the rule the reports and the form
+// fields round with: its first 15 significant digits, then half up at the
+// decimals (1.125 in two decimals reads 1.13, where printf's ties to even
+// would give 1.12).
+std::string fixedPoint(double magnitude, int decimals) {
+  char scientific[32];
+  std::snprintf(scientific, sizeof scientific, "%.*e", kFigureDigits - 1, magnitude);
+  std::string digits(1, scientific[0]);
+  digits.append(scientific + 2, kFigureDigits - 1);
+  const int exponent = std::atoi(scientific + 2 + kFigureDigits);  // past the "e"
+  // The digits before the rounding point: those of the whole number times 10^decimals.
+  const int kept = exponent + 1 + decimals;
+  std::string whole;
+  if (kept > 0) {
+    whole = digits.substr(0, static_cast<std::size_t>(std::min(kept, kFigureDigits)));
+    whole.append(static_cast<std::size_t>(kept) - whole.size(), '0');
+  }
+  if (kept >= 0 && kept < kFigureDigits && digits[static_cast<std::size_t>(kept)] >= '5') increment(whole);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  const auto places = static_cast<std::size_t>(decimals);
+  if (whole.size() <= places) whole.insert(0, places + 1 - whole.size(), '0');
+  if (decimals > 0) whole.insert(whole.size() - places, ".");
+  return whole;
+}
+
+}  // namespace
 
 std::string groupedNumber(double value, int decimals) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(value));
-  std::string plain = digits;
+  const std::string plain = fixedPoint(std::fabs(value), decimals);
   const bool zero = plain.find_first_not_of("0.") == std::string::npos;
   const auto point = plain.find('.');
   const std::size_t whole = point == std::string::npos ? plain.size() : point;
