@@ -10,18 +10,6 @@ namespace {
 
 constexpr int kFigureDigits = 15;
 
-// Adds one to a string of decimal digits ("" counts as 0).
-void increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
-
 // The magnitude with `decimals` decimals, by the rule the reports and the form
 // fields round with: its first 15 significant digits, then half up at the
 // decimals (1.125 in two decimals reads 1.13, where printf's ties to even
@@ -35,11 +23,14 @@ std::string fixedPoint(double magnitude, int decimals) {
   // The digits before the rounding point: those of the whole number times 10^decimals.
   const int kept = exponent + 1 + decimals;
   std::string whole;
-  if (kept > 0) {
-    whole = digits.substr(0, static_cast<std::size_t>(std::min(kept, kFigureDigits)));
-    whole.append(static_cast<std::size_t>(kept) - whole.size(), '0');
+  if (kept >= kFigureDigits) {
+    whole = digits + std::string(static_cast<std::size_t>(kept - kFigureDigits), '0');
+  } else if (kept >= 0) {
+    // At most 15 digits: a whole number of 64 bits holds them and the carry.
+    const auto count = static_cast<std::size_t>(kept);
+    const unsigned long long keptDigits = count == 0 ? 0 : std::stoull(digits.substr(0, count));
+    whole = std::to_string(keptDigits + (digits[count] >= '5' ? 1 : 0));
   }
-  if (kept >= 0 && kept < kFigureDigits && digits[static_cast<std::size_t>(kept)] >= '5') increment(whole);
   whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
   const auto places = static_cast<std::size_t>(decimals);
   if (whole.size() <= places) whole.insert(0, places + 1 - whole.size(), '0');
