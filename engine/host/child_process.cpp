@@ -31,8 +31,8 @@ Pipe makePipe() {
   return {fds[0], fds[1]};
 }
 
-constexpr int kNoticeDescriptor = 3;
-constexpr int kChartDescriptor = 4;
+constexpr int kNoticeDescriptor = kReportNoticeDescriptor;
+constexpr int kChartDescriptor = kChartNoticeDescriptor;
 
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
