@@ -142,9 +142,12 @@ int main(int argc, char** argv) {
         script ? koba::engine::EngineClock([] { return koba::engine::KeyTime{}; }) : koba::engine::steadyNow;
     koba::engine::Engine engine(screenDirectory(options), clock);
     if (endsRunAtTopMenu(*name)) engine.askBeforeLeavingFirstMenu();
+    // Before any other thread runs: setlocale is not to run beside them.
     engine.setChartGlyphs(chartGlyphsOfLocale());
-    ChildProcess program(*executable, *name);
+    // The library is read, and the program starts, while koba sets up the
+    // terminal: the first screen waits only for the slowest of the three.
     engine.preloadLibrary();
+    ChildProcess program(*executable, *name);
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
                               : runInTerminal(conversation, engine, signals);

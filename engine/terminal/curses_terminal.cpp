@@ -107,6 +107,9 @@ CursesTerminal::CursesTerminal() : modesBefore_(modesBefore()), screen_(newterm(
   nonl();
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
+  // Each screen goes out whole, in one write: curses would otherwise stop
+  // after every few lines to look for typed keys, and write line by line.
+  typeahead(-1);
   colours_ = has_colors() && !noColourWanted();
   // Mouse events reported at once, each press and release on its own.
   mousemask(static_cast<mmask_t>(mouseButtonsWanted()), nullptr);
