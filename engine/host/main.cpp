@@ -136,18 +136,19 @@ int main(int argc, char** argv) {
   try {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
+    // The program first, as its start takes longest; the library is read on
+    // a thread of its own and the terminal set up meanwhile, so the first
+    // screen waits only for the slowest of the three.
+    ChildProcess program(*executable, *name);
     // A key script types every key at one instant: an Enter after digits
     // that chose is always dropped, as when a person types it at once.
     const koba::engine::EngineClock clock =
         script ? koba::engine::EngineClock([] { return koba::engine::KeyTime{}; }) : koba::engine::steadyNow;
     koba::engine::Engine engine(screenDirectory(options), clock);
     if (endsRunAtTopMenu(*name)) engine.askBeforeLeavingFirstMenu();
-    // Before any other thread runs: setlocale is not to run beside them.
+    // Before the library's thread: setlocale is not to run beside another.
     engine.setChartGlyphs(chartGlyphsOfLocale());
-    // The library is read, and the program starts, while koba sets up the
-    // terminal: the first screen waits only for the slowest of the three.
     engine.preloadLibrary();
-    ChildProcess program(*executable, *name);
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
                               : runInTerminal(conversation, engine, signals);
