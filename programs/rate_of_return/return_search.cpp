@@ -10,13 +10,14 @@ ReturnResults searchReturn(ZeroTrial zeroTrial, double periodsPerYear, const Ref
   // Six stages from 2 down in steps of 0.1: the rate per period to six decimals.
   const StepDownPlan plan{.start = 2, .firstStep = 0.1, .stages = 6, .zeroTrial = zeroTrial};
   const SearchResult found = stepDownSearch(plan, accepts);
-  // The search covers no negative rate: one that ends below 0 gives a rate of 0.
-  ReturnResults results{.periodRate = found.limit == SearchLimit::BelowZero ? 0 : found.value};
+  // The search covers no negative rate: one that ends below 0 found no rate.
+  if (found.limit == SearchLimit::BelowZero) return {.limit = SearchLimit::BelowZero};
+  ReturnResults results{.periodRate = found.value};
+  // The ceiling, 2.11111, lies above 200% too: a rate the search cannot reach is refused here.
   if (results.periodRate > kMostRatePerPeriod) {
     results.refusal = above200;
     return results;
   }
-  results.limit = found.limit;
   results.annualReturn = effectiveAnnualRate(results.periodRate, periodsPerYear);
   results.annualReturnPercent = round3(results.annualReturn * 100);
   // Many periods a year can carry the yearly figure beyond a double's range.

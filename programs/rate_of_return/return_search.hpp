@@ -12,7 +12,7 @@ namespace koba {
 
 struct ReturnResults {
   Refusal refusal{};                      // no return defined, or the rate per period is above 2 (200%)
-  SearchLimit limit = SearchLimit::None;  // BelowZero: no rate above 0 fits, the rate is then 0
+  SearchLimit limit = SearchLimit::None;  // BelowZero: no rate above 0 fits, no figure is formed
   double periodRate = 0;                  // the search result, a fraction per period, truncated downwards
   double annualReturn = 0;                // (1 + rate)^M - 1, a fraction per year
   double annualReturnPercent = 0;         // round3 of the annual return in %, as shown and printed

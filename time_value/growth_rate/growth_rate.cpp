@@ -57,12 +57,17 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   if (results.refusal) return results;
 
   const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
+  // The search covers no negative rate: a future value below the present one
+  // has no rate of 0% or more. Told from the values, not from the search's
+  // end: FV equal to PV is a true 0%.
+  if (growthFactor < 1) {
+    results.limit = SearchLimit::BelowZero;
+    return results;
+  }
   const double n = results.periods;
   const SearchResult found = stepDownSearch(
       kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; });
-  // The search covers no negative rate: a future value below the present one
-  // ends it on the first grid point below 0 and gives a rate of 0.
-  results.periodRate = found.limit == SearchLimit::BelowZero ? 0 : found.value;
+  results.periodRate = found.value;
   if (results.periodRate > kMostRatePerPeriod) {
     results.refusal = above200Percent("RETURN", "PV AND/OR FV");
     return results;
@@ -70,8 +75,6 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   results.effectiveAnnualPercent =
       round3(effectiveAnnualRate(results.periodRate, inputs.periodsPerYear) * 100);
   results.periodRatePercent = round3(results.periodRate * 100);
-  // Told from the values, not from the search's end: FV equal to PV is a true 0%.
-  if (growthFactor < 1) results.limit = SearchLimit::BelowZero;
   // Many periods a year can carry the yearly figure beyond a double's range.
   results.refusal = unlessFinite({results.effectiveAnnualPercent}, "THE GROWTH RATE IS TOO LARGE TO SHOW");
   return results;
