@@ -36,6 +36,8 @@
 namespace koba {
 
 inline constexpr std::string_view kChartNoticeVariable = "KOBA_CHART_FD";
+// The descriptor koba opens for them in the program it starts, as that variable names it.
+inline constexpr int kChartNoticeDescriptor = 4;
 
 struct ChartPoint {
   double x = 0;

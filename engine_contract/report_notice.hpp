@@ -27,6 +27,8 @@
 namespace koba {
 
 inline constexpr std::string_view kReportNoticeVariable = "KOBA_REPORT_FD";
+// The descriptor koba opens for them in the program it starts, as that variable names it.
+inline constexpr int kReportNoticeDescriptor = 3;
 
 // Where a report lies in the printer file it was appended to: the file is
 // known by device and inode, so a file replaced since is not mistaken for it.

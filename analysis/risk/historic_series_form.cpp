@@ -7,7 +7,8 @@ namespace koba {
 namespace {
 
 constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 20.";
-constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
+constexpr std::string_view kNegativeCount =
+    "NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.";
 constexpr std::string_view kNoMeaningfulCv = "Arithmetic mean = 0, No meaningful CV";
 
 // The CV notice of a calculation that was not refused goes before its results.

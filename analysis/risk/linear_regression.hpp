@@ -18,8 +18,8 @@ namespace koba {
 // rounding error of the sum of squares); all Y equal (the same test on Syy);
 // a sum, a spread or a result beyond the range of a double.
 inline constexpr std::string_view kTooFewObservations = "A LINE NEEDS AT LEAST 2 OBSERVATIONS (N)";
-inline constexpr std::string_view kNoSpreadInX = "ALL X VALUES ARE THE SAME: NO SLOPE CAN BE FOUND";
-inline constexpr std::string_view kNoSpreadInY = "ALL Y VALUES ARE THE SAME: NO CORRELATION";
+inline constexpr std::string_view kNoSpreadInX = "ALL X VALUES ARE EQUAL: NO SLOPE CAN BE FOUND";
+inline constexpr std::string_view kNoSpreadInY = "ALL Y VALUES ARE EQUAL: NO CORRELATION";
 inline constexpr std::string_view kRegressionOutOfRange = "FIGURES TOO LARGE OR TOO SMALL TO FIT";
 
 // A refused calculation leaves every result as it was.

@@ -36,24 +36,15 @@ Calculation regressionCalculation(Session& session, AnalysisState& capm) {
   };
 }
 
-namespace {
-
-// N not above 16 and not negative; F5 clears a negative N with the rest.
-std::vector<FieldCheck> observationCountChecks(const AnalysisState& capm) {
-  std::vector<FieldCheck> checks =
-      countChecks(capm.N, kMaxObservations, kTooManyObservations, kNegativeObservations);
-  checks.back().refusesClear = false;
-  return checks;
-}
-
-}  // namespace
-
 Form regressionForm(Session& session, AnalysisState& capm) {
   return {
       .screen = "REGRESS.AID",
       .items =
           {
-              FormField{.name = "N", .number = &capm.N, .checks = observationCountChecks(capm)},
+              FormField{.name = "N",
+                        .number = &capm.N,
+                        .checks = countChecks(capm.N, kMaxObservations, kTooManyObservations,
+                                              kNegativeObservations)},
               RowBlock{.count = &capm.N,
                        .labelField = "RETSTRING",
                        .columns = {{.name = "X", .elements = capm.X}, {.name = "Y", .elements = capm.Y}}},

@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view kCountTooLarge = "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.";
 constexpr std::string_view kNoMeaningfulCv = "Expected value = 0, No meaningful CV";
-constexpr std::string_view kNegativeCount = "THE NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE.";
+constexpr std::string_view kNegativeCount =
+    "NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.";
 
 double probabilityFraction(double percent) { return percentToFraction(percent, RateScaling::OverHundred); }
 double probabilityPercent(double fraction) { return fraction * 100; }

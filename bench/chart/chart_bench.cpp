@@ -116,7 +116,7 @@ AnalysisState sixteenObservations() {
 
 ChartNotice loanNotice() { return *loanChart(thirtyYearLoan()); }
 ChartNotice portfolioNotice() { return deviationChart(twoStocks()); }
-ChartNotice optionNotice() { return *blackScholesChart(atTheMoney(), blackScholes(atTheMoney())); }
+ChartNotice optionNotice() { return blackScholesChart(atTheMoney(), blackScholes(atTheMoney())); }
 
 ChartNotice npvNotice() {
   return unequalYieldChart(fiftyPaymentStream(), unequalYield(fiftyPaymentStream()));
@@ -136,7 +136,7 @@ void BM_PortfolioFigures(benchmark::State& state) {
 }
 void BM_OptionFigures(benchmark::State& state) {
   const OptionValues v = atTheMoney();
-  for (auto _ : state) benchmark::DoNotOptimize(encodeChartNotice(*blackScholesChart(v, blackScholes(v))));
+  for (auto _ : state) benchmark::DoNotOptimize(encodeChartNotice(blackScholesChart(v, blackScholes(v))));
 }
 // The result as the form has it, then the chart built and encoded, each round.
 void BM_NpvFigures(benchmark::State& state) {

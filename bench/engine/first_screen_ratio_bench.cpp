@@ -1,7 +1,9 @@
 // koba's start in a pseudo-terminal of 100 x 30, to its first drawn screen
 // (the main menu, whose key help ends in "Quit"), against first_screen, an
 // ncurses program drawing the same 25 lines, printed as a ratio (medians
-// over alternating runs).
+// over alternating runs). Beside it, the floor of a start made of two
+// processes, as koba's is (koba, then the program): first_screen started
+// by second_start, a static C program that does no more than start it.
 
 #include <poll.h>
 #include <pty.h>
@@ -101,22 +103,26 @@ int main(int argc, char** argv) {
   ::setenv("KOBA_PRINTER", "/dev/null", 1);
   ::setenv("TERM", "xterm-256color", 1);
   const std::string lines = firstScreenLines(BENCH_WORK_DIR);
-  const std::vector<std::string> koba{std::string(KOBA_BIN_DIR) + "/koba"}, bare{FIRST_SCREEN_PATH, lines};
-  std::vector<double> kobaMicros, bareMicros, ratios;
+  const std::vector<std::string> koba{std::string(KOBA_BIN_DIR) + "/koba"}, bare{FIRST_SCREEN_PATH, lines},
+      twoStarts{SECOND_START_PATH, FIRST_SCREEN_PATH, lines};
+  std::vector<double> kobaMicros, bareMicros, ratios, floorRatios;
   for (int i = 0; i < runs + 3; ++i) {
     const double a = toFirstScreenMicros(koba);
     const double b = toFirstScreenMicros(bare);
+    const double c = toFirstScreenMicros(twoStarts);
     if (i < 3) continue;  // warm-up
     kobaMicros.push_back(a);
     bareMicros.push_back(b);
     ratios.push_back(a / b);
+    floorRatios.push_back(c / b);
   }
   // On a busy machine the fastest runs of each say more of the programs than of the load.
   const double fastest = *std::min_element(kobaMicros.begin(), kobaMicros.end()) /
                          *std::min_element(bareMicros.begin(), bareMicros.end());
   std::printf(
       "first screen koba %8.1f us   ncurses %8.1f us   ratio %.2f (pty 100x30, median of %d pairs; "
-      "fastest runs %.2f)\n",
+      "fastest runs %.2f)\n"
+      "first screen after two process starts in a row: ratio %.2f (the floor of a start like koba's)\n",
       koba::bench::median(kobaMicros), koba::bench::median(bareMicros), koba::bench::median(ratios), runs,
-      fastest);
+      fastest, koba::bench::median(floorRatios));
 }

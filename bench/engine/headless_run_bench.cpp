@@ -32,7 +32,8 @@ void BM_HeadlessMenuRoundTrip(benchmark::State& state) {
   {
     std::ofstream keys(script);
     for (int i = 0; i < kRoundTrips; ++i) keys << "type 11\nkey Enter\n";
-    keys << "key Esc\n";
+    // Esc on the main menu asks first; the second Esc leaves.
+    keys << "key Esc\nkey Esc\n";
   }
   const std::string printer = "KOBA_PRINTER=" + (dir / "printed.txt").string();
   // Started through a small shell that execs koba: a process's peak memory

@@ -369,14 +369,8 @@ chart::ChartPicture Engine::drawOpenChart(int rows, int columns) const {
   for (int row = 0; row < picture.rows(); ++row) {
     for (int column = 0; column < columns; ++column) whole.putGlyph(row, column, picture.at(row, column));
   }
-  whole.put(rows - 1, 0, bottomLine());
+  whole.put(rows - 1, 0, sharedRow(error_.empty() ? printNote_ : error_, keyHelp(), columns));
   return whole;
-}
-
-std::string Engine::bottomLine() const {
-  const std::string& message = error_.empty() ? printNote_ : error_;
-  const std::string help = keyHelp();
-  return message.empty() ? help : message + "  " + help;
 }
 
 void Engine::render(ScreenBuffer& buffer) const {

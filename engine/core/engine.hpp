@@ -129,7 +129,6 @@ class Engine {
   void pressEngineKey(EngineKey key);
   void openPager(EngineKey key);
   std::optional<std::string> pressOnChart(const Keystroke& keystroke);
-  std::string bottomLine() const;
   std::string keyHelp() const;
   std::optional<std::string> pressInMenu(const Keystroke& keystroke, KeyTime typedAt);
   void beginKey();

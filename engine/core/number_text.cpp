@@ -1,7 +1,8 @@
 #include "engine/core/number_text.hpp"
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/core/number_digits.hpp"
 
 namespace koba::engine {
 namespace {
@@ -18,54 +19,11 @@ void increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-// The power of ten after an exponent mark, held to a bound far beyond any
-// field's width, so that adding it to the point's place cannot overflow.
-long exponentOf(std::string_view exponent) {
-  constexpr long kBeyondAnyField = 100000;
-  const bool negative = exponent.starts_with('-');
-  if (negative || exponent.starts_with('+')) exponent.remove_prefix(1);
-  long power = 0;
-  for (char digit : exponent) power = std::min(kBeyondAnyField, power * 10 + (digit - '0'));
-  return negative ? -power : power;
-}
-
 }  // namespace
 
 std::string showNumber(std::string_view text, const screens::NumberField& picture) {
   const std::string overflow(static_cast<std::size_t>(picture.width), '*');
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
-
-  // The value is 0.<digits> times ten to the power pointAt.
-  std::string digits;
-  long pointAt = 0;
-  bool beforePoint = true;
-  std::size_t at = 0;
-  for (; at < text.size() && !isExponentMark(text[at]); ++at) {
-    if (text[at] == '.') {
-      beforePoint = false;
-    } else {
-      if (digits.empty() && text[at] == '0') {
-        if (!beforePoint) --pointAt;
-        continue;
-      }
-      digits += text[at];
-      if (beforePoint) ++pointAt;
-    }
-  }
-  if (at < text.size()) pointAt += exponentOf(text.substr(at + 1));
-  if (digits.empty()) pointAt = 0;
-  // The suite's rounding rule: 15 significant digits first, as the reports
-  // round, so that a figure reads the same on the screen and on paper.
-  constexpr std::size_t kFigureDigits = 15;
-  if (digits.size() > kFigureDigits) {
-    const bool up = digits[kFigureDigits] >= '5';
-    digits.resize(kFigureDigits);
-    if (up) {
-      increment(digits);
-      if (digits.size() > kFigureDigits) ++pointAt;
-    }
-  }
+  const auto [negative, digits, pointAt] = roundToSignificant(readNumberDigits(text), kFigureDigits);
   if (pointAt > picture.width) return overflow;
 
   // The value times 10^decimals, rounded to a whole number, as digits.

@@ -93,10 +93,11 @@ std::vector<std::string_view> helpGroups(std::string_view help) {
 }
 
 // The help groups that fit in width, two blanks apart and in their order:
-// the last one (Esc) and F1 first, each where it fits, then the others from
-// the right, so that groups from the left are left out first.
+// F1 first, then the last one (Esc), each by its key alone where its words do
+// not fit, then the others from the right, so that groups from the left are
+// left out first.
 std::string helpTail(std::string_view help, std::size_t width) {
-  const std::vector<std::string_view> groups = helpGroups(help);
+  std::vector<std::string_view> groups = helpGroups(help);
   std::vector<bool> kept(groups.size(), false);
   std::size_t used = 0;
   const auto keep = [&](std::size_t i) {
@@ -106,12 +107,18 @@ std::string helpTail(std::string_view help, std::size_t width) {
     kept[i] = true;
     return true;
   };
+  const auto keepOrKeyAlone = [&](std::size_t i) {
+    if (kept[i] || keep(i)) return;
+    groups[i] = groups[i].substr(0, groups[i].find(' '));
+    keep(i);
+  };
   if (groups.empty()) return {};
-  keep(groups.size() - 1);
-  for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
-    if (groups[i] == kHelpGroup) keep(i);
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i] == kHelpGroup) keepOrKeyAlone(i);
   }
-  for (std::size_t i = groups.size() - 1; i-- > 0;) {
+  const std::size_t last = groups.size() - 1;
+  keepOrKeyAlone(last);
+  for (std::size_t i = last; i-- > 0;) {
     if (!kept[i] && !keep(i)) break;
   }
   std::string tail;
@@ -121,6 +128,14 @@ std::string helpTail(std::string_view help, std::size_t width) {
     tail += groups[i];
   }
   return tail;
+}
+
+// The key help beside a message on a row `columns` wide: two blanks apart at
+// least, so that they never run together.
+std::string helpBeside(std::string_view message, std::string_view help, std::size_t columns) {
+  if (message.empty()) return helpTail(help, columns);
+  const std::size_t room = columns - std::min(message.size(), columns);
+  return room <= kGroupGap.size() ? std::string() : helpTail(help, room - kGroupGap.size());
 }
 
 // The key help from (row, column) to the right edge.
@@ -137,15 +152,19 @@ void paintSharedLine(int row, const std::string& message, CellStyle messageStyle
   if (message.empty())
     return paintHelp(row, 0, helpTail(help, static_cast<std::size_t>(ScreenBuffer::kColumns)), buffer);
   paintLine(row, message, messageStyle, buffer);
-  // Two blanks at least between the message and the keys: they never run together.
-  const auto columns = static_cast<std::size_t>(ScreenBuffer::kColumns);
-  const std::size_t room = columns - std::min(message.size(), columns);
-  if (room <= kGroupGap.size()) return;
-  const std::string tail = helpTail(help, room - kGroupGap.size());
+  const std::string tail = helpBeside(message, help, static_cast<std::size_t>(ScreenBuffer::kColumns));
   paintHelp(row, ScreenBuffer::kColumns - static_cast<int>(tail.size()), tail, buffer);
 }
 
 }  // namespace
+
+std::string sharedRow(std::string_view message, std::string_view help, int columns) {
+  const auto width = static_cast<std::size_t>(columns);
+  const std::string tail = helpBeside(message, help, width);
+  std::string row(message.substr(0, width));
+  row.resize(width - tail.size(), ' ');
+  return row + tail;
+}
 
 void paintScreen(const ScreenStack& stack, const EntryView& entry, const MessageLines& lines,
                  ScreenBuffer& buffer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/number_digits.hpp"
 #include "engine_contract/number_grammar.hpp"
 
 namespace koba::engine {
@@ -21,45 +22,16 @@ constexpr std::string_view kUnfinished = "FINISH THE NUMBER OR DELETE IT";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The power of ten of the first significant digit of digits with the point
-// after `integerDigits` of them, times ten to `exponent` (held by the caller
-// to a bound far beyond any double, so that the sum cannot overflow).
-long magnitudeOf(std::string_view digits, std::size_t integerDigits, long exponent) {
-  const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string_view::npos) return 0;
-  return static_cast<long>(integerDigits) - static_cast<long>(first) - 1 + exponent;
-}
-
 // True when the number text is beyond the largest double.
 bool tooLarge(std::string_view sent) {
-  std::string digits;
-  std::size_t integerDigits = 0;
-  bool beforePoint = true;
-  std::size_t at = 0;
-  if (at < sent.size() && (sent[at] == '+' || sent[at] == '-')) ++at;
-  for (; at < sent.size() && !isExponentMark(sent[at]); ++at) {
-    if (sent[at] == '.') {
-      beforePoint = false;
-      continue;
-    }
-    digits += sent[at];
-    if (beforePoint) ++integerDigits;
-  }
-  long exponent = 0;
-  if (at < sent.size()) {
-    ++at;
-    const bool negative = at < sent.size() && sent[at] == '-';
-    if (at < sent.size() && (sent[at] == '-' || sent[at] == '+')) ++at;
-    for (; at < sent.size(); ++at) exponent = std::min(100000L, exponent * 10 + (sent[at] - '0'));
-    if (negative) exponent = -exponent;
-  }
-  const long magnitude = magnitudeOf(digits, integerDigits, exponent);
+  const NumberDigits figure = readNumberDigits(sent);
+  if (figure.digits.empty()) return false;
+  const long magnitude = figure.pointAt - 1;  // the power of ten of the first significant digit
   if (magnitude != 308) return magnitude > 308;
   // 1.7976931348623157E308 is the largest double; compare the digits (a few
   // figures just above it that would still round down to it are refused too).
   const std::string_view largest = "17976931348623157";
-  const std::string significant = digits.substr(digits.find_first_not_of('0'));
-  return significant.substr(0, largest.size()) > largest;
+  return std::string_view(figure.digits).substr(0, largest.size()) > largest;
 }
 
 }  // namespace

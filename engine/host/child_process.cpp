@@ -1,6 +1,7 @@
 #include "engine/host/child_process.hpp"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine_contract/chart_notice.hpp"
 #include "engine_contract/report_notice.hpp"
@@ -31,13 +33,49 @@ Pipe makePipe() {
   return {fds[0], fds[1]};
 }
 
-constexpr int kNoticeDescriptor = 3;
-constexpr int kChartDescriptor = 4;
-
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
 }
+
+// The environment the program starts with: koba's own, with the descriptors
+// of the notices named.
+class ProgramEnvironment {
+ public:
+  ProgramEnvironment() {
+    const std::string reports = std::string(kReportNoticeVariable) + "=";
+    const std::string charts = std::string(kChartNoticeVariable) + "=";
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string_view text = *entry;
+      if (!text.starts_with(reports) && !text.starts_with(charts)) entries_.emplace_back(text);
+    }
+    entries_.push_back(reports + std::to_string(kReportNoticeDescriptor));
+    entries_.push_back(charts + std::to_string(kChartNoticeDescriptor));
+    for (std::string& entry : entries_) pointers_.push_back(entry.data());
+    pointers_.push_back(nullptr);
+  }
+  char* const* get() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> entries_;
+  std::vector<char*> pointers_;
+};
+
+// posix_spawn's attributes and file actions, released however the start ends.
+struct SpawnPlan {
+  SpawnPlan() {
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawn_file_actions_init(&actions);
+  }
+  ~SpawnPlan() {
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+  }
+  SpawnPlan(const SpawnPlan&) = delete;
+  SpawnPlan& operator=(const SpawnPlan&) = delete;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_t actions;
+};
 
 }  // namespace
 
@@ -48,40 +86,47 @@ ChildProcess::ChildProcess(const std::filesystem::path& executable, const std::s
   Pipe err = makePipe();
   Pipe notices = makePipe();
   Pipe charts = makePipe();
-  const std::string path = executable.string();
-  const std::string argument0 = executable.filename().string();
-  pid_ = ::fork();
-  if (pid_ < 0) throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
-  if (pid_ == 0) {
-    ::setpgid(0, 0);
-    // What the program gets, descriptor by descriptor: its three streams, the
-    // report notices and the chart notices; nothing else koba holds or
-    // inherited. Each end is first lifted above these places, so none is
-    // overwritten before it is placed (dup2's copies are not close-on-exec:
-    // hand-overs keep them).
-    int placed[] = {in.read, out.write, err.write, notices.write, charts.write};
-    static_assert(kNoticeDescriptor == 3 && kChartDescriptor == 4);
-    constexpr int kPlaced = static_cast<int>(std::size(placed));
-    for (int& end : placed) end = ::fcntl(end, F_DUPFD, kPlaced);
-    for (int place = 0; place < kPlaced; ++place) ::dup2(placed[place], place);
-    ::close_range(kPlaced, ~0U, 0);
-    ::setenv(std::string(kReportNoticeVariable).c_str(), std::to_string(kNoticeDescriptor).c_str(), 1);
-    ::setenv(std::string(kChartNoticeVariable).c_str(), std::to_string(kChartDescriptor).c_str(), 1);
-    // koba ignores SIGPIPE for itself; the program gets the usual behaviour.
-    ::signal(SIGPIPE, SIG_DFL);
-    char* const arguments[] = {const_cast<char*>(argument0.c_str()), nullptr};
-    ::execv(path.c_str(), arguments);
-    const std::string message = "cannot start " + path + ": " + std::strerror(errno) + "\n";
-    (void)!::write(STDERR_FILENO, message.data(), message.size());
-    ::_exit(127);
+  // What the program gets, descriptor by descriptor: its three streams, the
+  // report notices and the chart notices; nothing else koba holds or
+  // inherited. An end below these places is first lifted above them, so
+  // none is overwritten before it is placed (the placed copies are not
+  // close-on-exec: hand-overs keep them).
+  int* placed[] = {&in.read, &out.write, &err.write, &notices.write, &charts.write};
+  static_assert(kReportNoticeDescriptor == 3 && kChartNoticeDescriptor == 4);
+  constexpr int kPlaced = static_cast<int>(std::size(placed));
+  for (int* end : placed) {
+    if (*end >= kPlaced) continue;
+    const int lifted = ::fcntl(*end, F_DUPFD_CLOEXEC, kPlaced);
+    if (lifted < 0) throw std::runtime_error(std::string("cannot place a pipe: ") + std::strerror(errno));
+    ::close(*end);
+    *end = lifted;
   }
-  // Set from both sides, so that the group exists before either goes on.
-  ::setpgid(pid_, pid_);
-  ::close(in.read);
-  ::close(out.write);
-  ::close(err.write);
-  ::close(notices.write);
-  ::close(charts.write);
+  SpawnPlan plan;
+  for (int place = 0; place < kPlaced; ++place)
+    ::posix_spawn_file_actions_adddup2(&plan.actions, *placed[place], place);
+  ::posix_spawn_file_actions_addclosefrom_np(&plan.actions, kPlaced);
+  // A group of its own, made before the exec; and the usual SIGPIPE, which
+  // koba ignores for itself.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  ::posix_spawnattr_setsigdefault(&plan.attributes, &defaults);
+  ::posix_spawnattr_setpgroup(&plan.attributes, 0);
+  ::posix_spawnattr_setflags(&plan.attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+  ProgramEnvironment environment;
+  const std::string path = executable.string();
+  std::string argument0 = executable.filename().string();
+  char* const arguments[] = {argument0.data(), nullptr};
+  // Started without copying koba's memory (a vfork), and returned only once
+  // the program runs: its start overlaps koba's own, and a program that
+  // cannot be started is told here, not by a child that exits.
+  const int failed =
+      ::posix_spawn(&pid_, path.c_str(), &plan.actions, &plan.attributes, arguments, environment.get());
+  for (const int end : {in.read, out.write, err.write, notices.write, charts.write}) ::close(end);
+  if (failed != 0) {
+    for (const int end : {in.write, out.read, err.read, notices.read, charts.read}) ::close(end);
+    throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
+  }
   input_ = in.write;
   output_ = out.read;
   errors_ = err.read;
@@ -118,11 +163,7 @@ void ChildProcess::closeCharts() { closeFd(charts_); }
 std::string ChildProcess::currentName() const {
   std::string name;
   if (running()) std::getline(std::ifstream("/proc/" + std::to_string(pid_) + "/comm"), name);
-  // Until its exec the child bears koba's own name: a run that ends that soon
-  // (at once on the end of the terminal's input) still names the program.
-  std::string ownName;
-  std::getline(std::ifstream("/proc/self/comm"), ownName);
-  if (name.empty() || name == ownName) return startName_;
+  if (name.empty()) return startName_;
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return name;

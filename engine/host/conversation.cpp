@@ -19,6 +19,25 @@ void setNonBlocking(int fd) {
   if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// Feeds `reader` all that the non-blocking descriptor holds now. True when
+// the descriptor has ended, or failed, and is to be closed: its end comes when
+// every program of the run has ended.
+template <class Reader>
+bool feedWaiting(int fd, Reader& reader) {
+  if (fd < 0) return false;
+  char bytes[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, bytes, sizeof bytes);
+    if (n > 0) {
+      reader.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return n == 0 || errno != EAGAIN;
+    }
+  }
+}
+
 [[noreturn]] void notFramed(std::string_view line) {
   if (line.ends_with('\n')) line.remove_suffix(1);
   throw engine::ProtocolFault("wrote a line that is not a framed command: \"" + printableLine(line) + "\"");
@@ -47,8 +66,7 @@ std::vector<int> Conversation::service(const std::vector<int>& extraFds, int tim
   std::vector<int> ready;
   if (::poll(watched.data(), watched.size(), timeoutMs) <= 0) return ready;
   // A notice is written before the commands that follow its report.
-  collectNotices();
-  collectCharts();
+  collectBesideCommands();
   for (std::size_t i = 0; i < watched.size(); ++i) {
     if (watched[i].revents == 0) continue;
     if (i >= firstExtra) {
@@ -60,8 +78,7 @@ std::vector<int> Conversation::service(const std::vector<int>& extraFds, int tim
       // A notice or a chart is written whole before the commands that follow
       // it: once those commands are read, so are they, even when they came
       // after the first look above.
-      collectNotices();
-      collectCharts();
+      collectBesideCommands();
     }
   }
   carryOut();
@@ -132,19 +149,7 @@ void Conversation::collectErrors() {
 }
 
 void Conversation::collectNotices() {
-  char bytes[4096];
-  while (program_.noticeFd() >= 0) {
-    const ssize_t n = ::read(program_.noticeFd(), bytes, sizeof bytes);
-    if (n > 0) {
-      notices_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      // End of the descriptor: every program of the run has ended.
-      if (n == 0 || errno != EAGAIN) program_.closeNotices();
-      break;
-    }
-  }
+  if (feedWaiting(program_.noticeFd(), notices_)) program_.closeNotices();
   while (auto notice = notices_.next()) {
     const bool failed = notice->outcome == ReportNotice::Outcome::Failed;
     trace_.note(failed ? "report not printed to " + notice->destination + ": " + notice->detail
@@ -153,19 +158,13 @@ void Conversation::collectNotices() {
   }
 }
 
+void Conversation::collectBesideCommands() {
+  collectNotices();
+  collectCharts();
+}
+
 void Conversation::collectCharts() {
-  char bytes[4096];
-  while (program_.chartFd() >= 0) {
-    const ssize_t n = ::read(program_.chartFd(), bytes, sizeof bytes);
-    if (n > 0) {
-      charts_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      if (n == 0 || errno != EAGAIN) program_.closeCharts();
-      break;
-    }
-  }
+  if (feedWaiting(program_.chartFd(), charts_)) program_.closeCharts();
   while (auto chart = charts_.next()) {
     engine_.offerChart(std::move(*chart));
   }

@@ -46,10 +46,12 @@ class Conversation {
   // Takes in the report notices the program has written, without waiting,
   // and hands them to the engine.
   void collectNotices();
-  // The same for the charts the program offers.
-  void collectCharts();
 
  private:
+  // The same for the charts the program offers.
+  void collectCharts();
+  // Both: what the program writes beside its commands.
+  void collectBesideCommands();
   void takeOutput();
   void carryOut();
 

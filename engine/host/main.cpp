@@ -136,14 +136,18 @@ int main(int argc, char** argv) {
   try {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
+    // The program first, as its start takes longest; the library is read on
+    // a thread of its own and the terminal set up meanwhile, so the first
+    // screen waits only for the slowest of the three.
+    ChildProcess program(*executable, *name);
     // A key script types every key at one instant: an Enter after digits
     // that chose is always dropped, as when a person types it at once.
     const koba::engine::EngineClock clock =
         script ? koba::engine::EngineClock([] { return koba::engine::KeyTime{}; }) : koba::engine::steadyNow;
     koba::engine::Engine engine(screenDirectory(options), clock);
     if (endsRunAtTopMenu(*name)) engine.askBeforeLeavingFirstMenu();
+    // Before the library's thread: setlocale is not to run beside another.
     engine.setChartGlyphs(chartGlyphsOfLocale());
-    ChildProcess program(*executable, *name);
     engine.preloadLibrary();
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)

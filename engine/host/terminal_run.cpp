@@ -10,6 +10,8 @@ namespace koba::host {
 namespace {
 
 constexpr std::size_t kTypeAheadKeys = 64;
+// Too short to be seen; long enough for a program's usual start.
+constexpr int kFirstScreenWaitMs = 50;
 
 // The keys that leave koba from the request to enlarge the terminal (Ctrl-C
 // leaves as a signal).
@@ -29,6 +31,9 @@ RunEnd runInTerminal(Conversation& conversation, const engine::Engine& engine, c
   int bellsRung = 0;
   int errorsSeen = engine.errorCount();
   try {
+    // The program's first screen is the first one drawn, if it comes soon: a
+    // blank screen drawn before it would only cost the time to draw it.
+    conversation.service({STDIN_FILENO, signals.fd()}, kFirstScreenWaitMs);
     for (;;) {
       for (;;) {
         // Keys typed before an ERROR appeared are not spent on the field it

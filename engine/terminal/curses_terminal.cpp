@@ -107,6 +107,9 @@ CursesTerminal::CursesTerminal() : modesBefore_(modesBefore()), screen_(newterm(
   nonl();
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
+  // Each screen goes out whole, in one write: curses would otherwise stop
+  // after every few lines to look for typed keys, and write line by line.
+  typeahead(-1);
   colours_ = has_colors() && !noColourWanted();
   // Mouse events reported at once, each press and release on its own.
   mousemask(static_cast<mmask_t>(mouseButtonsWanted()), nullptr);
@@ -144,6 +147,21 @@ void CursesTerminal::show(const ScreenBuffer& buffer) {
   const int left = (COLS - ScreenBuffer::kColumns) / 2;
   shownAt_ = {top, left, buffer.rows()};
   for (int row = 0; row < buffer.rows(); ++row) {
+    // A row of printable ASCII goes in as one run of cells; one with a chart's
+    // glyphs or other bytes cell by cell, as curses reads characters.
+    chtype cells[ScreenBuffer::kColumns];
+    bool plain = true;
+    for (int column = 0; column < ScreenBuffer::kColumns && plain; ++column) {
+      const auto& cell = buffer.at(row, column);
+      const auto code = static_cast<unsigned char>(cell.character);
+      plain = cell.glyph == 0 && code >= 0x20 && code < 0x7f;
+      const chtype shown = cell.style == CellStyle::Border ? borderCharacter(buffer, row, column) : code;
+      cells[column] = shown | attributesOf(cell.style, colours_);
+    }
+    if (plain) {
+      mvaddchnstr(top + row, left, cells, ScreenBuffer::kColumns);
+      continue;
+    }
     for (int column = 0; column < ScreenBuffer::kColumns; ++column) {
       const auto& cell = buffer.at(row, column);
       if (cell.glyph != 0) {

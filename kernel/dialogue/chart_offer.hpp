@@ -13,6 +13,9 @@
 
 namespace koba {
 
+// The last line of every chart's F1 text: the keys koba gives a chart.
+inline constexpr char kChartKeysLine[] = "F9 prints the chart, Esc goes back to the form.";
+
 bool chartsWanted();
 
 // Builds the chart and sends it, only when chartsWanted(); a calculator's

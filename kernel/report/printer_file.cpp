@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine_contract/chart_notice.hpp"
+
 namespace koba {
 namespace {
 
@@ -17,7 +19,8 @@ namespace {
 constexpr std::chrono::milliseconds kLockRetry{5};
 // The descriptors a printer must never be: the program's standard streams
 // and the engine's report and chart notice descriptors.
-constexpr int kOwnStreams[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, 3, 4};
+constexpr int kOwnStreams[] = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, kReportNoticeDescriptor,
+                               kChartNoticeDescriptor};
 
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

@@ -4,6 +4,7 @@
 // engine_contract/report_notice.hpp). Without that variable, or when the
 // descriptor is not a pipe, nothing is told.
 
+#include "engine_contract/notice_channel.hpp"
 #include "engine_contract/report_notice.hpp"
 
 namespace koba {
@@ -16,7 +17,7 @@ class ReportAnnouncer {
   void announce(const ReportNotice& notice);
 
  private:
-  int fd_ = -1;
+  NoticeChannel channel_;
 };
 
 }  // namespace koba

@@ -25,7 +25,7 @@ ChartNotice bondValueChart(const BondValueInputs& inputs, const BondValueResults
                 "  value  the market rate entered and the value the form shows.",
                 "The steeper the curve at the mark, the longer the duration: near the",
                 "mark the value falls by about duration x the change in the rate, per",
-                "1 + the rate per period.", "F9 prints the chart, Esc goes back to the form."},
+                "1 + the rate per period.", kChartKeysLine},
       .x = {.name = "Market rate, % per year", .decimals = 3},
       .y = {.name = "Value", .decimals = 3},
       .series = {{.style = ChartSeries::Style::Line, .name = "Value", .points = {}}},

@@ -33,7 +33,7 @@ Refusal optionInputsRefusal(const OptionValues& values) {
   if (values.strikePrice == 0) return undefinedResult("THE STRIKE PRICE E CANNOT BE 0");
   // Two negative prices have a positive ratio but are no prices at all.
   if (values.stockPrice <= 0 || values.strikePrice < 0) {
-    return undefinedResult("STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0");
+    return undefinedResult("THE PRICES S AND E MUST BOTH BE ABOVE 0");
   }
   return {};
 }

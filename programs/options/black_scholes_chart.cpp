@@ -1,13 +1,14 @@
 #include "programs/options/black_scholes_chart.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "kernel/dialogue/chart_offer.hpp"
 
 namespace koba {
 
-std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const BlackScholesResults& shown) {
-  if (!(values.strikePrice > 0)) return std::nullopt;
+ChartNotice blackScholesChart(const OptionValues& values, const BlackScholesResults& shown) {
+  assert(values.strikePrice > 0 && values.stockPrice > 0);
   ChartNotice chart{
       .title = "BLACK-SCHOLES OPTION PRICING",
       .entries = {chartEntry("S", "###.####", values.stockPrice),
@@ -23,10 +24,9 @@ std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const B
                 "  Call, Put at expiry  their intrinsic values, S - E and E - S when above 0.",
                 "The gap between a value and its intrinsic value is the option's time value;",
                 "it is widest near S = E and shrinks with T and the standard deviation.",
-                "  call, put  the values at the entered S, as the form shows them.",
-                "F9 prints the chart, Esc goes back to the form."},
+                "  call, put  the values at the entered S, as the form shows them.", kChartKeysLine},
       .x = {.name = "Stock price S", .decimals = 4},
-      .y = {.name = "Option value", .decimals = 4},
+      .y = {.name = "Option value", .decimals = 3},
       .series = {{.style = ChartSeries::Style::Line, .name = "Call", .points = {}},
                  {.style = ChartSeries::Style::Line, .name = "Put", .points = {}},
                  {.style = ChartSeries::Style::Line, .name = "Call at expiry", .points = {}},

@@ -5,8 +5,6 @@
 // values, what they would be worth at expiration; the entered S marked on
 // both curves with the values the form shows.
 
-#include <optional>
-
 #include "engine_contract/chart_notice.hpp"
 #include "programs/options/black_scholes.hpp"
 #include "programs/options/option_values.hpp"
@@ -15,8 +13,8 @@ namespace koba {
 
 inline constexpr int kOptionChartSteps = 120;
 
-// shown: the results of `values` as the form displays them. None when there
-// is no price range to draw (E not above 0).
-std::optional<ChartNotice> blackScholesChart(const OptionValues& values, const BlackScholesResults& shown);
+// values: entries the calculation took (S and E above 0); shown: their
+// results as the form displays them.
+ChartNotice blackScholesChart(const OptionValues& values, const BlackScholesResults& shown);
 
 }  // namespace koba

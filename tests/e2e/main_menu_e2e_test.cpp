@@ -134,7 +134,7 @@ TEST_P(TerminalEndToEnd, AFormShowsItsErrorAndItsKeyHelpTogether) {
     EXPECT_TRUE(contains(lastLine(screen), "Esc Main menu")) << screen;
   } else {
     EXPECT_TRUE(contains(screen, "T I M E - W E I G H T E D")) << screen;
-    EXPECT_EQ(lastLine(screen), error + "       F1 Help")
+    EXPECT_EQ(lastLine(screen), error + "  F1 Help  Esc")
         << "what fits beside it, two blanks apart at least\n"
         << screen;
   }

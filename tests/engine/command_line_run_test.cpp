@@ -1,9 +1,13 @@
-// koba's command line as a user meets it: help, version, and a start
-// without a terminal, which is refused before any program runs.
+// koba's command line as a user meets it: help, version, a start without a
+// terminal, which is refused before any program runs, and a program that
+// cannot be started.
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/support/koba_process.hpp"
+#include "tests/support/temp_directory.hpp"
 
 namespace koba::testing {
 namespace {
@@ -43,6 +47,22 @@ TEST(CommandLineRun, HelpVersionAndNoTerminal) {
             "koba: standard input and output must be a terminal; start koba in one, or give --headless "
             "KEYSCRIPT\n");
   EXPECT_EQ(result.out, "") << "nothing is drawn";
+}
+
+// A program file that is there and executable but no program: koba names
+// it and the reason, and ends as for any fault, with nothing drawn.
+TEST(CommandLineRun, AProgramThatCannotStartIsNamedWithTheReason) {
+  TempDirectory programs;
+  const auto program = programs.write("KOBAMENU", "not a program\n");
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  TempDirectory work;
+  const auto keys = work.write("keys", "dump\n");
+  KobaLaunch launch;
+  launch.arguments = {"--programs", programs.path().string(), "--headless", keys.string()};
+  const auto result = runKoba(launch);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "koba: cannot start " + program.string() + ": Exec format error\n");
+  EXPECT_EQ(result.out, "");
 }
 
 }  // namespace

@@ -140,13 +140,19 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
        {"ERROR,THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8."},
        "THE NUMBER OF OCCURRENCES CANNOT BE GREATER THAN 8.  F9 Print  F1 Help  Esc Back"},
       {"an error of 78 characters takes the row", {"ERROR," + longError}, longError},
-      {"Esc fits beside an error of 70",
+      {"F1 and Esc beside an error of 61",
+       {"ERROR," + longError.substr(0, 61)},
+       longError.substr(0, 61) + "  F1 Help  Esc Back"},
+      {"beside one of 62 Esc gives up its words first",
+       {"ERROR," + longError.substr(0, 62)},
+       longError.substr(0, 62) + "      F1 Help  Esc"},
+      {"F1 stays beside one of 70",
        {"ERROR," + longError.substr(0, 70)},
-       longError.substr(0, 70) + "  Esc Back"},
-      {"where Esc no longer fits, F1 does",
-       {"ERROR," + longError.substr(0, 71)},
-       longError.substr(0, 71) + "  F1 Help"},
-      {"and neither touches one of 72", {"ERROR," + longError.substr(0, 72)}, longError.substr(0, 72)},
+       longError.substr(0, 70) + "   F1 Help"},
+      {"and beside one of 71", {"ERROR," + longError.substr(0, 71)}, longError.substr(0, 71) + "  F1 Help"},
+      {"beside the longest an ERROR command carries, 72, F1 by its key",
+       {"ERROR," + longError.substr(0, 72)},
+       longError.substr(0, 72) + "      F1"},
       {"an error before the message in force",
        {"MESSAGE,WAIT", "ERROR,CHECK N."},
        "CHECK N.       Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back"},
@@ -160,6 +166,54 @@ TEST(EngineScreen, OnTwentyFourRowsTheMessageSharesTheKeyHelpRow) {
     EXPECT_EQ(sharedRow(engine), c.row24);
     EXPECT_EQ(layoutRows(wholeScreen(engine, ScreenBuffer::kFewestRows)), layoutRows(wholeScreen(engine)))
         << "the screen's own rows are the same";
+  }
+}
+
+// The longest texts the programs send keep F1 beside them on a 24-row
+// screen, and Esc where there is room for its key; on 25 rows the key help
+// has a row of its own.
+TEST(EngineScreen, F1StaysBesideTheProgramsLongestMessages) {
+  struct Case {
+    const char* from;
+    std::string command;
+    const char* help;
+  };
+  const std::vector<Case> cases = {
+      {"ZZZKOBA1's schedule", "ERROR,A PRINTED SCHEDULE HOLDS AT MOST 99999 PAYMENTS ... CHECK YOUR ENTRIES.",
+       "F1 Help"},
+      {"ZZZKOBA1's periods", "ERROR,PV AND PMT MUST BOTH BE ABOVE 0 OR BOTH BELOW 0 ... CHECK YOUR ENTRIES.",
+       "F1 Help"},
+      {"DURCALC", "ERROR,MARKET RATE TOO NEAR 0 FOR THE DURATION FORMULA ... CHECK YOUR ENTRIES.", "F1 Help"},
+      {"CALLPUT", "ERROR,THE MARKET PRICE OF THE CALL C MUST BE ABOVE 0 ... CHECK YOUR ENTRIES.", "F1 Help"},
+      {"GEOMEAN's prices", "ERROR,THE BEGINNING PRICE (BEGPRICE) MUST BE ABOVE 0 ... CHECK YOUR ENTRIES.",
+       "F1 Help"},
+      {"the regression", "ERROR,ALL X VALUES ARE EQUAL: NO SLOPE CAN BE FOUND ... CHECK YOUR ENTRIES.",
+       "F1 Help"},
+      {"regression and beta", "ERROR,NUMBER OF OBSERVATIONS (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.",
+       "F1 Help"},
+      {"probability and historic series",
+       "ERROR,NUMBER OF OCCURRENCES (N) CANNOT BE NEGATIVE ... CHECK YOUR ENTRIES.", "F1 Help"},
+      {"BONDRATE's search limit",
+       "MESSAGE,YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.", "F1 Help"},
+      {"the statements", "ERROR,TOTAL ASSETS DO NOT EQUAL TOTAL LIABILITIES.  RECHECK YOUR ENTRIES.",
+       "F1 Help"},
+      {"GEOMEAN's years", "ERROR,N MUST BE A WHOLE NUMBER OF YEARS, 1 TO 12 ... CHECK YOUR ENTRIES.",
+       "F1 Help  Esc"},
+      {"the probabilities", "ERROR,PROBABILITIES DO NOT TOTAL 100% ...CORRECT YOUR ERROR, PLEASE",
+       "F1 Help  Esc Back"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    Engine engine(KOBA_TEST_SCREEN_DIR);
+    executeAll(engine, {"MEMO,TEST.LBR", "USE,FORM.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", c.command,
+                        "INPUT,N,RC"});
+    const std::string text = c.command.substr(c.command.find(',') + 1);
+    const std::string row = sharedRow(engine);
+    EXPECT_EQ(row.substr(0, text.size()), text);
+    EXPECT_TRUE(row.ends_with(std::string("  ") + c.help)) << row;
+    EXPECT_LE(row.size(), 80u);
+    EXPECT_EQ(shownRow(engine, 25), "Enter/Tab Next  F3 Compute  F5 Clear  F9 Print  F1 Help  Esc Back")
+        << "on 25 rows the key help has a row of its own";
   }
 }
 

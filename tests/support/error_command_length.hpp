@@ -1,6 +1,8 @@
 #pragma once
 // An undefined result is shown as "ERROR,<what> ... CHECK YOUR ENTRIES.": the
-// whole command text must fit the engine's command line.
+// whole command text must fit the engine's command line, and the message must
+// leave room beside it for the key help's F1 on the one bottom row of an 80x24
+// terminal.
 
 #include <string_view>
 
@@ -10,7 +12,11 @@
 namespace koba {
 
 inline bool fitsAnErrorCommand(std::string_view what) {
-  return std::string_view("ERROR,").size() + undefinedMessage(what).size() <= kMaxCommandTextLength;
+  constexpr std::size_t kRowColumns = 80;
+  constexpr std::string_view kF1Beside = "  F1 Help";
+  const std::size_t shown = undefinedMessage(what).size();
+  return std::string_view("ERROR,").size() + shown <= kMaxCommandTextLength &&
+         shown + kF1Beside.size() <= kRowColumns;
 }
 
 }  // namespace koba

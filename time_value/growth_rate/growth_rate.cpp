@@ -3,18 +3,12 @@
 #include <cassert>
 #include <cmath>
 
-#include "kernel/numeric/compound_rate.hpp"
+#include "kernel/numeric/period_rate_search.hpp"
 #include "kernel/numeric/rounding.hpp"
-#include "kernel/numeric/step_down_search.hpp"
 #include "time_value/report_frame/time_value_report.hpp"
 
 namespace koba {
 namespace {
-
-// Six stages from 2 down in steps of 0.1: the rate per period to six
-// decimals, truncated downwards. A trial of 0 is tested like any other (the
-// test does not divide by it), so equal values give a rate of exactly 0.
-constexpr StepDownPlan kGrowthSearch{.start = 2, .firstStep = 0.1, .stages = 6};
 
 Refusal entriesRefusal(const GrowthRateInputs& inputs, double periods) {
   if (Refusal refusal = periodsRefusal(inputs.periodsPerYear, periods)) return refusal;
@@ -28,11 +22,6 @@ Refusal entriesRefusal(const GrowthRateInputs& inputs, double periods) {
 }  // namespace
 
 bool growthPeriodsAboveLimit(double periods) { return periods > 72; }
-
-Refusal above200Percent(std::string_view figure, std::string_view entries) {
-  return failedCheck("THE " + std::string(figure) + " IS GREATER THAN 200% ... CHECK " +
-                     std::string(entries) + ".");
-}
 
 Refusal periodsRefusal(double periodsPerYear, double periods) {
   if (periodsPerYear == 0) return undefinedResult("PERIODS PER YEAR CANNOT BE 0");
@@ -65,18 +54,18 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
     return results;
   }
   const double n = results.periods;
-  const SearchResult found = stepDownSearch(
-      kGrowthSearch, [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; });
-  results.periodRate = found.value;
-  if (results.periodRate > kMostRatePerPeriod) {
-    results.refusal = above200Percent("RETURN", "PV AND/OR FV");
-    return results;
-  }
-  results.effectiveAnnualPercent =
-      round3(effectiveAnnualRate(results.periodRate, inputs.periodsPerYear) * 100);
+  // A trial of 0 is tested like any other (the test does not divide by it), so
+  // equal values give a rate of exactly 0.
+  const ReturnResults found =
+      searchPeriodRate({.periodsPerYear = inputs.periodsPerYear,
+                        .above200 = above200Percent("RETURN", "PV AND/OR FV"),
+                        .tooLarge = "THE GROWTH RATE IS TOO LARGE TO SHOW"},
+                       [growthFactor, n](double trial) { return std::pow(1 + trial, n) <= growthFactor; });
+  results.periodRate = found.periodRate;
+  results.effectiveAnnualPercent = found.annualReturnPercent;
+  results.refusal = found.refusal;
+  if (results.refusal) return results;
   results.periodRatePercent = round3(results.periodRate * 100);
-  // Many periods a year can carry the yearly figure beyond a double's range.
-  results.refusal = unlessFinite({results.effectiveAnnualPercent}, "THE GROWTH RATE IS TOO LARGE TO SHOW");
   return results;
 }
 

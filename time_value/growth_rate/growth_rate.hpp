@@ -39,12 +39,6 @@ GrowthRateRecord growthRateRecord(Record& record) {
 inline constexpr std::string_view kGrowthPeriodsAbove72 =
     "THE VALUE OF N (i.e., PERIODS x YRS) CANNOT BE GREATER THAN 72.";
 
-// The rate searches from 2 (200% per period) down stop at 2.11111 at most: a
-// rate per period above 2 is no result. The refusal names the figure and the
-// entries to check: "THE <figure> IS GREATER THAN 200% ... CHECK <entries>."
-inline constexpr double kMostRatePerPeriod = 2;
-Refusal above200Percent(std::string_view figure, std::string_view entries);
-
 bool growthPeriodsAboveLimit(double periods);  // N > 72
 
 // What makes M and N = YRS x M unusable for a rate found over N periods (this

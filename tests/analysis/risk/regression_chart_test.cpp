@@ -5,6 +5,7 @@
 
 #include "analysis/risk/linear_regression.hpp"
 #include "analysis/risk/regression_chart.hpp"
+#include "kernel/report/using_mask.hpp"
 
 namespace koba {
 namespace {
@@ -28,7 +29,7 @@ TEST(RegressionChart, PointsAreTheObservationsAndTheLineTheLeastSquaresOne) {
   EXPECT_EQ(points.style, ChartSeries::Style::Points);
   EXPECT_EQ(points.points, (std::vector<ChartPoint>{{1, 2}, {2, 3}, {3, 5}, {4, 4}}));
   // By hand: Sxy = 4, Sxx = 5, so B = 0.8 and A = 3.5 - 0.8 x 2.5 = 1.5.
-  EXPECT_EQ(line.name, "Y = 1.5000 + 0.8000 X");
+  EXPECT_EQ(line.name, "Y = 1.500 + 0.800 X");
   ASSERT_EQ(line.points.size(), 2u);
   EXPECT_EQ(line.points[0].x, 1);
   EXPECT_NEAR(line.points[0].y, 2.3, 1e-12);
@@ -41,8 +42,41 @@ TEST(RegressionChart, PointsAreTheObservationsAndTheLineTheLeastSquaresOne) {
 
 TEST(RegressionChart, AFallingLineReadsWithAMinus) {
   const AnalysisState capm = fitted({{0, 1}, {1, -1}, {2, -3}});
-  EXPECT_EQ(regressionChart(capm, kBetaChartWording).series.at(0).name, "Y = 1.0000 - 2.0000 X");
+  EXPECT_EQ(regressionChart(capm, kBetaChartWording).series.at(0).name, "Y = 1.000 - 2.000 X");
   EXPECT_EQ(regressionChart(capm, kBetaChartWording).title, "BETA OF A STOCK");
+}
+
+// The figure a report line ends in, after its last "= ".
+std::string reportFigure(const Report& report, std::string_view label) {
+  for (const ReportLine& line : report) {
+    if (!line.isMask || line.mask.find(label) == std::string::npos) continue;
+    const std::string text = fillMask(parseMask(line.mask), line.values);
+    return text.substr(text.find_first_not_of(' ', text.rfind("= ") + 1));
+  }
+  return "no line " + std::string(label);
+}
+
+// The heading and the line's legend read as the paper does, figure for figure:
+// a fit whose figures differ at the fourth decimal shows the report's three.
+TEST(RegressionChart, FiguresReadAsTheReportPrintsThem) {
+  const AnalysisState capm = fitted({{1, 2.1}, {2, 3.3}, {3, 5.2}, {4, 4.1}, {5, 6.35}});
+  const Report report = regressionReport(capm);
+  const ChartNotice chart = regressionChart(capm);
+  const struct {
+    const char* entry;
+    const char* reportLabel;
+  } figures[] = {{"Slope B", "Slope ="},
+                 {"Intercept A", "Y Intercept ="},
+                 {"R", "(R) between X and Y ="},
+                 {"R Squared", "(R-Square) ="}};
+  for (const auto& f : figures) {
+    SCOPED_TRACE(f.entry);
+    const std::string entry = std::string(f.entry) + " = " + reportFigure(report, f.reportLabel);
+    EXPECT_NE(std::find(chart.entries.begin(), chart.entries.end(), entry), chart.entries.end())
+        << entry << " is not among the chart's entries";
+  }
+  EXPECT_EQ(chart.series.at(0).name,
+            "Y = " + reportFigure(report, "Y Intercept =") + " + " + reportFigure(report, "Slope =") + " X");
 }
 
 }  // namespace

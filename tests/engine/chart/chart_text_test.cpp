@@ -18,6 +18,20 @@ TEST(ChartNumberStyle, GroupsThousandsAndNeverShowsMinusZero) {
   EXPECT_EQ(groupedNumber(0.5, 1), "0.5");
 }
 
+// The rule the reports and the form fields round with: 15 significant
+// digits, then half up, so a mark reads as the heading and the paper.
+TEST(ChartNumberStyle, RoundsAsTheReportsDo) {
+  EXPECT_EQ(groupedNumber(1.125, 2), "1.13");    // a tie held exactly: printf gives 1.12
+  EXPECT_EQ(groupedNumber(-2.675, 2), "-2.68");  // held as 2.67499999999999982
+  EXPECT_EQ(groupedNumber(0.2844999999999999, 3), "0.285");
+  EXPECT_EQ(groupedNumber(1.0005, 3), "1.001");
+  EXPECT_EQ(groupedNumber(0.0004, 3), "0.000");
+  EXPECT_EQ(groupedNumber(-0.0005, 3), "-0.001");
+  EXPECT_EQ(groupedNumber(99999.995, 2), "100,000.00");
+  EXPECT_EQ(groupedNumber(1e20, 2), "100,000,000,000,000,000,000.00");
+  EXPECT_EQ(groupedNumber(123.456, 0), "123");
+}
+
 TEST(ChartAxisScale, StepsOfOneTwoTwoAndAHalfOrFiveThatOvershootLeast) {
   struct Case {
     double low, high;

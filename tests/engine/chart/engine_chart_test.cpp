@@ -126,5 +126,31 @@ TEST(EngineChart, ATerminalOf24RowsShowsTheSameChartAboveItsSharedLine) {
   EXPECT_EQ(shortText.substr(rowsEnd), "F9 Print  F1 Help  Esc Back\n");
 }
 
+// A larger terminal draws the chart at its own size with one bottom line for
+// the note and the key help: a long note keeps F1 and Esc beside it there too.
+TEST(EngineChart, ALargerTerminalsBottomLineKeepsF1BesideALongNote) {
+  Engine engine(KOBA_TEST_SCREEN_DIR);
+  startRateEntry(engine);
+  pressAll(engine, {"F6", "F9"});
+  const std::string printer = "/home/student/finance/reports/LPT1.PRN";
+  engine.chartPrinted({ReportNotice::Outcome::Printed, printer, "", "A\r\nB\r\n"},
+                      "PRINTER NOT READY ... CHECK KOBA_PRINTER.");
+  const std::string note = "REPORT PRINTED: 2 LINES TO " + printer;
+  struct Case {
+    int rows;
+    int columns;
+    std::string bottom;
+  } cases[] = {
+      {40, 80, note + "   F1 Help  Esc"},
+      {30, 120, note + std::string(16, ' ') + "F9 Print  F1 Help  F2 Reports  Esc Back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns);
+    const std::vector<std::string> lines = engine.drawOpenChart(c.rows, c.columns).lines();
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.rows));
+    EXPECT_EQ(lines.back(), c.bottom);
+  }
+}
+
 }  // namespace
 }  // namespace koba::testing

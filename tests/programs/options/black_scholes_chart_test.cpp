@@ -29,13 +29,12 @@ TEST(BlackScholesChart, MarksAreTheShownValuesAndCurvesTheFormulaAcrossS) {
                        .callPrice = 0};
   const BlackScholesResults shown = blackScholes(v);
   const auto chart = blackScholesChart(v, shown);
-  ASSERT_TRUE(chart);
-  ASSERT_EQ(chart->marks.size(), 2u);
-  EXPECT_EQ(chart->marks[0].at, (ChartPoint{100, shown.callSide.call}));
-  EXPECT_EQ(chart->marks[1].at, (ChartPoint{100, shown.put}));
+  ASSERT_EQ(chart.marks.size(), 2u);
+  EXPECT_EQ(chart.marks[0].at, (ChartPoint{100, shown.callSide.call}));
+  EXPECT_EQ(chart.marks[1].at, (ChartPoint{100, shown.put}));
 
-  const auto& call = chart->series[0].points;
-  const auto& put = chart->series[1].points;
+  const auto& call = chart.series[0].points;
+  const auto& put = chart.series[1].points;
   ASSERT_EQ(call.size(), static_cast<std::size_t>(kOptionChartSteps) + 1);
   EXPECT_EQ(call.front().x, 50);
   EXPECT_EQ(call.back().x, 150);
@@ -48,8 +47,8 @@ TEST(BlackScholesChart, MarksAreTheShownValuesAndCurvesTheFormulaAcrossS) {
     EXPECT_NEAR(call[i].y, textbookCall(s, 100, 0.05, 1, 0.2), 5e-3);
     // Put-call parity: C - P = S - E e^(-RT).
     EXPECT_NEAR(call[i].y - put[i].y, s - 100 * std::exp(-0.05), 1e-9);
-    EXPECT_EQ(chart->series[2].points[i].y, std::max(s - 100, 0.0));
-    EXPECT_EQ(chart->series[3].points[i].y, std::max(100 - s, 0.0));
+    EXPECT_EQ(chart.series[2].points[i].y, std::max(s - 100, 0.0));
+    EXPECT_EQ(chart.series[3].points[i].y, std::max(100 - s, 0.0));
   }
 }
 
@@ -61,9 +60,8 @@ TEST(BlackScholesChart, AnEnteredSOutsideTheRangeWidensIt) {
                        .standardDeviation = 0.2,
                        .callPrice = 0};
   const auto chart = blackScholesChart(v, blackScholes(v));
-  ASSERT_TRUE(chart);
-  EXPECT_EQ(chart->series[0].points.back().x, 180);
-  EXPECT_EQ(chart->series[0].points.front().x, 50);
+  EXPECT_EQ(chart.series[0].points.back().x, 180);
+  EXPECT_EQ(chart.series[0].points.front().x, 50);
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ TEST(BlackScholes, EntriesWithoutValuesNameWhatToCheck) {
       {{100, 100, 0.05, 0, 0.2, 0}, "THE TIME UNTIL EXPIRATION T MUST BE ABOVE 0"},
       {{100, 100, 0.05, -1, 0.2, 0}, "THE TIME UNTIL EXPIRATION T MUST BE ABOVE 0"},
       {{100, 0, 0.05, 1, 0.2, 0}, "THE STRIKE PRICE E CANNOT BE 0"},
-      {{0, 100, 0.05, 1, 0.2, 0}, "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0"},
-      {{-100, 100, 0.05, 1, 0.2, 0}, "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0"},
+      {{0, 100, 0.05, 1, 0.2, 0}, "THE PRICES S AND E MUST BOTH BE ABOVE 0"},
+      {{-100, 100, 0.05, 1, 0.2, 0}, "THE PRICES S AND E MUST BOTH BE ABOVE 0"},
       // Both negative: S / E is positive, but no price is below 0.
-      {{-100, -100, 0.05, 1, 0.2, 0}, "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0"},
+      {{-100, -100, 0.05, 1, 0.2, 0}, "THE PRICES S AND E MUST BOTH BE ABOVE 0"},
       {{100, 100, 0.05, 1, 0, 0}, "THE STANDARD DEVIATION MUST BE ABOVE 0"},
       {{100, 100, 0.05, 1, -0.2, 0}, "THE STANDARD DEVIATION MUST BE ABOVE 0"},
       {{100, 100, 0.05, 1e300, 1e300, 0}, "THE OPTION VALUES ARE TOO LARGE TO SHOW"},

@@ -71,7 +71,7 @@ TEST(ImpliedVolatility, EntriesWithoutAResultNameWhatToCheck) {
       {{100, 100, 0.05, 1, 0, -3}, "THE MARKET PRICE OF THE CALL C MUST BE ABOVE 0"},
       {{100, 100, 0.05, 0, 0, 10}, "THE TIME UNTIL EXPIRATION T MUST BE ABOVE 0"},
       {{100, 0, 0.05, 1, 0, 10}, "THE STRIKE PRICE E CANNOT BE 0"},
-      {{-100, -90, 0.05, 1, 0, 10}, "STOCK PRICE S AND STRIKE PRICE E MUST BE ABOVE 0"},
+      {{-100, -90, 0.05, 1, 0, 10}, "THE PRICES S AND E MUST BOTH BE ABOVE 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.because);
