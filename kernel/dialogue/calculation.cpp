@@ -52,7 +52,6 @@ bool runStep(Session& session, const Calculation& calculation, Report& report) {
 void showResults(Session& session, const Calculation& calculation) {
   if (calculation.showFirst) calculation.showFirst();
   displayResults(session.link(), calculation.results);
-  if (calculation.searchLimit) showSearchLimit(session, calculation.searchLimit(), calculation.limitMessages);
   if (calculation.afterShow) calculation.afterShow();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The one compute step of every calculator: run the calculation; when it is
-// refused, show its ERROR; else keep its results, display them and say what
-// its search met. FK3 and FK9 of every form go through here.
+// refused (a failed check, no defined result, a search ended at a limit),
+// show its ERROR; else keep its results and display them. FK3 and FK9 of
+// every form go through here.
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 
 #include "kernel/dialogue/result_fields.hpp"
 #include "kernel/dialogue/search_limit_message.hpp"
@@ -28,31 +31,65 @@ struct Calculation {
   std::function<Refusal()> run{};
   ResultFields results{};             // displayed after a run that kept its results
   std::function<void()> showFirst{};  // displays before the result fields (the entries as used)
-  // The limit the kept results' search met, and the MESSAGE said at each.
-  std::function<SearchLimit()> searchLimit{};
-  SearchLimitMessages limitMessages{};
-  std::function<void()> afterShow{};  // after the results and the limit MESSAGE are shown (a chart offered)
+  std::function<void()> afterShow{};  // after the results are shown (a chart offered)
   std::function<Report()> report{};   // printed by FK9 after a run that kept its results
   bool printShowsResults = true;      // FK9 also displays the results before printing
 };
+
+// Results found by a step-down search, which carry the limit it met.
+template <class Results>
+concept SearchResults = requires(const Results& results) {
+  { results.limit } -> std::convertible_to<SearchLimit>;
+};
+
+namespace calculation_detail {
+
+template <class Compute, class Keep, class RefusalOf>
+std::function<Refusal()> keepUnlessRefused(Compute compute, Keep keep, RefusalOf refusalOf) {
+  return [compute, keep, refusalOf] {
+    const auto results = compute();
+    if (Refusal refusal = refusalOf(results)) return refusal;
+    keep(results);
+    return Refusal{};
+  };
+}
+
+template <class Compute>
+using ResultsOf = std::remove_cvref_t<std::invoke_result_t<const Compute&>>;
+
+}  // namespace calculation_detail
 
 // The run of a calculation whose results come as one record with a
 // `refusal`: computes the record and, unless it is refused, hands it to
 // `keep` (which stores what the calculator keeps of it).
 template <class Compute, class Keep>
 std::function<Refusal()> keepWith(Compute compute, Keep keep) {
-  return [compute, keep] {
-    const auto results = compute();
-    if (results.refusal) return results.refusal;
-    keep(results);
-    return Refusal{};
-  };
+  static_assert(!SearchResults<calculation_detail::ResultsOf<Compute>>,
+                "a search's results are kept with the messages of its limits");
+  return calculation_detail::keepUnlessRefused(compute, keep,
+                                               [](const auto& results) { return results.refusal; });
 }
 
-// The same, keeping the whole record in `kept`.
+// The same for a search's results: a search that ended at a limit is refused
+// too, with that limit's message, and nothing of it is kept.
+template <class Compute, class Keep>
+std::function<Refusal()> keepWith(Compute compute, Keep keep, SearchLimitMessages limits) {
+  static_assert(SearchResults<calculation_detail::ResultsOf<Compute>>, "only a search meets a limit");
+  return calculation_detail::keepUnlessRefused(compute, keep, [limits](const auto& results) {
+    return results.refusal ? results.refusal : searchLimitRefusal(results.limit, limits);
+  });
+}
+
+// Both, keeping the whole record in `kept`.
 template <class Results, class Compute>
 std::function<Refusal()> keepIn(Results& kept, Compute compute) {
   return keepWith(compute, [&kept](const Results& results) { kept = results; });
+}
+
+template <class Results, class Compute>
+std::function<Refusal()> keepIn(Results& kept, Compute compute, SearchLimitMessages limits) {
+  return keepWith(
+      compute, [&kept](const Results& results) { kept = results; }, limits);
 }
 
 // Runs the calculation and displays its results; false when it was refused

@@ -131,7 +131,6 @@ class FormDialogue {
       case Key::Fk3: compute(); return Flow::NextStep;
       case Key::Fk5:
         if (form_.clear) form_.clear();
-        session_.clearLimitMessage();
         return Flow::ShowAgain;
       case Key::Fk9: report(); return Flow::NextStep;
       case Key::PgDn:
@@ -176,9 +175,7 @@ class FormDialogue {
     return Flow::NextStep;
   }
 
-  // A search-limit MESSAGE belongs to the form: it does not outlive it.
   Flow leave(PageExit exit) {
-    session_.clearLimitMessage();
     exit_ = exit;
     return Flow::Exit;
   }

@@ -10,7 +10,6 @@ namespace koba {
 void runHandingBack(Session& session, const std::function<void()>& top) {
   for (;;) {
     top();
-    session.clearLimitMessage();
     handOver(session.link(), session.printer(), "KOBAMENU");
   }
 }

@@ -10,8 +10,7 @@ class Session;
 struct Form;
 struct Menu;
 
-// Runs `top` until it returns, clears a search-limit message still shown (it
-// would stay on the main menu), then hands over to KOBAMENU. Should the
+// Runs `top` until it returns, then hands over to KOBAMENU. Should the
 // hand-over fail (its ERROR is shown), `top` runs again, so the program never
 // ends on its own.
 [[noreturn]] void runHandingBack(Session& session, const std::function<void()>& top);

@@ -1,18 +1,14 @@
 #include "kernel/dialogue/search_limit_message.hpp"
 
-#include "kernel/dialogue/session.hpp"
+#include <cassert>
 
 namespace koba {
 
-void showSearchLimit(Session& session, SearchLimit limit, const SearchLimitMessages& messages) {
-  const std::string_view text = limit == SearchLimit::BelowZero ? messages.belowZero
-                                : limit == SearchLimit::Ceiling ? messages.ceiling
-                                                                : std::string_view{};
-  if (text.empty()) {
-    session.clearLimitMessage();
-  } else {
-    session.showLimitMessage(text);
-  }
+Refusal searchLimitRefusal(SearchLimit limit, const SearchLimitMessages& messages) {
+  if (limit == SearchLimit::None) return {};
+  const std::string_view text = limit == SearchLimit::BelowZero ? messages.belowZero : messages.ceiling;
+  assert(!text.empty() && "a search limit without its message");
+  return failedCheck(text);
 }
 
 }  // namespace koba

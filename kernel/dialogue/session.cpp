@@ -21,16 +21,6 @@ Session::Session(const ProgramStart& start) : printer_(printerDestinationFromEnv
 
 void Session::printerNotReady() { link_.error(koba::printerNotReady(printer_.destination().setting)); }
 
-void Session::showLimitMessage(std::string_view text) {
-  link_.message(text);
-  limitMessageShown_ = true;
-}
-
-void Session::clearLimitMessage() {
-  if (limitMessageShown_) link_.message(" ");
-  limitMessageShown_ = false;
-}
-
 void Session::printReport(const Report& report) {
   printReport([&report](const ReportSink& print) {
     for (const ReportLine& line : report) print(line);

@@ -43,17 +43,11 @@ class Session {
     link_.flush();
   }
 
-  // A search-limit MESSAGE stays on the message line until a calculation
-  // within the limits, FK5, leaving the form or the hand-over clears it.
-  void showLimitMessage(std::string_view text);
-  void clearLimitMessage();  // sends MESSAGE with a blank only while a limit message is shown
-
  private:
   void printerNotReady();
 
   EngineLink link_;
   ReportPrinter printer_;
-  bool limitMessageShown_ = false;
 };
 
 }  // namespace koba

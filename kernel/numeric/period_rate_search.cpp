@@ -18,13 +18,14 @@ ReturnResults searchPeriodRate(const PeriodRateSearch& search,
   const StepDownPlan plan{
       .start = kMostRatePerPeriod, .firstStep = 0.1, .stages = 6, .zeroTrial = search.zeroTrial};
   const SearchResult found = stepDownSearch(plan, accepts);
-  // The search covers no negative rate: one that ends below 0 gives a rate of 0.
-  ReturnResults rate{.periodRate = found.limit == SearchLimit::BelowZero ? 0 : found.value};
+  // The search covers no negative rate: one that ends below 0 found no rate.
+  if (found.limit == SearchLimit::BelowZero) return {.limit = SearchLimit::BelowZero};
+  ReturnResults rate{.periodRate = found.value};
+  // The ceiling, 2.11111, lies above 200% too: a rate the search cannot reach is refused here.
   if (rate.periodRate > kMostRatePerPeriod) {
     rate.refusal = search.above200;
     return rate;
   }
-  rate.limit = found.limit;
   rate.annualReturn = effectiveAnnualRate(rate.periodRate, search.periodsPerYear);
   rate.annualReturnPercent = round3(rate.annualReturn * 100);
   // Many periods a year can carry the yearly figure beyond a double's range.

@@ -29,7 +29,7 @@ struct ReturnResults {
   // No return: the rate per period is above 2, the yearly figure is not finite,
   // or (set by the caller) the entries give none.
   Refusal refusal{};
-  // BelowZero: no rate of 0 or more fits, the rate is then 0. None when refused above 2.
+  // BelowZero: no rate of 0 or more fits, and no figure is formed. None when refused above 2.
   SearchLimit limit = SearchLimit::None;
   double periodRate = 0;           // a fraction per period, truncated downwards; kept when above 2
   double annualReturn = 0;         // (1 + rate)^M - 1, a fraction per year

@@ -61,7 +61,10 @@ SearchResult stepDownSearch(const StepDownPlan& plan, const std::function<bool(d
   }
   const double value = grid.value(trial);
   if (!lastStageAccepted) return {value, SearchLimit::BelowZero};
-  return {value, acceptedEveryFirstTrial ? SearchLimit::Ceiling : SearchLimit::None};
+  if (!acceptedEveryFirstTrial) return {value, SearchLimit::None};
+  // One final step above the ceiling tells a root that truncates to the
+  // ceiling itself (a true result) from one the search cannot reach.
+  return {value, accepts(grid.value(trial + 1)) ? SearchLimit::Ceiling : SearchLimit::None};
 }
 
 }  // namespace koba

@@ -28,11 +28,10 @@ Form bondYieldForm(Session&, BondYieldValues& v) {
           },
       .clear = [&in] { in = BondYieldInputs{}; },
       .calculation = {
-          .run = keepIn(v.results, [&v] { return bondYield(v.inputs); }),
+          .run = keepIn(
+              v.results, [&v] { return bondYield(v.inputs); }, kSearchLimits),
           .results = {{.field = "CURYLD", .value = &v.results.currentYieldPercent},
                       {.field = "MRATE", .value = &v.results.yieldToMaturityPercent}},
-          .searchLimit = [&v] { return v.results.limit; },
-          .limitMessages = kSearchLimits,
           .afterShow = [&v] { offerChart([&v] { return bondYieldChart(v); }); },
           .report = [&v] { return bondYieldReport(v.inputs, v.results); },
       },

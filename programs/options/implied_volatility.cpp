@@ -23,13 +23,14 @@ ImpliedVolatilityResults impliedVolatility(const OptionValues& values) {
 
   // Strictly below: the call value grows with sigma, so the result is the
   // last grid point whose value is still under the market price.
-  const SearchResult found = stepDownSearch(kVolatilitySearch, [&](double trial) {
-    results.lastEvaluation = callSide(values, trial);
-    return results.lastEvaluation.call < values.callPrice;
-  });
+  const SearchResult found = stepDownSearch(
+      kVolatilitySearch, [&values](double trial) { return callSide(values, trial).call < values.callPrice; });
   results.standardDeviation = found.value;
   results.limit = found.limit;
-  const CallSide& last = results.lastEvaluation;
+  // At a limit sigma is no result, and there are no figures at it to show.
+  if (found.limit != SearchLimit::None) return results;
+  results.atVolatility = callSide(values, found.value);
+  const CallSide& last = results.atVolatility;
   if (!allFinite({last.d1, last.d2, last.call})) {
     results.refusal = undefinedResult("THE OPTION VALUES ARE TOO LARGE TO SHOW");
   }
@@ -38,7 +39,7 @@ ImpliedVolatilityResults impliedVolatility(const OptionValues& values) {
 
 Report impliedVolatilityReport(const OptionValues& values, const ImpliedVolatilityResults& results) {
   assert(!results.refusal);
-  const CallSide& last = results.lastEvaluation;
+  const CallSide& last = results.atVolatility;
   return {
       textLine("***        IMPLIED VARIABILTY OF A CALL USING BLACK-SCHOLES MODEL         ***"),
       blankLine(),

@@ -19,9 +19,9 @@ inline constexpr double kVolatilityCeiling = 2.11111;
 struct ImpliedVolatilityResults {
   Refusal refusal{};
   double standardDeviation = 0;  // sigma found, a fraction per year, truncated downwards
-  CallSide lastEvaluation{};     // d1, d2, N(d1), N(d2) and the call value of the last trial evaluated
+  CallSide atVolatility{};       // d1, d2, N(d1), N(d2) and the call value at sigma found
   // BelowZero: C is at or below the call value of every sigma, no volatility gives it;
-  // Ceiling: C is above the call value at 2.11111.
+  // Ceiling: C is above the call value at 2.111111, one final step above the highest result.
   SearchLimit limit = SearchLimit::None;
 };
 

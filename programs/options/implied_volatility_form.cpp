@@ -41,22 +41,23 @@ Form impliedVolatilityForm(Session& session, OptionDialogue& dialogue) {
             v.yearsToExpiration = 0;
             v.callPrice = 0;
           },
-      .calculation = {
-          .run = keepWith([&v] { return impliedVolatility(v); },
-                          [&dialogue](const ImpliedVolatilityResults& r) {
-                            // sigma found is the one the Black-Scholes form starts with.
-                            dialogue.values.standardDeviation = r.standardDeviation;
-                            dialogue.impliedShown = r;
-                          }),
-          .results = {{.field = "D1", .value = &shown.lastEvaluation.d1},
-                      {.field = "D2", .value = &shown.lastEvaluation.d2},
-                      {.field = "ND1", .value = &shown.lastEvaluation.nd1},
-                      {.field = "ND2", .value = &shown.lastEvaluation.nd2},
-                      {.field = "SD", .value = &shown.standardDeviation}},
-          .searchLimit = [&shown] { return shown.limit; },
-          .limitMessages = kSearchLimits,
-          .report = [&dialogue] { return impliedVolatilityReport(dialogue.values, dialogue.impliedShown); },
-      },
+      .calculation =
+          {
+              .run = keepWith([&v] { return impliedVolatility(v); },
+                              [&dialogue](const ImpliedVolatilityResults& r) {
+                                // sigma found is the one the Black-Scholes form starts with.
+                                dialogue.values.standardDeviation = r.standardDeviation;
+                                dialogue.impliedShown = r;
+                              },
+                              kSearchLimits),
+              .results = {{.field = "D1", .value = &shown.atVolatility.d1},
+                          {.field = "D2", .value = &shown.atVolatility.d2},
+                          {.field = "ND1", .value = &shown.atVolatility.nd1},
+                          {.field = "ND2", .value = &shown.atVolatility.nd2},
+                          {.field = "SD", .value = &shown.standardDeviation}},
+              .report =
+                  [&dialogue] { return impliedVolatilityReport(dialogue.values, dialogue.impliedShown); },
+          },
   };
 }
 

@@ -45,20 +45,21 @@ Form annuityYieldForm(Session& session, ReturnValues& v) {
                             }},
           },
       .clear = [&r] { resetEntries(r); },
-      .calculation = {
-          .waits = true,
-          .run = keepIn(v.annuityShown,
-                        [&r] {
-                          const AnnuityYieldResults results = annuityYield(inputsOf(r));
-                          r.periods = results.periods;  // N is formed whatever the outcome
-                          return results.yield;
-                        }),
-          .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
-          .searchLimit = [&v] { return v.annuityShown.limit; },
-          .limitMessages = kSearchLimits,
-          .report =
-              [&v] { return annuityYieldReport(inputsOf(v.record), v.annuityShown.annualReturnPercent); },
-      },
+      .calculation =
+          {
+              .waits = true,
+              .run = keepIn(
+                  v.annuityShown,
+                  [&r] {
+                    const AnnuityYieldResults results = annuityYield(inputsOf(r));
+                    r.periods = results.periods;  // N is formed whatever the outcome
+                    return results.yield;
+                  },
+                  kSearchLimits),
+              .results = {{.field = "RATE", .value = &v.annuityShown.annualReturnPercent}},
+              .report =
+                  [&v] { return annuityYieldReport(inputsOf(v.record), v.annuityShown.annualReturnPercent); },
+          },
   };
 }
 

@@ -64,10 +64,9 @@ Form unequalYieldForm(Session& session, ReturnValues& v) {
           // N can still hold up to 72 from another calculator: refused before the search.
           .checkFirst = [&r] { return unequalPeriodsRefusal(r.periods); },
           .waits = true,
-          .run = keepIn(v.unequalShown, [&r] { return unequalYield(inputsOf(r)); }),
+          .run = keepIn(
+              v.unequalShown, [&r] { return unequalYield(inputsOf(r)); }, kSearchLimits),
           .results = {{.field = "RATE", .value = &v.unequalShown.annualReturnPercent}},
-          .searchLimit = [&v] { return v.unequalShown.limit; },
-          .limitMessages = kSearchLimits,
           .afterShow =
               [&v] { offerChart([&v] { return unequalYieldChart(inputsOf(v.record), v.unequalShown); }); },
           .report =

@@ -46,6 +46,13 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   if (results.refusal) return results;
 
   const double growthFactor = inputs.futureValue / inputs.presentValue;  // R = FV / PV
+  // The search covers no negative rate: a future value below the present one
+  // has no rate of 0% or more. Told from the values, not from the search's
+  // end: FV equal to PV is a true 0%.
+  if (growthFactor < 1) {
+    results.limit = SearchLimit::BelowZero;
+    return results;
+  }
   const double n = results.periods;
   // A trial of 0 is tested like any other (the test does not divide by it), so
   // equal values give a rate of exactly 0.
@@ -59,8 +66,6 @@ GrowthRateResults growthRate(const GrowthRateInputs& inputs) {
   results.refusal = found.refusal;
   if (results.refusal) return results;
   results.periodRatePercent = round3(results.periodRate * 100);
-  // Told from the values, not from the search's end: FV equal to PV is a true 0%.
-  if (growthFactor < 1) results.limit = SearchLimit::BelowZero;
   return results;
 }
 

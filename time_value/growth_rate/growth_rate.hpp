@@ -58,11 +58,11 @@ struct GrowthRateResults {
   double periods = 0;  // N = M x YRS, formed whatever the outcome
   // No rate defined, or the search stopped above 2 (200% per period).
   Refusal refusal{};
-  double periodRate = 0;              // i: where the search stopped, a fraction per period
+  double periodRate = 0;              // i: the rate found, a fraction per period
   double effectiveAnnualPercent = 0;  // RATE: round3((1 + i)^M x 100 - 100), % per year
   double periodRatePercent = 0;       // round3(i x 100), % per period, as printed
   // BelowZero when FV is below PV (FV / PV under 1): the sum shrinks, no rate of
-  // 0% or more gives it. FV = PV is a true 0% and meets no limit.
+  // 0% or more gives it, and no figure is formed. FV = PV is a true 0% and meets no limit.
   SearchLimit limit = SearchLimit::None;
 };
 

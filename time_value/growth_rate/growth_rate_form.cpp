@@ -29,24 +29,26 @@ Form growthRateForm(Session&, GrowthRateDialogue& dialogue) {
               FormField{.name = "FV", .number = &r.futureValue},
           },
       .clear = [&dialogue] { dialogue.clear(); },
-      .calculation = {
-          .waits = true,
-          .run = keepWith(
-              [&r] {
-                const GrowthRateResults results = growthRate(growthRateInputs(r));
-                r.periods = results.periods;  // N is formed whatever the outcome
-                return results;
-              },
-              [&dialogue](const GrowthRateResults& results) {
-                dialogue.record.periodRate = results.periodRate;
-                dialogue.results = results;
-              }),
-          .results = {{.field = "RATE", .value = &dialogue.results.effectiveAnnualPercent}},
-          .searchLimit = [&dialogue] { return dialogue.results.limit; },
-          .limitMessages = kSearchLimits,
-          .report =
-              [&dialogue] { return growthRateReport(growthRateInputs(dialogue.record), dialogue.results); },
-      },
+      .calculation =
+          {
+              .waits = true,
+              .run = keepWith(
+                  [&r] {
+                    const GrowthRateResults results = growthRate(growthRateInputs(r));
+                    r.periods = results.periods;  // N is formed whatever the outcome
+                    return results;
+                  },
+                  [&dialogue](const GrowthRateResults& results) {
+                    dialogue.record.periodRate = results.periodRate;
+                    dialogue.results = results;
+                  },
+                  kSearchLimits),
+              .results = {{.field = "RATE", .value = &dialogue.results.effectiveAnnualPercent}},
+              .report =
+                  [&dialogue] {
+                    return growthRateReport(growthRateInputs(dialogue.record), dialogue.results);
+                  },
+          },
   };
 }
 

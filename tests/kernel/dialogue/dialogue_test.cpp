@@ -287,21 +287,30 @@ TEST(RowPages, PagesOfRowsPrintAndWaitAgainAndFk5Restarts) {
   EXPECT_EQ(run.printed, Lines{"ROWS SHOWN  3"});
 }
 
-// Three stages from 1 in steps of 0.1: the ceiling is 1.11, the final step 0.001.
-TEST(SearchLimit, TheLimitMessageIsShownUntilAResultWithinTheLimitsOrFk5ClearsIt) {
+// Three stages from 1 in steps of 0.1: the ceiling is 1.11, the final step
+// 0.001. A search ended below zero or beyond the ceiling is refused like any
+// calculation without a result: its ERROR, the result blanked, FK9 printing
+// nothing. A root less than a step above the
+// ceiling truncates to the ceiling: that rate is a result.
+TEST(SearchLimit, ASearchEndedAtALimitIsRefusedLikeACalculationWithoutAResult) {
   const Lines form = {"USE,SEARCH.AID", "EXIT,TAB=V,ESC=A,FK3=V,FK5=V,FK9=V", "INPUT,ROOT,RC"};
-  expectCommands(
-      {"RET", "8", "FK3", "5", "FK3", "0.5005", "FK3", "0.2555", "FK3", "-1", "FK3", "-2", "FK5", "0", "ESC",
-       "ESC"},
-      join({kStart,
-            form,
-            {"DISPLAY,RATE,= 1.11 ", "MESSAGE,RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER.",
-             "INPUT,ROOT,RC", "DISPLAY,RATE,= .5 ", "MESSAGE, ", "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ",
-             "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
-             "INPUT,ROOT,RC", "DISPLAY,RATE,=-.001 ", "MESSAGE,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
-             "INPUT,ROOT,RC", "MESSAGE, "},
-            form,
-            kMenuAgain}));
+  const Lines belowZero = {"DISPLAY,RATE,= ", "ERROR,NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                           "INPUT,ROOT,RC"};
+  const ScriptedRun run = runFormTest({"RET", "8", "FK3", "0.5005", "FK3", "-1", "FK9", "-1", "FK3", "5",
+                                       "FK3", "1.1105", "FK9", "5", "FK9", "0.2555", "ESC", "ESC"});
+  EXPECT_EQ(run.commands,
+            join({kStart,
+                  form,
+                  {"DISPLAY,RATE,= .5 ", "INPUT,ROOT,RC"},
+                  belowZero,
+                  belowZero,
+                  {"DISPLAY,RATE,= ", "ERROR,RATE ABOVE THE SEARCH LIMIT OF 1.11 ... CHECK THE ROOT.",
+                   "INPUT,ROOT,RC", "DISPLAY,RATE,= 1.11 ", "INPUT,ROOT,RC",
+                   "DISPLAY,RATE,= ", "ERROR,RATE ABOVE THE SEARCH LIMIT OF 1.11 ... CHECK THE ROOT.",
+                   "INPUT,ROOT,RC", "DISPLAY,RATE,= .255 ", "INPUT,ROOT,RC"},
+                  kMenuAgain}));
+  // Only the search within the limits printed: the refused FK9s printed nothing.
+  EXPECT_EQ(run.printed, Lines{"RATE 0.255"});
 }
 
 // No figure that is not finite is sent or printed: a kept result whose
@@ -337,22 +346,14 @@ TEST(Menu, ItemNumbersExactOrRoundedAndAMenuThatReturnsAfterOneChoice) {
             kMenuAgain}));
 }
 
-TEST(HandBack, EscClearsALimitMessageAndAFailedHandOverShowsTheTopMenuAgain) {
+TEST(HandBack, AFailedHandOverShowsTheTopMenuAgain) {
   ScriptOptions options;
   options.programDir = KOBA_TEST_PROGRAM_DIR;
-  const ScriptedRun run = runScripted("HANDBACK", {"RET", "1", "ESC", "ESC"}, options);
+  const ScriptedRun run = runScripted("HANDBACK", {"ESC", "ESC"}, options);
   const Lines menu = {"USE,TOPMENU.AID", "EXIT,ESC=A", "MENU,RC"};
   const Lines refused = {"ERROR,PROGRAM KOBAMENU IS NOT INSTALLED ... CHOOSE ANOTHER ITEM."};
   EXPECT_EQ(run.fault, "");
-  EXPECT_EQ(run.commands, join({{"MEMO,TEST.LBR"},
-                                menu,
-                                {"MESSAGE,AT THE LIMIT."},
-                                menu,
-                                {"MESSAGE, "},
-                                refused,
-                                menu,
-                                refused,
-                                menu}));
+  EXPECT_EQ(run.commands, join({{"MEMO,TEST.LBR"}, menu, refused, menu, refused, menu}));
   // The engine gone (the script used up), the program ends instead of asking for ever.
   EXPECT_NE(run.exitStatus, 0);
 }

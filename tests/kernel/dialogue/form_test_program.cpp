@@ -1,7 +1,7 @@
 // FORMTEST: a small test-only calculator that exercises every shared dialogue
 // pattern through the kernel: menus, count-and-list forms with checks and keys
 // of their own, pages with returningFlag, result pages among form pages, print
-// choices, row pages and a search with its limit message.
+// choices, row pages and a search refused at its limits.
 
 #include <array>
 #include <cstdlib>
@@ -34,6 +34,13 @@ struct TestValues {
   bool returningFlag = false;
 };
 
+// The search form's results: the rate found and the limit it met.
+struct RootSearch {
+  Refusal refusal{};
+  double rate = 0;
+  SearchLimit limit = SearchLimit::None;
+};
+
 // The values of the wrapping pages, the keys form, the schedule and the search.
 struct MoreValues {
   double a = 0, b = 0, third = 0;
@@ -45,8 +52,8 @@ struct MoreValues {
   double scheduleRows = 0;
   int rowsShown = 0;
 
-  double root = 0, rate = 0;
-  SearchLimit limit = SearchLimit::None;
+  double root = 0;
+  RootSearch found;
   double x = 0, huge = 0;
 };
 
@@ -284,29 +291,24 @@ Form scheduleForm(Session& session, MoreValues& v) {
 }
 
 // A rate found by the step-down search for a test that accepts every rate
-// at or below ROOT; the search's limits are told by a message.
-Form searchForm(Session& session, MoreValues& v) {
+// at or below ROOT; a search ended at either limit is refused. The report
+// prints the rate kept.
+Form searchForm(MoreValues& v) {
   return {
       .screen = "SEARCH.AID",
       .items = {FormField{.name = "ROOT", .number = &v.root}},
-      .clear =
-          [&session, &v] {
-            v.root = 0;
-            session.clearLimitMessage();
-          },
-      .calculation = {.run =
-                          [&v] {
-                            const SearchResult found =
-                                stepDownSearch({.start = 1, .firstStep = 0.1, .stages = 3},
-                                               [&v](double t) { return t <= v.root; });
-                            v.rate = found.value;
-                            v.limit = found.limit;
-                            return Refusal{};
-                          },
-                      .results = {{.field = "RATE", .value = &v.rate, .rounding = round3}},
-                      .searchLimit = [&v] { return v.limit; },
-                      .limitMessages = {.belowZero = "NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
-                                        .ceiling = "RATE AT THE SEARCH LIMIT ... IT MAY BE HIGHER."}},
+      .clear = [&v] { v.root = 0; },
+      .calculation = {.run = keepIn(v.found,
+                                    [&v] {
+                                      const SearchResult found =
+                                          stepDownSearch({.start = 1, .firstStep = 0.1, .stages = 3},
+                                                         [&v](double t) { return t <= v.root; });
+                                      return RootSearch{.rate = found.value, .limit = found.limit};
+                                    },
+                                    {.belowZero = "NO RATE OF 0% OR MORE ... CHECK THE ROOT.",
+                                     .ceiling = "RATE ABOVE THE SEARCH LIMIT OF 1.11 ... CHECK THE ROOT."}),
+                      .results = {{.field = "RATE", .value = &v.found.rate, .rounding = round3}},
+                      .report = [&v] { return Report{maskLine("RATE #.###", {v.found.rate})}; }},
   };
 }
 
@@ -349,7 +351,7 @@ int main() {
   const PagedForm wrapping = wrappingPages(session, more);
   const Form keys = keysForm(session, more);
   const Form scheduled = scheduleForm(session, more);
-  const Form search = searchForm(session, more);
+  const Form search = searchForm(more);
   const Menu rounding = roundingMenu(session);
   runMenuLoop(session, {.screen = "TESTMENU.AID",
                         .items = {

@@ -111,13 +111,27 @@ TEST(StepDownSearch, EveryTrialValueIsTheDoubleNearestItsGridPoint) {
 }
 
 TEST(StepDownSearch, RootAboveTheStartStopsAtTheCeiling) {
-  // Just below the ceiling the last stage steps down once: within the limits.
+  // Just below the ceiling the last stage steps down once; at the ceiling or
+  // less than one final step above it the ceiling is the root truncated: both
+  // within the limits.
   for (const PlanCase& p : kPlans) {
-    SCOPED_TRACE(p.name);
-    EXPECT_EQ(run(p.plan, p.ceiling - 0.5 / unitsPerOne(p.plan)).limit, SearchLimit::None);
+    const double finalStep = 1 / unitsPerOne(p.plan);
+    const struct {
+      double root, result;
+    } within[] = {{p.ceiling - 0.5 * finalStep, p.ceiling - finalStep},
+                  {p.ceiling, p.ceiling},
+                  {p.ceiling + 0.5 * finalStep, p.ceiling}};
+    for (const auto& w : within) {
+      SCOPED_TRACE(testing::Message() << p.name << ", root " << w.root);
+      const SearchRun r = run(p.plan, w.root);
+      EXPECT_NEAR(r.result, w.result, 1e-12);
+      EXPECT_EQ(r.limit, SearchLimit::None);
+    }
   }
   for (const PlanCase& p : kPlans) {
-    for (double root : {p.ceiling + 1e-6, p.ceiling * 2, 100.0}) {
+    // From one final step above the ceiling the root lies beyond the search's reach.
+    const double nextGridPoint = gridPoint(p.plan, std::llround(p.ceiling * unitsPerOne(p.plan)) + 1);
+    for (double root : {nextGridPoint, p.ceiling * 2, 100.0}) {
       SCOPED_TRACE(testing::Message() << p.name << ", root " << root);
       const SearchRun r = run(p.plan, root);
       EXPECT_EQ(r.result, p.ceiling);

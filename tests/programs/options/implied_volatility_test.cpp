@@ -35,12 +35,12 @@ TEST(ImpliedVolatility, TruncatesToTheMillionthBelowTheImpliedValue) {
   }
 }
 
-TEST(ImpliedVolatility, ShowsTheLastEvaluation) {
+TEST(ImpliedVolatility, ShowsTheFiguresAtTheVolatilityFound) {
   // d1 0.3499828 and N(d1) 0.6368186 at sigma 0.200023 (python3).
   const ImpliedVolatilityResults r = impliedVolatility({100, 100, 0.05, 1, 0, 10.45});
-  EXPECT_NEAR(r.lastEvaluation.d1, 0.3499828, 5e-8);
-  EXPECT_NEAR(r.lastEvaluation.nd1, 0.6368186, 5e-8);
-  EXPECT_NEAR(r.lastEvaluation.d2, 0.3499828 - 0.200023, 5e-8);
+  EXPECT_NEAR(r.atVolatility.d1, 0.3499828, 5e-8);
+  EXPECT_NEAR(r.atVolatility.nd1, 0.6368186, 5e-8);
+  EXPECT_NEAR(r.atVolatility.d2, 0.3499828 - 0.200023, 5e-8);
 }
 
 TEST(ImpliedVolatility, SaysWhereTheSearchRanOutOfReach) {
@@ -48,12 +48,18 @@ TEST(ImpliedVolatility, SaysWhereTheSearchRanOutOfReach) {
   const ImpliedVolatilityResults high = impliedVolatility({100, 100, 0.05, 1, 0, 100});
   EXPECT_EQ(high.limit, SearchLimit::Ceiling);
   EXPECT_NEAR(high.standardDeviation, kVolatilityCeiling, 1e-12);
+  // A price whose root lies less than a millionth above 2.11111: the ceiling is the result itself.
+  OptionValues atCeiling{100, 100, 0.05, 1, 0, 0};
+  atCeiling.callPrice = callSide(atCeiling, kVolatilityCeiling + 0.0000005).call;
+  const ImpliedVolatilityResults reached = impliedVolatility(atCeiling);
+  EXPECT_EQ(reached.limit, SearchLimit::None);
+  EXPECT_EQ(reached.standardDeviation, kVolatilityCeiling);
+  EXPECT_EQ(reached.atVolatility.d1, callSide(atCeiling, kVolatilityCeiling).d1);
   // C below S - E e^(-RT) = 14.44: no sigma gives a call value that low.
   const ImpliedVolatilityResults low = impliedVolatility({100, 90, 0.05, 1, 0, 10});
   EXPECT_EQ(low.limit, SearchLimit::BelowZero);
   // A trial of 0 ends every stage unevaluated: the search ends on 0 itself.
   EXPECT_EQ(low.standardDeviation, 0);
-  EXPECT_GT(low.lastEvaluation.call, 10);
 }
 
 TEST(ImpliedVolatility, EntriesWithoutAResultNameWhatToCheck) {

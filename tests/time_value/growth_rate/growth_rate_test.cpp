@@ -93,9 +93,8 @@ TEST(GrowthRate, EntriesWithNoRateNameWhatToCheck) {
   }
 }
 
-// FV below PV has no rate of 0% or more: RATE stays at the search's end with
-// the below-zero limit told. Equal values end the search a hair below 0 too,
-// yet they are a true 0% and meet no limit.
+// FV below PV has no rate of 0% or more: the below-zero limit, which the form
+// refuses. Equal values are a true 0% and meet no limit.
 TEST(GrowthRate, FvBelowPvMeetsTheBelowZeroLimit) {
   const struct {
     const char* what;
