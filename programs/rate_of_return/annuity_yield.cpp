@@ -5,6 +5,8 @@
 namespace koba {
 
 double annuityFactor(double periodRate, double periods) {
+  // At 0 the payments are simply added up: the factor's limit there.
+  if (periodRate == 0) return periods;
   return 1 / periodRate - 1 / (periodRate * std::pow(1 + periodRate, periods));
 }
 
@@ -19,9 +21,9 @@ AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs) {
 
   const double target = inputs.presentValue / inputs.payment;  // q = PV / PMT
   const double n = results.periods;
-  // The annuity factor divides by the rate, so a trial of 0 ends its stage.
+  // A trial of 0 is the sum of the payments, so PV equal to N x PMT yields 0.
   results.yield =
-      searchReturn(ZeroTrial::EndsStage, inputs.periodsPerYear, above200Percent("YIELD", "PV AND/OR PMT"),
+      searchReturn(ZeroTrial::Evaluate, inputs.periodsPerYear, above200Percent("YIELD", "PV AND/OR PMT"),
                    [target, n](double trial) { return annuityFactor(trial, n) >= target; });
   return results;
 }

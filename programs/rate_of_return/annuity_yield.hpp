@@ -20,7 +20,8 @@ struct AnnuityYieldResults {
   ReturnResults yield{};
 };
 
-// The present value of 1 per period for `periods` periods at `periodRate` (not 0).
+// The present value of 1 per period for `periods` periods at `periodRate`;
+// at 0, the number of periods.
 double annuityFactor(double periodRate, double periods);
 
 AnnuityYieldResults annuityYield(const AnnuityYieldInputs& inputs);

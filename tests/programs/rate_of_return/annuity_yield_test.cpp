@@ -27,7 +27,8 @@ const AnnuityCase kAnnuityCases[] = {
     // Root exactly 1.5: the millionth below it still rounds to 150.
     {"one period at 150 %", {1, 1, 100, 250}, 150, false},
     {"three payments of 400 on 1000", {1, 3, 1000, 400}, 9.701, false},
-    {"N x PMT equal to PV: a zero yield", {1, 10, 1000, 100}, 0, true},
+    {"N x PMT equal to PV: a zero yield", {1, 10, 1000, 100}, 0, false},
+    {"N x PMT equal to PV, monthly", {12, 5, 6000, 100}, 0, false},
     {"N x PMT below PV: a negative yield", {1, 10, 1500, 100}, 0, true},
 };
 
@@ -55,9 +56,9 @@ TEST(AnnuityYield, TruncatesTheRatePerPeriodToTheMillionthBelowTheRoot) {
 }
 
 TEST(AnnuityYield, BelowZeroTheRateIsZero) {
-  // PV above N x PMT (a negative yield) and PV equal to it (a zero yield).
+  // PV above N x PMT: a negative yield, which the search does not follow.
   for (const AnnuityYieldInputs& inputs :
-       {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200, 100}}) {
+       {AnnuityYieldInputs{12, 1, 1500, 100}, AnnuityYieldInputs{12, 1, 1200.01, 100}}) {
     SCOPED_TRACE(inputs.presentValue);
     const ReturnResults yield = annuityYield(inputs).yield;
     EXPECT_EQ(yield.limit, SearchLimit::BelowZero);
