@@ -240,6 +240,7 @@ void Engine::pressEngineKey(EngineKey key) {
   // A chart goes with a form's fields, never with a menu (a print choice over the form).
   if (!charts_.available() || menu_) {
     ++bells_;
+    error_ = kNoChartToShow;
     return;
   }
   pager_.reset();

@@ -12,6 +12,10 @@ inline bool isWaitMessage(std::string_view status) { return status.starts_with("
 // The question on the last screen of a run, where Esc would end it.
 inline constexpr std::string_view kLeaveQuestion = "Leave the suite? Esc leaves, any other key stays";
 
+// Why F6 rang the bell: a chart belongs to a result a form shows.
+inline constexpr std::string_view kNoChartToShow =
+    "NO CHART TO SHOW: F6 OPENS ONE WHEN A FORM SHOWS A RESULT";
+
 // The Esc caption of a screen whose Esc ends the run (the main menu).
 inline constexpr std::string_view kQuitCaption = "Quit";
 

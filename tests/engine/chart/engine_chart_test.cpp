@@ -97,7 +97,12 @@ TEST(EngineChart, TheChartGoesWithTheResultItShows) {
     pressAll(engine, {"F6"});
     EXPECT_EQ(engine.chartOpen(), c.chartStays);
     EXPECT_EQ(engine.bellCount(), bells + (c.chartStays ? 0 : 1));
-    if (c.chartStays) pressAll(engine, {"Esc"});
+    if (c.chartStays) {
+      pressAll(engine, {"Esc"});
+    } else {
+      EXPECT_EQ(shownRow(engine, 24), "NO CHART TO SHOW: F6 OPENS ONE WHEN A FORM SHOWS A RESULT")
+          << "the bell says why";
+    }
     EXPECT_EQ(shownRow(engine, 25).find("F6 Chart") != std::string::npos, c.chartStays);
   }
 
