@@ -136,10 +136,6 @@ int main(int argc, char** argv) {
   try {
     Trace trace = options.trace ? Trace(*options.trace) : Trace();
     SignalWatch signals;
-    // The program first, as its start takes longest; the library is read on
-    // a thread of its own and the terminal set up meanwhile, so the first
-    // screen waits only for the slowest of the three.
-    ChildProcess program(*executable, *name);
     // A key script types every key at one instant: an Enter after digits
     // that chose is always dropped, as when a person types it at once.
     const koba::engine::EngineClock clock =
@@ -148,7 +144,11 @@ int main(int argc, char** argv) {
     if (endsRunAtTopMenu(*name)) engine.askBeforeLeavingFirstMenu();
     // Before the library's thread: setlocale is not to run beside another.
     engine.setChartGlyphs(chartGlyphsOfLocale());
+    // The library is read on a thread of its own and the program started
+    // while koba sets up the terminal: the first screen waits only for the
+    // slowest of the three.
     engine.preloadLibrary();
+    ChildProcess program(*executable, *name);
     Conversation conversation(engine, program, trace);
     const RunEnd end = script ? runHeadless(conversation, engine, program, *script, signals, std::cout)
                               : runInTerminal(conversation, engine, signals);
