@@ -38,14 +38,11 @@ Refusal refusalOfRun(Session& session, const Calculation& calculation, Report& r
   return {};
 }
 
-// True when the results stand. A refusal blanks the result fields, so that
-// nothing of an earlier run stands beside its ERROR (the earlier results stay
-// in their variables).
+// True when the results stand.
 bool runStep(Session& session, const Calculation& calculation, Report& report) {
   const Refusal refusal = refusalOfRun(session, calculation, report);
   if (!refusal) return true;
-  blankResults(session.link(), calculation.results);
-  session.link().error(refusal.message);
+  refuseResults(session, calculation, refusal.message);
   return false;
 }
 
@@ -56,6 +53,11 @@ void showResults(Session& session, const Calculation& calculation) {
 }
 
 }  // namespace
+
+void refuseResults(Session& session, const Calculation& calculation, std::string_view message) {
+  blankResults(session.link(), calculation.results);
+  session.link().error(message);
+}
 
 void computeAndPrintOnly(Session& session, Calculation calculation) {
   calculation.results.clear();

@@ -92,6 +92,11 @@ std::function<Refusal()> keepIn(Results& kept, Compute compute, SearchLimitMessa
       compute, [&kept](const Results& results) { kept = results; }, limits);
 }
 
+// An ERROR where the calculation's results stood: their fields blank first,
+// so that nothing of an earlier run stands beside it (the earlier results
+// stay in their variables). For a refused run and a refused entry alike.
+void refuseResults(Session& session, const Calculation& calculation, std::string_view message);
+
 // Runs the calculation and displays its results; false when it was refused
 // (its result fields then blank, its ERROR shown).
 bool computeAndShow(Session& session, const Calculation& calculation);

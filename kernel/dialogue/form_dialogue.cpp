@@ -118,7 +118,9 @@ class FormDialogue {
     }
 
     if (const FieldCheck* failed = firstFailedCheck(*target.checks, reply.key)) {
-      link_.error(failed->message);
+      // The entry it refuses stays in its field: a result beside it would
+      // not be the one it gives.
+      refuseResults(session_, form_.calculation, failed->message);
       if (!failed->continueAt.empty()) at_ = arriveAt(positionOfField(form_, failed->continueAt, at_));
       return Flow::NextStep;
     }
