@@ -58,7 +58,8 @@ double toFirstScreenMicros(const std::vector<std::string>& arguments) {
       break;
     }
   }
-  // The child leads a session of its own (forkpty): its whole group goes.
+  // The child leads a session of its own (forkpty): its whole group goes. The
+  // program koba started leads a group of its own and ends at the end of its input.
   ::kill(-pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
   ::close(terminal);
@@ -84,6 +85,7 @@ std::string firstScreenLines(const std::string& work) {
   char bytes[4096];
   for (std::size_t n; run && (n = std::fread(bytes, 1, sizeof bytes, run)) > 0;) text.append(bytes, n);
   if (run) ::pclose(run);
+  std::remove(keys.c_str());
   std::istringstream in(text);
   std::ofstream out(lines);
   std::string line;
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
     ratios.push_back(a / b);
     floorRatios.push_back(c / b);
   }
+  std::remove(lines.c_str());
   // On a busy machine the fastest runs of each say more of the programs than of the load.
   const double fastest = *std::min_element(kobaMicros.begin(), kobaMicros.end()) /
                          *std::min_element(bareMicros.begin(), bareMicros.end());
