@@ -2,13 +2,14 @@
 // is item 11 typed and chosen with Enter (which KOBAMENU answers with an error
 // and the menu again) up to the next MENU and a redraw. Also
 // the run's peak memory as wait4 reports it for koba: the larger of koba's
-// own and that of the program it ran and reaped.
+// own and that of the program it ran and reaped. koba is started by peak_of,
+// small and static: a process's peak counts the memory it held before exec,
+// and a child spawned by this benchmark would start with the benchmark's.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
@@ -36,16 +37,18 @@ void BM_HeadlessMenuRoundTrip(benchmark::State& state) {
     keys << "key Esc\nkey Esc\n";
   }
   const std::string printer = "KOBA_PRINTER=" + (dir / "printed.txt").string();
-  // Started through a small shell that execs koba: a process's peak memory
-  // counts what it held before exec, and this benchmark's is larger than koba's.
-  std::vector<std::string> arguments{"/bin/sh",     "-c",         "exec \"$0\" \"$@\"",
-                                     koba.string(), "--headless", script.string()};
+  const auto peakFile = dir / "peak";
+  const std::string program = "KOBA_BENCH_PROGRAM=" + koba.string();
+  const std::string peak = "KOBA_BENCH_PEAK_FILE=" + peakFile.string();
+  std::vector<std::string> arguments{koba.string(), "--headless", script.string()};
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) env.push_back(*e);
   env.push_back(const_cast<char*>(printer.c_str()));
+  env.push_back(const_cast<char*>(program.c_str()));
+  env.push_back(const_cast<char*>(peak.c_str()));
   env.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -54,18 +57,18 @@ void BM_HeadlessMenuRoundTrip(benchmark::State& state) {
   long peakKilobytes = 0;
   for (auto _ : state) {
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) {
+    if (posix_spawn(&pid, PEAK_OF_PATH, &actions, nullptr, argv.data(), env.data()) != 0) {
       state.SkipWithError("cannot start koba");
       break;
     }
     int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ::waitpid(pid, &status, 0);
+    long runPeak = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !(std::ifstream(peakFile) >> runPeak)) {
       state.SkipWithError("the headless run failed");
       break;
     }
+    peakKilobytes = std::max(peakKilobytes, runPeak);
   }
   posix_spawn_file_actions_destroy(&actions);
   std::filesystem::remove_all(dir);
