@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
@@ -28,10 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr int kPrints = 20;
 
-// Started through a small shell that execs it: a process's peak memory counts
-// what it held before exec, and this benchmark's is larger than what it runs.
+// Started with its standard streams on /dev/null.
 pid_t spawnExec(std::vector<std::string> arguments, const std::vector<std::string>& extraEnvironment) {
-  arguments.insert(arguments.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\""});
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -50,7 +47,8 @@ pid_t spawnExec(std::vector<std::string> arguments, const std::vector<std::strin
   return pid;
 }
 
-// The highest VmHWM seen of a running process until it ends, in KiB.
+// The highest VmHWM seen of a running process until it ends, in KiB: the
+// peak of the program it runs since its exec, whatever its parent held.
 long watchPeak(pid_t pid) {
   long peak = 0;
   for (;;) {
@@ -64,11 +62,18 @@ long watchPeak(pid_t pid) {
   }
 }
 
-long peakOf(pid_t pid) {
+// The bare program's peak, as peak_of reports it for the child it forked: a
+// process spawned by this benchmark would start with the benchmark's memory.
+long barePeakOf(const fs::path& printFile, const fs::path& peakFile) {
+  const pid_t pid = spawnExec(
+      {PEAK_OF_PATH, printFile.string()},
+      {std::string("KOBA_BENCH_PROGRAM=") + BARE_PRINT_PATH, "KOBA_BENCH_PEAK_FILE=" + peakFile.string()});
   int status = 0;
-  rusage usage{};
-  if (::wait4(pid, &status, 0, &usage) != pid) return -1;
-  return usage.ru_maxrss;
+  long peak = -1;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1;
+  std::ifstream(peakFile) >> peak;
+  return peak;
 }
 
 double mib(long kib) { return static_cast<double>(kib) / 1024.0; }
@@ -106,7 +111,7 @@ void BM_PrintScheduleTwentyTimesAndView(benchmark::State& state) {
                    "KOBA_BENCH_PEAK_FILE=" + (dir / "peak").string()});
     kobaPeak = watchPeak(koba);
     std::ifstream(dir / "peak") >> programPeak;
-    barePeak = peakOf(spawnExec({BARE_PRINT_PATH, (dir / "bare.prn").string()}, {}));
+    barePeak = barePeakOf(dir / "bare.prn", dir / "bare.peak");
   }
   const auto printed = fs::file_size(dir / "LPT1.PRN");
   if (printed < 20u * 8'000'000) state.SkipWithError("the schedules were not all printed");
