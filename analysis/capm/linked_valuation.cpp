@@ -165,7 +165,7 @@ class LinkedValuation {
                 .screen = "COMM3.AID",
                 .merges = {"CM23NXTC.AID"},
                 .exitKeys = exit_keys::kLastPage,
-                .items = supernormalEntries(link_, capm_, rows_, "YEARS", dividendRowKeys()),
+                .items = supernormalEntries(session_, capm_, rows_, "YEARS", dividendRowKeys()),
                 // Only this page's values: the first page's stay.
                 .clear =
                     [this] {

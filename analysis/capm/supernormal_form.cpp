@@ -20,7 +20,7 @@ Form supernormalForm(Session& session, AnalysisState& capm, DividendRows& rows) 
                                       return StepOutcome(Move::FirstField);
                                     }};
   std::vector<FormItem> items = {FormField{.name = "REQRATE", .number = &capm.REQRATE}};
-  for (FormItem& entry : supernormalEntries(session.link(), capm, rows, "REQRATE",
+  for (FormItem& entry : supernormalEntries(session, capm, rows, "REQRATE",
                                             {dividendRowsCompute(session, capm), lastRowComputes})) {
     items.push_back(std::move(entry));
   }
@@ -37,11 +37,12 @@ Form supernormalForm(Session& session, AnalysisState& capm, DividendRows& rows) 
   };
 }
 
-// Enter on YEARS goes on to the dividend rows only with a whole YEARS of 1 to 10.
-KeyOverride yearsBeforeTheRows(EngineLink& link, const AnalysisState& capm) {
-  return {.key = Key::Ret, .action = [&link, &capm](const StepAt&) {
+// Enter on YEARS goes on to the dividend rows only with a whole YEARS of 1 to
+// 10; a YEARS it refuses blanks PRICE like any refused entry.
+KeyOverride yearsBeforeTheRows(Session& session, AnalysisState& capm) {
+  return {.key = Key::Ret, .action = [&session, &capm](const StepAt&) {
             if (isSupernormalYears(capm.YEARS)) return StepOutcome(Move::LikeRet);
-            link.error(undefinedMessage(kYearsNotInTable));
+            refuseResults(session, supernormalCalculation(capm), undefinedMessage(kYearsNotInTable));
             return StepOutcome(Move::SameField);
           }};
 }
@@ -99,15 +100,16 @@ KeyOverride dividendRowsPrint(Session& session, AnalysisState& capm) {
           }};
 }
 
-std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, DividendRows& rows,
+std::vector<FormItem> supernormalEntries(Session& session, AnalysisState& capm, DividendRows& rows,
                                          std::string rateTestGoesTo, std::vector<KeyOverride> rowKeys) {
+  EngineLink& link = session.link();
   return {
       // YEARS is checked where it is needed: by Enter, which goes on to the
       // dividend rows it numbers, and by every calculation; PgUp, Tab, F5 and
       // the print choice pass a blank YEARS.
       FormField{.name = "YEARS",
                 .number = &capm.YEARS,
-                .keyOverrides = {yearsBeforeTheRows(link, capm)},
+                .keyOverrides = {yearsBeforeTheRows(session, capm)},
                 .afterStore = [&link, &capm, &rows] { layOutDividendRows(link, capm, rows); }},
       FormField{.name = "GRATE",
                 .number = &capm.GRATE,

@@ -44,7 +44,7 @@ KeyOverride dividendRowsPrint(Session& session, AnalysisState& capm);
 // The entries both supernormal forms share: YEARS (its rows laid out once it
 // is stored), GRATE with the rate test against REQRATE (on at `rateTestGoesTo`
 // when it fails), and the dividend rows with their own keys.
-std::vector<FormItem> supernormalEntries(EngineLink& link, AnalysisState& capm, DividendRows& rows,
+std::vector<FormItem> supernormalEntries(Session& session, AnalysisState& capm, DividendRows& rows,
                                          std::string rateTestGoesTo, std::vector<KeyOverride> rowKeys);
 
 // Entry from the valuation menu: clearSupernormal, then the form.

@@ -20,9 +20,10 @@ namespace koba {
 
 class Session;
 
-// A check on a stored value. When it fails the ERROR with `message` is shown
-// and the dialogue continues at `continueAt` (empty: the same field); the key
-// is not looked at (FK5 only where the check refuses clearing).
+// A check on a stored value. When it fails the form's result fields blank,
+// the ERROR with `message` is shown and the dialogue continues at
+// `continueAt` (empty: the same field); the key is not looked at (FK5 only
+// where the check refuses clearing).
 struct FieldCheck {
   std::function<bool()> passes{};
   std::string message{};
@@ -154,8 +155,7 @@ enum class PageExit { Escape, PageDown, PageUp, FirstPage };
 
 // Shows the form, with the values its input fields hold (held_values.hpp), and
 // runs its field dialogue until ESC or a page move (PGD or
-// PGU where the form declares it, or a key action's page move). A search-limit
-// MESSAGE still shown is cleared by FK5 and when the form is left.
+// PGU where the form declares it, or a key action's page move).
 PageExit runForm(Session& session, const Form& form);
 
 }  // namespace koba

@@ -8,7 +8,7 @@ namespace {
 
 constexpr SearchLimitMessages kSearchLimits = {
     .belowZero = "NO YIELD OF 0% OR MORE GIVES THIS PRICE ... CHECK THE MARKET VALUE.",
-    .ceiling = "YIELD AT THE SEARCH LIMIT, 41.111% PER PERIOD ... IT MAY BE HIGHER.",
+    .ceiling = "THE YIELD IS ABOVE 41.111% PER PERIOD ... CHECK THE MARKET VALUE.",
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace koba {
 namespace {
 
-// PV equal to N x PMT, a yield of exactly 0, ends the search just below 0 too.
+// PV above N x PMT: no yield of 0 or more (PV equal to it yields 0).
 constexpr SearchLimitMessages kSearchLimits = {
     .belowZero = "NO YIELD ABOVE 0% WAS FOUND ... CHECK PV AND PMT.",
 };

@@ -14,7 +14,7 @@
 namespace koba {
 namespace {
 
-// Payments adding up to PV, a return of exactly 0, end the search just below 0 too.
+// Payments adding up to less than PV: no return of 0 or more (adding up to PV returns 0).
 constexpr SearchLimitMessages kSearchLimits = {
     .belowZero = "NO RETURN ABOVE 0% WAS FOUND ... CHECK PV AND THE PAYMENTS.",
 };

@@ -44,6 +44,7 @@ const UnequalCase kUnequalCases[] = {
      {50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160},
      44.966,
      false},
+    {"payments adding up to PV: a return of exactly 0", 1000, 1, 3, {300, 300, 400}, 0, false},
     {"payments adding up to less than PV", 1000, 1, 3, {300, 300, 300}, 0, true},
 };
 
