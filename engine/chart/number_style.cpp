@@ -15,6 +15,8 @@ constexpr int kFigureDigits = 15;
 // decimals (1.125 in two decimals reads 1.13, where printf's ties to even
 // would give 1.12).
 std::string fixedPoint(double magnitude, int decimals) {
+  // No digits to round: "inf" or "nan", as printf writes them.
+  if (!std::isfinite(magnitude)) return std::isinf(magnitude) ? "inf" : "nan";
   char scientific[32];
   std::snprintf(scientific, sizeof scientific, "%.*e", kFigureDigits - 1, magnitude);
   std::string digits(1, scientific[0]);

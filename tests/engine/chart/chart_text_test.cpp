@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/chart/axis_scale.hpp"
+#include "engine/chart/chart_drawing.hpp"
 #include "engine/chart/number_style.hpp"
 
 namespace koba::chart {
@@ -30,6 +33,22 @@ TEST(ChartNumberStyle, RoundsAsTheReportsDo) {
   EXPECT_EQ(groupedNumber(99999.995, 2), "100,000.00");
   EXPECT_EQ(groupedNumber(1e20, 2), "100,000,000,000,000,000,000.00");
   EXPECT_EQ(groupedNumber(123.456, 0), "123");
+}
+
+// Figures near the largest double span more than a double holds: the axis
+// steps are then no numbers, and their labels read as printf writes them
+// rather than ending the run.
+TEST(ChartNumberStyle, AFigureThatIsNoNumberReadsAsPrintfWritesIt) {
+  EXPECT_EQ(groupedNumber(std::numeric_limits<double>::quiet_NaN(), 2), "nan");
+  EXPECT_EQ(groupedNumber(std::numeric_limits<double>::infinity(), 0), "inf");
+  EXPECT_EQ(groupedNumber(-std::numeric_limits<double>::infinity(), 2), "-inf");
+  const ChartNotice chart{.title = "HUGE",
+                          .x = {.name = "x", .decimals = 0},
+                          .y = {.name = "y", .decimals = 2},
+                          .series = {{.name = "y", .points = {{0, 0}, {1, 1.7e308}}}}};
+  for (Glyphs glyphs : {Glyphs::Braille, Glyphs::Ascii}) {
+    EXPECT_EQ(drawChart(chart, 23, 80, glyphs).rows(), 23);
+  }
 }
 
 TEST(ChartAxisScale, StepsOfOneTwoTwoAndAHalfOrFiveThatOvershootLeast) {
